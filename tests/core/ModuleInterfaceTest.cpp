@@ -1,0 +1,40 @@
+#include "core/Module.h"
+#include "support/ParameterTreeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct PlainModule : kol::Module
+{
+    juce::String modelId() const override { return "eq.neve1073"; }
+    void prepare (double, int, int) override {}
+    void reset() override {}
+    void processBlock (juce::AudioBuffer<float>&, const kol::ProcessContext&) override {}
+    bool isActive() const override { return true; }
+};
+
+TEST (ModuleInterface, ValueFallsBackWithoutTreeOrParameter)
+{
+    PlainModule module;
+    EXPECT_EQ (module.value ("eq.neve1073.highGainDb", 3.5f), 3.5f);
+
+    kol::test::ParameterTree tree ({ "eq.neve1073." });
+    module.apvts = &tree.state();
+    EXPECT_EQ (module.value ("eq.neve1073.highGainDb", 3.5f), 0.0f);
+    EXPECT_EQ (module.value ("eq.neve1073.nothing", 3.5f), 3.5f);
+    EXPECT_EQ (module.value ("comp.la2a.gainDb", -7.0f), -7.0f);
+
+    tree.setPlain ("eq.neve1073.highGainDb", 6.0f);
+    EXPECT_FLOAT_EQ (module.value ("eq.neve1073.highGainDb", 0.0f), 6.0f);
+}
+
+TEST (ModuleInterface, DefaultsOfTheOptionalOperations)
+{
+    PlainModule module;
+    EXPECT_EQ (module.latencySamples(), 0);
+    EXPECT_EQ (module.grMeter(), nullptr);
+}
+
+} // namespace

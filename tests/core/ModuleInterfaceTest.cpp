@@ -38,3 +38,35 @@ TEST (ModuleInterface, DefaultsOfTheOptionalOperations)
 }
 
 } // namespace
+
+#include "support/AllocationHook.h"
+
+#include <thread>
+
+namespace
+{
+
+TEST (AllocationHook, CountsOnlyWhileArmedOnThisThread)
+{
+    std::unique_ptr<int> before (new int (1));
+    std::size_t allocations = 0, frees = 0;
+    {
+        kol::test::AllocationCounter counter;
+        float* volatile p = new float[16];
+        delete[] p;
+        std::vector<int> v (100);
+        std::thread ([] { std::vector<int> elsewhere (10); }).join();
+        allocations = counter.allocations();
+        frees = counter.frees();
+    }
+    // The thread's own allocations and its start-up are not counted; the vector is still alive.
+    EXPECT_GE (allocations, 2u);
+    EXPECT_LE (allocations, 3u);
+    EXPECT_GE (frees, 1u);
+
+    kol::test::AllocationCounter quiet;
+    const auto none = quiet.allocations();
+    EXPECT_EQ (none, 0u);
+}
+
+} // namespace

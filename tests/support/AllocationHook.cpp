@@ -1,0 +1,89 @@
+// Replaces the global allocation functions of the test executables with counting versions.
+// Counting is per thread and only while an AllocationCounter is alive on that thread, so a
+// test can wrap exactly the calls that run on its "audio thread".
+
+#include "support/AllocationHook.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+thread_local int armedDepth = 0;
+thread_local std::size_t allocationCount = 0;
+thread_local std::size_t freeCount = 0;
+
+void* countedAllocate (std::size_t size)
+{
+    if (armedDepth > 0)
+        ++allocationCount;
+
+    if (size == 0)
+        size = 1;
+
+    if (void* p = std::malloc (size))
+        return p;
+
+    throw std::bad_alloc();
+}
+
+void* countedAlignedAllocate (std::size_t size, std::align_val_t alignment)
+{
+    if (armedDepth > 0)
+        ++allocationCount;
+
+    const auto align = static_cast<std::size_t> (alignment);
+    const auto rounded = ((size == 0 ? 1 : size) + align - 1) / align * align;
+    if (void* p = std::aligned_alloc (align, rounded))
+        return p;
+
+    throw std::bad_alloc();
+}
+
+void countedFree (void* p) noexcept
+{
+    if (p != nullptr && armedDepth > 0)
+        ++freeCount;
+    std::free (p);
+}
+} // namespace
+
+void* operator new (std::size_t size) { return countedAllocate (size); }
+void* operator new[] (std::size_t size) { return countedAllocate (size); }
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+{
+    try { return countedAllocate (size); } catch (...) { return nullptr; }
+}
+void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
+{
+    try { return countedAllocate (size); } catch (...) { return nullptr; }
+}
+void* operator new (std::size_t size, std::align_val_t a) { return countedAlignedAllocate (size, a); }
+void* operator new[] (std::size_t size, std::align_val_t a) { return countedAlignedAllocate (size, a); }
+void operator delete (void* p) noexcept { countedFree (p); }
+void operator delete[] (void* p) noexcept { countedFree (p); }
+void operator delete (void* p, std::size_t) noexcept { countedFree (p); }
+void operator delete[] (void* p, std::size_t) noexcept { countedFree (p); }
+void operator delete (void* p, std::align_val_t) noexcept { countedFree (p); }
+void operator delete[] (void* p, std::align_val_t) noexcept { countedFree (p); }
+void operator delete (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
+void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
+
+namespace kol::test
+{
+
+AllocationCounter::AllocationCounter()
+{
+    if (armedDepth++ == 0)
+    {
+        allocationCount = 0;
+        freeCount = 0;
+    }
+}
+
+AllocationCounter::~AllocationCounter() { --armedDepth; }
+
+std::size_t AllocationCounter::allocations() const { return allocationCount; }
+std::size_t AllocationCounter::frees() const { return freeCount; }
+
+} // namespace kol::test

@@ -1,0 +1,95 @@
+#include "dsp/primitives/Biquad.h"
+
+namespace kol
+{
+
+namespace
+{
+constexpr double twoPi = 6.283185307179586476925286766559;
+
+/** cookbook shelf term: 2·sqrt(A)·alpha */
+double shelfBeta (double A, double s, double slope)
+{
+    const double alpha = (s / 2.0) * std::sqrt ((A + 1.0 / A) * (1.0 / slope - 1.0) + 2.0);
+    return 2.0 * std::sqrt (A) * alpha;
+}
+} // namespace
+
+void Biquad::setNormalised (double nb0, double nb1, double nb2, double a0, double na1, double na2) noexcept
+{
+    b0 = nb0 / a0;
+    b1 = nb1 / a0;
+    b2 = nb2 / a0;
+    a1 = na1 / a0;
+    a2 = na2 / a0;
+}
+
+void Biquad::peaking (double sampleRate, double frequency, double q, double gainDb) noexcept
+{
+    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! std::isfinite (q) || q <= 0.0
+        || ! std::isfinite (gainDb))
+    {
+        setIdentity();
+        return;
+    }
+
+    const double A = std::pow (10.0, gainDb / 40.0);
+    const double w0 = twoPi * frequency / sampleRate;
+    const double c = std::cos (w0);
+    const double alpha = std::sin (w0) / (2.0 * q);
+    setNormalised (1.0 + alpha * A, -2.0 * c, 1.0 - alpha * A, 1.0 + alpha / A, -2.0 * c, 1.0 - alpha / A);
+}
+
+void Biquad::lowShelf (double sampleRate, double frequency, double gainDb, double slope) noexcept
+{
+    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! std::isfinite (gainDb) || ! (slope > 0.0))
+    {
+        setIdentity();
+        return;
+    }
+
+    const double A = std::pow (10.0, gainDb / 40.0);
+    const double w0 = twoPi * frequency / sampleRate;
+    const double c = std::cos (w0);
+    const double beta = shelfBeta (A, std::sin (w0), slope);
+    setNormalised (A * ((A + 1.0) - (A - 1.0) * c + beta),
+                   2.0 * A * ((A - 1.0) - (A + 1.0) * c),
+                   A * ((A + 1.0) - (A - 1.0) * c - beta),
+                   (A + 1.0) + (A - 1.0) * c + beta,
+                   -2.0 * ((A - 1.0) + (A + 1.0) * c),
+                   (A + 1.0) + (A - 1.0) * c - beta);
+}
+
+void Biquad::highShelf (double sampleRate, double frequency, double gainDb, double slope) noexcept
+{
+    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! std::isfinite (gainDb) || ! (slope > 0.0))
+    {
+        setIdentity();
+        return;
+    }
+
+    const double A = std::pow (10.0, gainDb / 40.0);
+    const double w0 = twoPi * frequency / sampleRate;
+    const double c = std::cos (w0);
+    const double beta = shelfBeta (A, std::sin (w0), slope);
+    setNormalised (A * ((A + 1.0) + (A - 1.0) * c + beta),
+                   -2.0 * A * ((A - 1.0) + (A + 1.0) * c),
+                   A * ((A + 1.0) + (A - 1.0) * c - beta),
+                   (A + 1.0) - (A - 1.0) * c + beta,
+                   2.0 * ((A - 1.0) - (A + 1.0) * c),
+                   (A + 1.0) - (A - 1.0) * c - beta);
+}
+
+double Biquad::magnitudeAt (double sampleRate, double frequency) const noexcept
+{
+    const double w = twoPi * frequency / sampleRate;
+    const double cw = std::cos (w), c2w = std::cos (2.0 * w);
+    const double sw = std::sin (w), s2w = std::sin (2.0 * w);
+    const double nr = b0 + b1 * cw + b2 * c2w;
+    const double ni = -b1 * sw - b2 * s2w;
+    const double dr = 1.0 + a1 * cw + a2 * c2w;
+    const double di = -a1 * sw - a2 * s2w;
+    return std::sqrt ((nr * nr + ni * ni) / (dr * dr + di * di));
+}
+
+} // namespace kol

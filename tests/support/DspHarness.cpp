@@ -13,7 +13,7 @@ std::vector<float> dc (int n, float level) { return std::vector<float> (size_t (
 
 std::vector<float> sine (int n, double frequency, double sampleRate, float amplitude, double phase)
 {
-    std::vector<float> s (size_t (n));
+    std::vector<float> s (static_cast<size_t> (n));
     for (int i = 0; i < n; ++i)
         s[size_t (i)] = amplitude * float (std::sin (2.0 * juce::MathConstants<double>::pi * frequency * i / sampleRate + phase));
     return s;
@@ -29,7 +29,7 @@ std::vector<float> impulse (int n, float height)
 
 std::vector<float> noise (int n, float amplitude, std::uint32_t seed)
 {
-    std::vector<float> s (size_t (n));
+    std::vector<float> s (static_cast<size_t> (n));
     std::uint32_t state = seed;
     for (auto& x : s)
     {
@@ -82,7 +82,7 @@ std::vector<float> impulseResponse (Module& module, double sampleRate, int lengt
     module.reset();
     auto buffer = stereo (signal::impulse (length, height));
     runModule (module, buffer, sampleRate);
-    std::vector<float> ir (size_t (length));
+    std::vector<float> ir (static_cast<size_t> (length));
     for (int i = 0; i < length; ++i)
         ir[size_t (i)] = buffer.getSample (0, i) / height;
     return ir;

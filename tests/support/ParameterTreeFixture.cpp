@@ -9,6 +9,7 @@ namespace
 {
 struct BareProcessor : juce::AudioProcessor
 {
+    using juce::AudioProcessor::processBlock;
     const juce::String getName() const override { return "test"; }
     void prepareToPlay (double, int) override {}
     void releaseResources() override {}

@@ -1,0 +1,109 @@
+// Turning the routing parameters into a prepared chain, and the thread that does it.
+
+#include "core/ParamIds.h"
+#include "core/StageOrder.h"
+#include "core/rack/ChainBuildThread.h"
+#include "core/rack/MeterSourceTable.h"
+
+#include <cmath>
+
+namespace
+{
+/** A routing choice as a model index; -1 (no module) for a value that is not a number. */
+int modelIndex (const juce::AudioProcessorValueTreeState& tree, const juce::String& id)
+{
+    const auto* raw = tree.getRawParameterValue (id);
+    const float v = raw != nullptr ? raw->load() : -1.0f;
+    return std::isfinite (v) ? int (std::round (v)) : -1;
+}
+
+/** Filter and equaliser of the same device: the equaliser already holds that filter. */
+bool equaliserHoldsFilter (int filterModel, int eqModel)
+{
+    constexpr std::pair<int, int> sameDevice[] = { { 1, 4 }, { 2, 2 }, { 3, 5 } };
+    for (const auto& [f, e] : sameDevice)
+        if (filterModel == f && eqModel == e)
+            return true;
+    return false;
+}
+} // namespace
+
+std::unique_ptr<kol::Module> KolvariumProcessor::makeStageModule (kol::ChainStage stage, int model,
+                                                                  kol::ModuleGraph::Snapshot& snapshot,
+                                                                  double sampleRate, int maxBlock)
+{
+    auto module = parts.models.create (stage, model);
+    if (module == nullptr)
+        return nullptr;
+
+    module->apvts = &apvts;
+    module->linkParameters();
+    module->prepare (sampleRate, maxBlock, 2);
+
+    const int source = kol::rack::meterSourceFor (stage, model);
+    if (source >= 0)
+        snapshot.meterSources[size_t (source)] = kol::rack::meterSourceOf (*module, source);
+
+    return module;
+}
+
+kol::ModuleGraph::SnapshotPtr KolvariumProcessor::buildChainSnapshot (double sampleRate, int maxBlock)
+{
+    using kol::ChainStage;
+    auto snapshot = std::make_shared<kol::ModuleGraph::Snapshot>();
+    snapshot->preparedBlockSize = std::max (1, maxBlock);
+
+    const int filterModel = modelIndex (apvts, kol::id::routingFilterModel);
+    const int eqModel = modelIndex (apvts, kol::id::routingEqModel);
+    if (! equaliserHoldsFilter (filterModel, eqModel))
+        if (auto filter = makeStageModule (ChainStage::filter, filterModel, *snapshot, sampleRate, maxBlock))
+            snapshot->modules.push_back (std::move (filter));
+
+    constexpr ChainStage movable[] = { ChainStage::preamp, ChainStage::eq, ChainStage::comp, ChainStage::tape,
+                                       ChainStage::exciter };
+    const juce::String* modelIds[] = { &kol::id::routingPreampModel, &kol::id::routingEqModel, &kol::id::routingCompModel,
+                                       &kol::id::routingTapeModel, &kol::id::routingExciterModel };
+    std::unique_ptr<kol::Module> stages[5];
+    for (size_t slot = 0; slot < 5; ++slot)
+        stages[slot] = makeStageModule (movable[slot], modelIndex (apvts, *modelIds[slot]), *snapshot, sampleRate, maxBlock);
+
+    const auto* order = apvts.getRawParameterValue (kol::id::routingOrder);
+    const auto* swap = apvts.getRawParameterValue (kol::id::routingEqCompSwap);
+    const auto stageOrder = kol::routing::decodeStageOrder (order != nullptr ? order->load() : -1.0f,
+                                                            swap != nullptr && swap->load() > 0.5f);
+    for (const int slot : stageOrder)
+        if (stages[slot] != nullptr)
+            snapshot->modules.push_back (std::move (stages[slot]));
+
+    if (auto limiter = makeStageModule (ChainStage::limiter, modelIndex (apvts, kol::id::routingLimiterModel), *snapshot,
+                                        sampleRate, maxBlock))
+        snapshot->modules.push_back (std::move (limiter));
+
+    for (const auto& module : snapshot->modules)
+        snapshot->latencySamples += module->latencySamples();
+
+    return snapshot;
+}
+
+void KolvariumProcessor::ChainBuildThread::run()
+{
+    while (! threadShouldExit())
+    {
+        owner.buildEvent.wait (250);
+        if (threadShouldExit())
+            return;
+
+        if (! owner.rebuildRequested.exchange (false))
+            continue;
+
+        const juce::ScopedLock sl (owner.buildLock);
+        const double rate = owner.preparedSampleRate.load();
+        const int block = owner.preparedBlockSize.load();
+        if (rate <= 0.0 || block < 1)
+            continue;
+
+        owner.rebuildAndPublish (rate, block);
+    }
+}
+
+juce::String KolvariumProcessor::chainBuilderName() const { return buildThread->getThreadName(); }

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/BypassDelay.h"
+#include "core/KolProcessor.h"
+#include "core/ModelFactory.h"
+#include "core/ModuleGraph.h"
+#include "core/WakeSignal.h"
+
+#include <atomic>
+#include <map>
+
+class KolvariumProcessor;
+
+namespace kol
+{
+/** What the rack deliverable plugs into its processor: the module classes and the editor. */
+struct RackParts
+{
+    const ModelFactory& models;
+    /** Builds the rack window; null gives no window (tests). */
+    juce::AudioProcessorEditor* (*makeEditor) (KolvariumProcessor&) = nullptr;
+};
+} // namespace kol
+
+/** The rack: a chain of up to seven modules, rebuilt on its own thread when a chain-shaping
+    routing parameter changes, crossfaded in on the audio thread, with meters and A/B. */
+class KolvariumProcessor : public KolProcessor, private juce::AudioProcessorValueTreeState::Listener
+{
+public:
+    explicit KolvariumProcessor (kol::RackParts parts);
+    ~KolvariumProcessor() override;
+
+    //==============================================================================
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override {}
+    using juce::AudioProcessor::processBlock;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlockBypassed;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    const juce::String getName() const override { return "Kolvarium"; }
+    double getTailLengthSeconds() const override { return 2.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    bool hasEditor() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override;
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    juce::AudioProcessorValueTreeState& apvtsRef() override { return apvts; }
+    void applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst) override;
+
+    /** Captures every ranged parameter's plain value into an A/B slot. */
+    void captureAb (std::map<juce::String, float>& slot, bool& valid);
+
+    //==============================================================================
+    /** A new prepared snapshot for the current routing parameters (never on the audio thread). */
+    kol::ModuleGraph::SnapshotPtr buildChainSnapshot (double sampleRate, int maxBlock);
+
+    /** max(0.9 × reading, blockPeak), stored with one atomic exchange. */
+    static void meterDecay (std::atomic<float>& reading, float blockPeak) noexcept;
+
+    /** Loudness, true peak, gain-reduction and level readings and the analyser feed. */
+    void writeOutputMeters (const juce::AudioBuffer<float>& buffer, bool bypassed,
+                            const kol::ModuleGraph::Snapshot* snapshot) noexcept;
+
+    //==============================================================================
+    juce::AudioProcessorValueTreeState apvts;
+
+    std::atomic<float> inputPeakL { 0.0f }, inputPeakR { 0.0f }, outputPeakL { 0.0f }, outputPeakR { 0.0f };
+    std::atomic<float> outLevel { 0.0f };
+    std::atomic<float> grLevel { 0.0f }, limiterGrLevel { 0.0f };
+    std::atomic<float> eqInputLevel { -60.0f }, preampOutputLevel { -60.0f };
+    std::atomic<bool> playing { true };
+    std::atomic<float> lufsMomentary { -90.0f }, lufsShortTerm { -90.0f }, lufsIntegrated { -90.0f };
+    std::atomic<float> truePeakDb { -120.0f };
+    std::atomic<bool> meterResetRequest { false };
+
+    static constexpr int analyzerCapacity = 16384;
+    juce::AbstractFifo analyzerFifo { analyzerCapacity };
+    juce::AudioBuffer<float> analyzerBuffer { 2, analyzerCapacity };
+
+    std::atomic<int> uiPresetIdA { 1 }, uiPresetIdB { 1 };
+    std::atomic<int> uiLoudnessTarget { 0 }, uiLedStyle { 0 };
+    juce::uint32 seed = 0x5eed1234u;
+
+    std::map<juce::String, float> abSlotA, abSlotB;
+    bool abSlotAValid = false, abSlotBValid = false;
+    std::atomic<bool> abActive { false };
+
+    /** The graph the chains are published to. */
+    kol::ModuleGraph graph;
+
+    /** The name of the chain-building thread. */
+    juce::String chainBuilderName() const;
+
+    /** The nine routing parameters that shape the chain, in registration order. */
+    static const juce::StringArray& chainShapingParameters();
+
+private:
+    class ChainBuildThread;
+
+    static BusesProperties rackBuses();
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+    /** Builds, publishes and reports the latency; the caller holds buildLock. */
+    void rebuildAndPublish (double sampleRate, int maxBlock);
+    void initialiseMeters();
+    void prepareMeters (double sampleRate);
+    std::unique_ptr<kol::Module> makeStageModule (kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot,
+                                                  double sampleRate, int maxBlock);
+    bool blockFitsScratch (const juce::AudioBuffer<float>& buffer) const noexcept;
+    void runChain (juce::AudioBuffer<float>& buffer, const kol::ProcessContext& context) noexcept;
+
+    kol::RackParts parts;
+
+    // Audio path (audio thread only).
+    kol::ModuleGraph::SnapshotPtr liveSnapshot, fadeSnapshot;
+    bool fading = false;
+    int fadePosition = 0, fadeLength = 1;
+    juce::AudioBuffer<float> dryScratch, fadeScratch;
+    kol::BypassDelay bypassDelay;
+
+    // Chain building.
+    std::unique_ptr<ChainBuildThread> buildThread;
+    kol::WakeSignal buildEvent;
+    std::atomic<bool> rebuildRequested { false };
+    std::atomic<double> preparedSampleRate { 0.0 };
+    std::atomic<int> preparedBlockSize { 0 };
+    juce::CriticalSection buildLock;
+
+    // Parameters the audio path reads every block, resolved once.
+    std::atomic<float>* globalBypassValue = nullptr;
+    std::atomic<float>* inputTrimValue = nullptr;
+    std::atomic<float>* stereoModeValue = nullptr;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KolvariumProcessor)
+};

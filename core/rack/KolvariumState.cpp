@@ -1,0 +1,126 @@
+// What the rack hands the host as its state, how it takes it back, and the ways whole sets
+// of values are applied (preset entries, A/B captures).
+
+#include "core/ParamIds.h"
+#include "core/ParamMap.h"
+#include "core/StateBlock.h"
+#include "core/rack/KolvariumProcessor.h"
+
+#include <cmath>
+
+namespace
+{
+void writeSlot (juce::XmlElement& parent, const juce::String& tag, const std::map<juce::String, float>& slot)
+{
+    auto* element = parent.createNewChildElement (tag);
+    for (const auto& [id, value] : slot)
+        element->setAttribute (id, double (value));
+}
+
+template <typename Fn>
+void forEachRanged (juce::AudioProcessor& processor, Fn&& fn)
+{
+    for (auto* p : processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p))
+            fn (*ranged);
+}
+} // namespace
+
+void KolvariumProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    juce::XmlElement root (kol::state::rootTag);
+    root.setAttribute ("schemaVersion", 1);
+    root.setAttribute ("modelRevision", 1);
+    root.setAttribute ("seed", juce::String (juce::int64 (seed)));
+    root.setAttribute ("abActive", abActive.load() ? 1 : 0);
+    root.setAttribute ("uiPresetIdA", uiPresetIdA.load());
+    root.setAttribute ("uiPresetIdB", uiPresetIdB.load());
+    root.setAttribute ("uiLoudnessTarget", uiLoudnessTarget.load());
+    root.setAttribute ("uiLedStyle", uiLedStyle.load());
+
+    auto params = apvts.copyState();
+    params.setProperty ("id", "APVTS", nullptr);
+    if (auto xml = params.createXml())
+        root.addChildElement (xml.release());
+
+    if (abSlotAValid)
+        writeSlot (root, kol::state::abSlotTagA, abSlotA);
+    if (abSlotBValid)
+        writeSlot (root, kol::state::abSlotTagB, abSlotB);
+
+    kol::state::writeStateBlock (root, destData);
+}
+
+void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    const auto xml = kol::state::readStateBlock (data, sizeInBytes);
+    if (xml == nullptr)
+        return;
+
+    bool endActive = abActive.load();
+    uiPresetIdA.store (xml->getIntAttribute ("uiPresetIdA", 1));
+    uiPresetIdB.store (xml->getIntAttribute ("uiPresetIdB", 1));
+    uiLoudnessTarget.store (xml->getIntAttribute ("uiLoudnessTarget", 0));
+    uiLedStyle.store (xml->getIntAttribute ("uiLedStyle", 0));
+
+    if (xml->hasTagName (kol::state::rootTag))
+    {
+        if (xml->getIntAttribute ("schemaVersion", 1) > 1)
+            return;
+
+        for (auto* child : xml->getChildIterator())
+        {
+            if (child->getStringAttribute ("id") == "APVTS")
+            {
+                child->setAttribute ("id", juce::String());
+                kol::state::dropNonFiniteParams (*child);
+                apvts.replaceState (juce::ValueTree::fromXml (*child));
+            }
+            else if (child->hasTagName (kol::state::abSlotTagA) || child->hasTagName (kol::state::abSlotTagB))
+            {
+                const bool isA = child->hasTagName (kol::state::abSlotTagA);
+                auto& slot = isA ? abSlotA : abSlotB;
+                slot.clear();
+                (isA ? abSlotAValid : abSlotBValid) = true;
+                forEachRanged (*this, [&] (juce::RangedAudioParameter& p) {
+                    const auto& id = p.getParameterID();
+                    if (! child->hasAttribute (id))
+                        return;
+                    const auto value = float (child->getDoubleAttribute (id));
+                    if (std::isfinite (value))
+                        slot[id] = value;
+                });
+            }
+        }
+
+        endActive = xml->getIntAttribute ("abActive", 0) != 0;
+        seed = juce::uint32 (juce::uint64 (xml->getStringAttribute ("seed", "0").getLargeIntValue()) & 0xffffffffu);
+    }
+    else if (xml->hasTagName (apvts.state.getType()))
+    {
+        kol::state::dropNonFiniteParams (*xml);
+        apvts.replaceState (juce::ValueTree::fromXml (*xml));
+    }
+
+    abActive.exchange (endActive);
+}
+
+void KolvariumProcessor::applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst)
+{
+    if (resetFirst)
+        forEachRanged (*this, [] (juce::RangedAudioParameter& p) { p.setValueNotifyingHost (p.getDefaultValue()); });
+
+    for (const auto& entry : entries)
+        if (entry.id != nullptr)
+            if (auto* p = apvts.getParameter (entry.id))
+                kol::state::setPlainNotifying (*p, entry.value);
+}
+
+void KolvariumProcessor::captureAb (std::map<juce::String, float>& slot, bool& valid)
+{
+    slot.clear();
+    forEachRanged (*this, [&slot] (juce::RangedAudioParameter& p) {
+        slot[p.getParameterID()] = p.convertFrom0to1 (p.getValue());
+    });
+    valid = true;
+}

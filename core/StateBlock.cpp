@@ -1,9 +1,9 @@
 #include "core/StateBlock.h"
 
-#include <juce_audio_processors/juce_audio_processors.h>
 
 #include <cmath>
 #include <cstring>
+#include <set>
 
 namespace kol::state
 {
@@ -31,28 +31,48 @@ std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBy
     if (stored == 0 || stored > 0x7fffffffu)
         return nullptr;
 
-    // The stored length is never trusted beyond the bytes actually handed over.
+    // A block whose length field promises more than it holds has been cut short: what is
+    // there may still parse (an opening tag), but it is not the state that was saved.
     const auto available = size_t (sizeInBytes - 8);
-    auto length = std::min (size_t (stored), available);
+    if (size_t (stored) > available)
+        return nullptr;
+    auto length = size_t (stored);
     if (const void* nul = std::memchr (bytes + 8, 0, length))
         length = size_t (static_cast<const char*> (nul) - (bytes + 8));
     if (length == 0)
         return nullptr;
 
-    const auto text = juce::String::fromUTF8 (bytes + 8, int (length));
-    return juce::parseXML (text);
+    // A document cut short still yields its opening elements; only a complete one counts.
+    juce::XmlDocument document (juce::String::fromUTF8 (bytes + 8, int (length)));
+    auto element = document.getDocumentElement();
+    if (! document.getLastParseError().isEmpty())
+        return nullptr;
+    return element;
 }
 
-void dropNonFiniteParams (juce::XmlElement& parameterTree)
+void sanitiseParameterState (juce::XmlElement& parameterTree, juce::AudioProcessorValueTreeState& tree)
 {
-    for (auto* child = parameterTree.getFirstChildElement(); child != nullptr;)
+    std::set<juce::String> present;
+    for (auto* child : parameterTree.getChildWithTagNameIterator ("PARAM"))
     {
-        auto* next = child->getNextElement();
-        if (child->hasTagName ("PARAM") && child->hasAttribute ("value")
-            && ! std::isfinite (child->getDoubleAttribute ("value")))
-            parameterTree.removeChildElement (child, true);
-        child = next;
+        const auto id = child->getStringAttribute ("id");
+        auto* parameter = tree.getParameter (id);
+        if (parameter == nullptr)
+            continue;
+
+        present.insert (id);
+        if (child->hasAttribute ("value") && ! std::isfinite (float (child->getDoubleAttribute ("value"))))
+            child->setAttribute ("value", double (parameter->convertFrom0to1 (parameter->getValue())));
     }
+
+    for (auto* p : tree.processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p))
+            if (present.count (ranged->getParameterID()) == 0)
+            {
+                auto* child = parameterTree.createNewChildElement ("PARAM");
+                child->setAttribute ("id", ranged->getParameterID());
+                child->setAttribute ("value", double (ranged->convertFrom0to1 (ranged->getValue())));
+            }
 }
 
 } // namespace kol::state

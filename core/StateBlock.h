@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
 
@@ -13,11 +13,14 @@ void writeStateBlock (const juce::XmlElement& xml, juce::MemoryBlock& dest);
 
 /** Reads such a block, or null. The block is untrusted: nothing outside it is read, the
     length field is checked against the block's size before anything is allocated, and a
-    block that is too short, has another magic or a length of 0 yields null. */
+    block that is too short, has another magic, a length of 0, a length beyond its end or
+    text that is not one complete XML document yields null. */
 std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBytes);
 
-/** Removes the PARAM children whose "value" is not a finite number ("nan", "inf"), so those
-    parameters keep their current values instead of passing non-finite numbers to the DSP. */
-void dropNonFiniteParams (juce::XmlElement& parameterTree);
+/** Makes a saved parameter tree safe to hand to the parameter tree: a PARAM whose "value" is
+    not a finite number ("nan", "inf") and a parameter the tree lacks both take the
+    parameter's current value, so they keep it (the framework would otherwise pass the
+    non-finite number on, or return a missing parameter to its default). */
+void sanitiseParameterState (juce::XmlElement& parameterTree, juce::AudioProcessorValueTreeState& tree);
 
 } // namespace kol::state

@@ -73,7 +73,7 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
             if (child->getStringAttribute ("id") == "APVTS")
             {
                 child->setAttribute ("id", juce::String());
-                kol::state::dropNonFiniteParams (*child);
+                kol::state::sanitiseParameterState (*child, apvts);
                 apvts.replaceState (juce::ValueTree::fromXml (*child));
             }
             else if (child->hasTagName (kol::state::abSlotTagA) || child->hasTagName (kol::state::abSlotTagB))
@@ -98,7 +98,7 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
     }
     else if (xml->hasTagName (apvts.state.getType()))
     {
-        kol::state::dropNonFiniteParams (*xml);
+        kol::state::sanitiseParameterState (*xml, apvts);
         apvts.replaceState (juce::ValueTree::fromXml (*xml));
     }
 

@@ -33,9 +33,11 @@ TEST (Registry, HoldsEveryRowInRegistryOrder)
         { "meter.target", "meter.bridge.vu" },
         { "meter.bridge.targetTp", "global.bypass" },
     };
-    for (const auto& [before, after] : neighbours)
+    for (const auto& pair : neighbours)
     {
-        auto it = std::find_if (rows.begin(), rows.end(), [&] (const auto& r) { return juce::String (r.id) == before; });
+        const auto* before = pair.first;
+        const auto* after = pair.second;
+        auto it = std::find_if (rows.begin(), rows.end(), [before] (const auto& r) { return juce::String (r.id) == before; });
         ASSERT_NE (it, rows.end()) << before;
         ASSERT_NE (it + 1, rows.end()) << before;
         EXPECT_STREQ ((it + 1)->id, after);

@@ -133,6 +133,41 @@ TEST_F (HostedRack, ChainChangeCompletesItsCrossfade)
     EXPECT_GT (peakAbs (buffer), 0.0f);
 }
 
+TEST_F (HostedRack, StateRoundTripThroughTheWrapper)
+{
+    prepare();
+    setHostedPlain (*plugin, kol::id::inputTrim, -7.5f);
+    setHostedPlain (*plugin, kol::id::routingOrder, 77);
+    setHostedPlain (*plugin, kol::id::sslgRatio, 2);
+    setHostedPlain (*plugin, "filter.urei565.np2Fine", 0.37f);
+    if (auto* bypass = plugin->getBypassParameter())
+        bypass->setValueNotifyingHost (1.0f);
+
+    juce::MemoryBlock saved;
+    plugin->getStateInformation (saved);
+
+    juce::String error;
+    auto other = loadPlugin ("Kolvarium", 48000.0, 512, error);
+    ASSERT_NE (other, nullptr) << error;
+    other->setStateInformation (saved.getData(), int (saved.getSize()));
+    pumpMessages (50);
+
+    const auto& a = plugin->getParameters();
+    const auto& b = other->getParameters();
+    ASSERT_EQ (a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i)
+        EXPECT_NEAR (a[i]->getValue(), b[i]->getValue(), 1e-6f) << a[i]->getName (100);
+
+    // Blocks a host may hand back damaged change nothing.
+    const auto before = other->getParameters()[0]->getValue();
+    juce::MemoryBlock junk (37, true);
+    other->setStateInformation (junk.getData(), int (junk.getSize()));
+    auto cut = saved;
+    cut.setSize (saved.getSize() / 2);
+    other->setStateInformation (cut.getData(), int (cut.getSize()));
+    EXPECT_EQ (other->getParameters()[0]->getValue(), before);
+}
+
 TEST_F (HostedRack, MonoInputIsAccepted)
 {
     prepare (juce::AudioChannelSet::mono());

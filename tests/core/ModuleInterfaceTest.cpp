@@ -48,6 +48,8 @@ namespace
 
 TEST (AllocationHook, CountsOnlyWhileArmedOnThisThread)
 {
+    if (! kol::test::AllocationCounter::isCounting())
+        GTEST_SKIP() << "allocations are not counted in this build";
     std::unique_ptr<int> before (new int (1));
     std::size_t allocations = 0, frees = 0;
     {

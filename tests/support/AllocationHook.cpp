@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+#if ! KOL_TSAN_BUILD // the thread sanitizer brings its own allocation functions
+
 namespace
 {
 thread_local int armedDepth = 0;
@@ -69,6 +71,15 @@ void operator delete[] (void* p, std::align_val_t) noexcept { countedFree (p); }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
 
+#else
+namespace
+{
+thread_local int armedDepth = 0;
+thread_local std::size_t allocationCount = 0;
+thread_local std::size_t freeCount = 0;
+} // namespace
+#endif
+
 namespace kol::test
 {
 
@@ -85,5 +96,7 @@ AllocationCounter::~AllocationCounter() { --armedDepth; }
 
 std::size_t AllocationCounter::allocations() const { return allocationCount; }
 std::size_t AllocationCounter::frees() const { return freeCount; }
+
+bool AllocationCounter::isCounting() { return ! KOL_TSAN_BUILD; }
 
 } // namespace kol::test

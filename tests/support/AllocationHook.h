@@ -20,6 +20,10 @@ public:
     std::size_t allocations() const;
     /** Frees (operator delete) counted so far. */
     std::size_t frees() const;
+
+    /** False in the thread-sanitizer build, whose own allocator cannot be replaced: nothing
+        is counted there, and allocation checks are left to the other builds. */
+    static bool isCounting();
 };
 
 } // namespace kol::test

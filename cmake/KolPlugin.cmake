@@ -30,7 +30,11 @@ function(kol_add_vst3 target)
     "${client}/juce_audio_plugin_client_utils.cpp")
 
   target_link_libraries(${target} PRIVATE ${ARG_LINK} kol_juce)
-  target_link_options(${target} PRIVATE "-Wl,--no-undefined" "-Wl,--exclude-libs,ALL")
+  target_link_options(${target} PRIVATE "-Wl,--exclude-libs,ALL")
+  if(NOT KOL_SANITIZER)
+    # A sanitized module takes its runtime from the executable that loads it.
+    target_link_options(${target} PRIVATE "-Wl,--no-undefined")
+  endif()
   target_compile_definitions(${target} PRIVATE
     ${ARG_DEFINES}
     JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1

@@ -4,6 +4,7 @@
 
 #include "support/AllocationHook.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <new>
 
@@ -18,7 +19,11 @@ thread_local std::size_t freeCount = 0;
 void* countedAllocate (std::size_t size)
 {
     if (armedDepth > 0)
+    {
         ++allocationCount;
+        if (std::getenv ("KOL_ALLOCATION_TRAP") != nullptr) // stop in a debugger at the offending call
+            std::raise (SIGTRAP);
+    }
 
     if (size == 0)
         size = 1;
@@ -50,26 +55,29 @@ void countedFree (void* p) noexcept
 }
 } // namespace
 
-void* operator new (std::size_t size) { return countedAllocate (size); }
-void* operator new[] (std::size_t size) { return countedAllocate (size); }
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept
+// Exported, so that the plug-ins a test loads allocate through them too.
+#define KOL_EXPORTED __attribute__ ((visibility ("default")))
+
+KOL_EXPORTED void* operator new (std::size_t size) { return countedAllocate (size); }
+KOL_EXPORTED void* operator new[] (std::size_t size) { return countedAllocate (size); }
+KOL_EXPORTED void* operator new (std::size_t size, const std::nothrow_t&) noexcept
 {
     try { return countedAllocate (size); } catch (...) { return nullptr; }
 }
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
+KOL_EXPORTED void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
 {
     try { return countedAllocate (size); } catch (...) { return nullptr; }
 }
-void* operator new (std::size_t size, std::align_val_t a) { return countedAlignedAllocate (size, a); }
-void* operator new[] (std::size_t size, std::align_val_t a) { return countedAlignedAllocate (size, a); }
-void operator delete (void* p) noexcept { countedFree (p); }
-void operator delete[] (void* p) noexcept { countedFree (p); }
-void operator delete (void* p, std::size_t) noexcept { countedFree (p); }
-void operator delete[] (void* p, std::size_t) noexcept { countedFree (p); }
-void operator delete (void* p, std::align_val_t) noexcept { countedFree (p); }
-void operator delete[] (void* p, std::align_val_t) noexcept { countedFree (p); }
-void operator delete (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
-void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
+KOL_EXPORTED void* operator new (std::size_t size, std::align_val_t a) { return countedAlignedAllocate (size, a); }
+KOL_EXPORTED void* operator new[] (std::size_t size, std::align_val_t a) { return countedAlignedAllocate (size, a); }
+KOL_EXPORTED void operator delete (void* p) noexcept { countedFree (p); }
+KOL_EXPORTED void operator delete[] (void* p) noexcept { countedFree (p); }
+KOL_EXPORTED void operator delete (void* p, std::size_t) noexcept { countedFree (p); }
+KOL_EXPORTED void operator delete[] (void* p, std::size_t) noexcept { countedFree (p); }
+KOL_EXPORTED void operator delete (void* p, std::align_val_t) noexcept { countedFree (p); }
+KOL_EXPORTED void operator delete[] (void* p, std::align_val_t) noexcept { countedFree (p); }
+KOL_EXPORTED void operator delete (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
+KOL_EXPORTED void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
 
 #else
 namespace

@@ -1,0 +1,263 @@
+// Every deliverable under the abuse hosts put plug-ins through, loaded through the
+// framework's VST3 hosting: odd rates and block sizes, blocks longer than announced,
+// parameters moved every block, hostile input, and state blocks of any content.
+
+#include "core/ParameterRegistry.h"
+#include "support/AllocationHook.h"
+#include "support/DspHarness.h"
+#include "support/HostedPlugin.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace
+{
+
+using namespace kol::test;
+
+std::vector<juce::String> deliverables()
+{
+    std::vector<juce::String> names;
+    const auto dir = vst3Bundle ("x").getParentDirectory();
+    for (const auto& f : dir.findChildFiles (juce::File::findDirectories, false, "*.vst3"))
+        names.push_back (f.getFileNameWithoutExtension());
+    std::sort (names.begin(), names.end());
+    return names;
+}
+
+std::string testName (const ::testing::TestParamInfo<juce::String>& info)
+{
+    auto s = info.param.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    return s.toStdString();
+}
+
+/** Plain values of every hosted parameter. */
+std::vector<float> hostedValues (juce::AudioPluginInstance& p)
+{
+    std::vector<float> v;
+    for (auto* param : p.getParameters())
+        v.push_back (param->getValue());
+    return v;
+}
+
+struct Tortured : ::testing::TestWithParam<juce::String>
+{
+    std::unique_ptr<juce::AudioPluginInstance> load (double rate = 48000.0, int block = 512)
+    {
+        juce::String error;
+        auto p = loadPlugin (GetParam(), rate, block, error);
+        EXPECT_NE (p, nullptr) << error;
+        return p;
+    }
+
+    static void fill (juce::AudioBuffer<float>& b, int kind, std::mt19937& random)
+    {
+        std::uniform_real_distribution<float> noise (-1.0f, 1.0f);
+        for (int c = 0; c < b.getNumChannels(); ++c)
+            for (int i = 0; i < b.getNumSamples(); ++i)
+            {
+                float x = 0.0f;
+                switch (kind)
+                {
+                    case 0: x = 0.0f; break;
+                    case 1: x = noise (random); break;
+                    case 2: x = 0.7f; break;
+                    case 3: x = (i % 2 ? 1.0f : -1.0f) * 1.0e-39f; break;
+                    default: x = i % 3 == 0 ? std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::infinity(); break;
+                }
+                b.setSample (c, i, x);
+            }
+    }
+
+    /** Moves every parameter (but the host bypass) to a random value. */
+    static void randomiseParameters (juce::AudioPluginInstance& p, std::mt19937& random, int howMany)
+    {
+        auto& params = p.getParameters();
+        std::uniform_int_distribution<int> pick (0, params.size() - 1);
+        std::uniform_real_distribution<float> value (0.0f, 1.0f);
+        for (int k = 0; k < howMany; ++k)
+        {
+            auto* param = params[pick (random)];
+            if (param != p.getBypassParameter())
+                param->setValueNotifyingHost (value (random));
+        }
+    }
+};
+
+TEST_P (Tortured, RatesBlockSizesAndLongBlocks)
+{
+    auto p = load();
+    ASSERT_NE (p, nullptr);
+    juce::MidiBuffer midi;
+    std::mt19937 random (99);
+
+    // Before any prepare.
+    juce::AudioBuffer<float> early (2, 256);
+    fill (early, 1, random);
+    p->processBlock (early, midi);
+
+    p->prepareToPlay (48000.0, 512);
+    p->prepareToPlay (48000.0, 512);
+    p->releaseResources();
+
+    for (const double rate : { 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 })
+        for (const int block : { 1, 7, 64, 512, 4096 })
+        {
+            SCOPED_TRACE (juce::String (rate) + " Hz, block " + juce::String (block));
+            p->setRateAndBufferSizeDetails (rate, block);
+            p->prepareToPlay (rate, block);
+            const int total = std::max (2048, block * 2);
+            for (int done = 0; done < total;)
+            {
+                // Every fourth block is shorter than announced (the framework's VST3 client
+                // cannot take longer ones; the processors' own tests cover those).
+                const int n = (done / std::max (1, block)) % 4 == 3 ? std::max (1, block / 3) : block;
+                juce::AudioBuffer<float> buffer (2, n);
+                fill (buffer, 1, random);
+                randomiseParameters (*p, random, 3);
+                p->processBlock (buffer, midi);
+                ASSERT_LT (peakAbs (buffer), 1.0e4f);
+                done += n;
+            }
+            p->releaseResources();
+        }
+}
+
+TEST_P (Tortured, HostileInputRecovers)
+{
+    auto p = load();
+    ASSERT_NE (p, nullptr);
+    juce::MidiBuffer midi;
+    std::mt19937 random (7);
+    p->prepareToPlay (48000.0, 256);
+
+    for (int round = 0; round < 3; ++round)
+    {
+        randomiseParameters (*p, random, 40);
+        for (const int kind : { 0, 1, 2, 3, 4, 1 })
+            for (int k = 0; k < (kind == 4 ? 2 : 8); ++k)
+            {
+                juce::AudioBuffer<float> buffer (2, 256);
+                fill (buffer, kind, random);
+                p->processBlock (buffer, midi);
+            }
+
+        // Finite input again for a short while: the output must be finite and sane.
+        for (int k = 0; k < 200; ++k)
+        {
+            juce::AudioBuffer<float> buffer (2, 256);
+            fill (buffer, 1, random);
+            p->processBlock (buffer, midi);
+            if (k >= 190)
+                ASSERT_LT (peakAbs (buffer), 1.0e4f) << "round " << round << " block " << k;
+        }
+    }
+}
+
+TEST_P (Tortured, StateBlocksOfAnyContent)
+{
+    auto p = load();
+    ASSERT_NE (p, nullptr);
+    juce::MidiBuffer midi;
+    std::mt19937 random (31337);
+    p->prepareToPlay (48000.0, 512);
+    randomiseParameters (*p, random, 50);
+    {
+        // Let the changes reach the plug-in, and its answers reach the host, before saving.
+        juce::AudioBuffer<float> first (2, 512);
+        fill (first, 1, random);
+        p->processBlock (first, midi);
+        pumpMessages (20);
+    }
+
+    juce::MemoryBlock saved;
+    p->getStateInformation (saved);
+    const auto values = hostedValues (*p);
+
+    for (int k = 0; k < 120; ++k)
+    {
+        juce::AudioBuffer<float> buffer (2, 512);
+        fill (buffer, 1, random);
+        p->processBlock (buffer, midi);
+
+        juce::MemoryBlock junk;
+        if (k % 3 == 0)
+        {
+            junk = saved;
+            junk.setSize (size_t (random()) % saved.getSize());
+        }
+        else
+        {
+            junk.setSize (size_t (random() % 3000));
+            for (size_t i = 0; i < junk.getSize(); ++i)
+                static_cast<char*> (junk.getData())[i] = char (random());
+        }
+        p->setStateInformation (junk.getData(), int (junk.getSize()));
+    }
+    pumpMessages (20);
+    EXPECT_EQ (hostedValues (*p), values);
+
+    // Another deliverable's state changes nothing either.
+    for (const auto& other : deliverables())
+    {
+        if (other == GetParam())
+            continue;
+        juce::String error;
+        auto q = loadPlugin (other, 48000.0, 512, error);
+        if (q == nullptr)
+            continue;
+        juce::MemoryBlock foreign;
+        q->getStateInformation (foreign);
+        p->setStateInformation (foreign.getData(), int (foreign.getSize()));
+        break;
+    }
+    pumpMessages (20);
+    EXPECT_EQ (hostedValues (*p), values);
+
+    // And the saved state comes back in the middle of processing.
+    p->setStateInformation (saved.getData(), int (saved.getSize()));
+    juce::AudioBuffer<float> buffer (2, 512);
+    fill (buffer, 1, random);
+    p->processBlock (buffer, midi);
+    EXPECT_LT (peakAbs (buffer), 1.0e4f);
+}
+
+TEST_P (Tortured, NoAllocationOnTheAudioThread)
+{
+    if (! AllocationCounter::isCounting())
+        GTEST_SKIP();
+    auto p = load();
+    ASSERT_NE (p, nullptr);
+    juce::MidiBuffer midi;
+    std::mt19937 random (5);
+    p->prepareToPlay (48000.0, 512);
+    juce::AudioBuffer<float> buffer (2, 512);
+    for (int k = 0; k < 20; ++k)
+    {
+        fill (buffer, 1, random);
+        p->processBlock (buffer, midi);
+    }
+
+    // The framework's VST3 client copies its channel map once per block (an allocation and
+    // a free inside the wrapper, before and after the processor runs); the processors
+    // themselves allocate nothing, which their direct tests prove. Anything above the
+    // wrapper's one copy per block is the plug-in's.
+    constexpr int blocks = 200;
+    size_t allocations = 0;
+    {
+        AllocationCounter counter;
+        for (int k = 0; k < blocks; ++k)
+        {
+            fill (buffer, 1, random);
+            p->processBlock (buffer, midi);
+        }
+        allocations = counter.allocations();
+    }
+    EXPECT_LE (allocations, size_t (blocks));
+}
+
+INSTANTIATE_TEST_SUITE_P (EveryDeliverable, Tortured, ::testing::ValuesIn (deliverables()), testName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST (Tortured);
+
+} // namespace

@@ -1,0 +1,313 @@
+// Factory presets of the compressors and limiters: constant rows, one array per device key. The rows of a key
+// keep their menu order within each category.
+
+#include "presets/data/DeviceRows.h"
+#include "presets/data/PresetRows.h"
+
+namespace kol::presets::data
+{
+
+namespace
+{
+using rows::channel;
+using rows::mastering;
+using DeviceRow = rows::Row<deviceEntryCapacity>;
+
+constexpr DeviceRow compFairchild670[] = {
+    { "Glue TC2", mastering, { { "comp.fairchild670.inputGainDb", 2.0f }, { "comp.fairchild670.acThresholdDb", -8.0f }, { "comp.fairchild670.timeConstant", 1.0f }, { "comp.fairchild670.outputDb", 1.0f } } },
+    { "Soft Program", mastering, { { "comp.fairchild670.inputGainDb", 1.0f }, { "comp.fairchild670.acThresholdDb", -6.0f }, { "comp.fairchild670.timeConstant", 2.0f }, { "comp.fairchild670.outputDb", 0.5f } } },
+    { "Peak Safety TC1", mastering, { { "comp.fairchild670.inputGainDb", 0.0f }, { "comp.fairchild670.acThresholdDb", -4.0f }, { "comp.fairchild670.timeConstant", 0.0f }, { "comp.fairchild670.outputDb", 0.0f } } },
+    { "Tube Warm Limit", mastering, { { "comp.fairchild670.inputGainDb", 3.0f }, { "comp.fairchild670.acThresholdDb", -10.0f }, { "comp.fairchild670.timeConstant", 1.0f }, { "comp.fairchild670.outputDb", 0.0f } } },
+    { "Sum Velvet", mastering, { { "comp.fairchild670.inputGainDb", 1.5f }, { "comp.fairchild670.acThresholdDb", -7.0f }, { "comp.fairchild670.timeConstant", 4.0f }, { "comp.fairchild670.outputDb", 0.5f } } },
+    { "Polish TC3", mastering, { { "comp.fairchild670.inputGainDb", 1.0f }, { "comp.fairchild670.acThresholdDb", -6.5f }, { "comp.fairchild670.timeConstant", 2.0f }, { "comp.fairchild670.outputDb", 1.0f } } },
+    { "Warm Ceiling", mastering, { { "comp.fairchild670.inputGainDb", 2.5f }, { "comp.fairchild670.acThresholdDb", -9.0f }, { "comp.fairchild670.timeConstant", 0.0f }, { "comp.fairchild670.outputDb", -0.5f } } },
+    { "Program Hold", mastering, { { "comp.fairchild670.inputGainDb", 2.0f }, { "comp.fairchild670.acThresholdDb", -8.0f }, { "comp.fairchild670.timeConstant", 5.0f }, { "comp.fairchild670.outputDb", 1.0f } } },
+    { "Loud Tube", mastering, { { "comp.fairchild670.inputGainDb", 4.0f }, { "comp.fairchild670.acThresholdDb", -11.0f }, { "comp.fairchild670.timeConstant", 1.0f }, { "comp.fairchild670.outputDb", 1.5f } } },
+    { "Fast Catch", mastering, { { "comp.fairchild670.inputGainDb", 1.0f }, { "comp.fairchild670.acThresholdDb", -5.0f }, { "comp.fairchild670.timeConstant", 0.0f }, { "comp.fairchild670.outputDb", 0.0f } } },
+    { "Auto Release A5", channel, { { "comp.fairchild670.inputGainDb", 3.0f }, { "comp.fairchild670.acThresholdDb", -12.0f }, { "comp.fairchild670.timeConstant", 4.0f }, { "comp.fairchild670.outputDb", 2.0f } } },
+    { "Deep Auto A6", channel, { { "comp.fairchild670.inputGainDb", 4.0f }, { "comp.fairchild670.acThresholdDb", -15.0f }, { "comp.fairchild670.timeConstant", 5.0f }, { "comp.fairchild670.outputDb", 3.0f } } },
+    { "Vocal Ride", channel, { { "comp.fairchild670.inputGainDb", 4.0f }, { "comp.fairchild670.acThresholdDb", -14.0f }, { "comp.fairchild670.timeConstant", 2.0f }, { "comp.fairchild670.outputDb", 3.0f } } },
+    { "Bass Hug", channel, { { "comp.fairchild670.inputGainDb", 3.0f }, { "comp.fairchild670.acThresholdDb", -12.0f }, { "comp.fairchild670.timeConstant", 3.0f }, { "comp.fairchild670.outputDb", 2.0f } } },
+    { "Drum Room", channel, { { "comp.fairchild670.inputGainDb", 6.0f }, { "comp.fairchild670.acThresholdDb", -18.0f }, { "comp.fairchild670.timeConstant", 0.0f }, { "comp.fairchild670.outputDb", 2.0f } } },
+    { "Piano Hold", channel, { { "comp.fairchild670.inputGainDb", 2.0f }, { "comp.fairchild670.acThresholdDb", -10.0f }, { "comp.fairchild670.timeConstant", 3.0f }, { "comp.fairchild670.outputDb", 1.5f } } },
+    { "Guitar Grip", channel, { { "comp.fairchild670.inputGainDb", 4.0f }, { "comp.fairchild670.acThresholdDb", -13.0f }, { "comp.fairchild670.timeConstant", 1.0f }, { "comp.fairchild670.outputDb", 2.0f } } },
+    { "Horn Shine", channel, { { "comp.fairchild670.inputGainDb", 2.0f }, { "comp.fairchild670.acThresholdDb", -10.0f }, { "comp.fairchild670.timeConstant", 1.0f }, { "comp.fairchild670.outputDb", 1.0f } } },
+    { "Strings Warm", channel, { { "comp.fairchild670.inputGainDb", 1.5f }, { "comp.fairchild670.acThresholdDb", -9.0f }, { "comp.fairchild670.timeConstant", 4.0f }, { "comp.fairchild670.outputDb", 1.0f } } },
+    { "Mono Crush", channel, { { "comp.fairchild670.inputGainDb", 8.0f }, { "comp.fairchild670.acThresholdDb", -14.0f }, { "comp.fairchild670.dcThresholdDb", 6.0f }, { "comp.fairchild670.timeConstant", 1.0f }, { "comp.fairchild670.outputDb", -2.0f } } },
+};
+
+constexpr DeviceRow compLa2a[] = {
+    { "Gentle Leveler", mastering, { { "comp.la2a.peakReduction", 30.0f }, { "comp.la2a.gainDb", 2.0f } } },
+    { "Smooth Program", mastering, { { "comp.la2a.peakReduction", 35.0f }, { "comp.la2a.gainDb", 2.5f } } },
+    { "Polish +2 dB", mastering, { { "comp.la2a.peakReduction", 25.0f }, { "comp.la2a.gainDb", 2.0f } } },
+    { "Sum Leveler", mastering, { { "comp.la2a.peakReduction", 38.0f }, { "comp.la2a.gainDb", 3.0f } } },
+    { "Polish Ride", mastering, { { "comp.la2a.peakReduction", 32.0f }, { "comp.la2a.gainDb", 2.5f } } },
+    { "Soft Ceiling", mastering, { { "comp.la2a.peakReduction", 40.0f }, { "comp.la2a.mode", 1.0f }, { "comp.la2a.gainDb", 2.0f } } },
+    { "Warm Bus", mastering, { { "comp.la2a.peakReduction", 35.0f }, { "comp.la2a.gainDb", 3.0f } } },
+    { "Kiss Opto", mastering, { { "comp.la2a.peakReduction", 20.0f }, { "comp.la2a.gainDb", 1.0f } } },
+    { "Loud Hold", mastering, { { "comp.la2a.peakReduction", 50.0f }, { "comp.la2a.gainDb", 5.0f } } },
+    { "Slow Sum", mastering, { { "comp.la2a.peakReduction", 28.0f }, { "comp.la2a.mode", 0.0f }, { "comp.la2a.gainDb", 2.0f } } },
+    { "Vocal Ride", channel, { { "comp.la2a.peakReduction", 50.0f }, { "comp.la2a.mode", 0.0f }, { "comp.la2a.gainDb", 6.0f } } },
+    { "Limit Mode", channel, { { "comp.la2a.peakReduction", 55.0f }, { "comp.la2a.mode", 1.0f }, { "comp.la2a.gainDb", 3.0f } } },
+    { "Deep Opto", channel, { { "comp.la2a.peakReduction", 70.0f }, { "comp.la2a.mode", 0.0f }, { "comp.la2a.gainDb", 10.0f } } },
+    { "Kick Level", channel, { { "comp.la2a.peakReduction", 45.0f }, { "comp.la2a.gainDb", 4.0f } } },
+    { "Bass Ride", channel, { { "comp.la2a.peakReduction", 55.0f }, { "comp.la2a.mode", 0.0f }, { "comp.la2a.gainDb", 6.0f } } },
+    { "Guitar Even", channel, { { "comp.la2a.peakReduction", 45.0f }, { "comp.la2a.gainDb", 5.0f } } },
+    { "Piano Hold", channel, { { "comp.la2a.peakReduction", 40.0f }, { "comp.la2a.gainDb", 4.0f } } },
+    { "Rap Lock", channel, { { "comp.la2a.peakReduction", 65.0f }, { "comp.la2a.mode", 1.0f }, { "comp.la2a.gainDb", 8.0f } } },
+    { "Strings Soft", channel, { { "comp.la2a.peakReduction", 35.0f }, { "comp.la2a.gainDb", 3.0f } } },
+    { "Voice Over", channel, { { "comp.la2a.peakReduction", 60.0f }, { "comp.la2a.mode", 0.0f }, { "comp.la2a.gainDb", 7.0f } } },
+};
+
+constexpr DeviceRow compNeve2254[] = {
+    { "Warm Glue 2:1", mastering, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -2.0f }, { "comp.neve2254.compRatio", 1.0f }, { "comp.neve2254.compRecoveryMs", 2.0f }, { "comp.neve2254.compMakeupDb", 2.0f } } },
+    { "Vintage Limit", mastering, { { "comp.neve2254.compIn", 0.0f }, { "comp.neve2254.limIn", 1.0f }, { "comp.neve2254.limThresholdDb", 10.0f }, { "comp.neve2254.limRecoveryMs", 2.0f } } },
+    { "Soft Bus", mastering, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -1.0f }, { "comp.neve2254.compRatio", 0.0f }, { "comp.neve2254.compRecoveryMs", 4.0f }, { "comp.neve2254.compMakeupDb", 1.0f } } },
+    { "60s Restraint", mastering, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -4.0f }, { "comp.neve2254.compRatio", 1.0f }, { "comp.neve2254.compRecoveryMs", 3.0f }, { "comp.neve2254.compMakeupDb", 2.5f } } },
+    { "Sum Cream", mastering, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -3.0f }, { "comp.neve2254.compRatio", 0.0f }, { "comp.neve2254.compRecoveryMs", 2.0f }, { "comp.neve2254.compMakeupDb", 2.0f } } },
+    { "Bus + Limit", mastering, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -3.0f }, { "comp.neve2254.compRatio", 1.0f }, { "comp.neve2254.compRecoveryMs", 2.0f }, { "comp.neve2254.compMakeupDb", 2.0f }, { "comp.neve2254.limIn", 1.0f }, { "comp.neve2254.limThresholdDb", 12.0f }, { "comp.neve2254.limRecoveryMs", 4.0f } } },
+    { "Soft Peak", mastering, { { "comp.neve2254.compIn", 0.0f }, { "comp.neve2254.limIn", 1.0f }, { "comp.neve2254.limThresholdDb", 13.0f }, { "comp.neve2254.limRecoveryMs", 4.0f } } },
+    { "Warm Hold", mastering, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -5.0f }, { "comp.neve2254.compRatio", 1.0f }, { "comp.neve2254.compRecoveryMs", 5.0f }, { "comp.neve2254.compMakeupDb", 3.0f } } },
+    { "Program Gentle", mastering, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -2.0f }, { "comp.neve2254.compRatio", 0.0f }, { "comp.neve2254.compRecoveryMs", 5.0f }, { "comp.neve2254.compMakeupDb", 1.5f } } },
+    { "Loud Safe", mastering, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -6.0f }, { "comp.neve2254.compRatio", 2.0f }, { "comp.neve2254.compRecoveryMs", 4.0f }, { "comp.neve2254.compMakeupDb", 4.0f }, { "comp.neve2254.limIn", 1.0f }, { "comp.neve2254.limThresholdDb", 9.0f }, { "comp.neve2254.limRecoveryMs", 4.0f } } },
+    { "Room Squash", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -14.0f }, { "comp.neve2254.compRatio", 4.0f }, { "comp.neve2254.compRecoveryMs", 0.0f }, { "comp.neve2254.compMakeupDb", 10.0f } } },
+    { "Vocal Cream", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -8.0f }, { "comp.neve2254.compRatio", 2.0f }, { "comp.neve2254.compRecoveryMs", 2.0f }, { "comp.neve2254.compMakeupDb", 5.0f } } },
+    { "Comp + Limit", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -8.0f }, { "comp.neve2254.compRatio", 2.0f }, { "comp.neve2254.compRecoveryMs", 1.0f }, { "comp.neve2254.compMakeupDb", 5.0f }, { "comp.neve2254.limIn", 1.0f }, { "comp.neve2254.limThresholdDb", 8.0f }, { "comp.neve2254.limRecoveryMs", 1.0f } } },
+    { "Heavy Colour", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -12.0f }, { "comp.neve2254.compRatio", 3.0f }, { "comp.neve2254.compRecoveryMs", 1.0f }, { "comp.neve2254.compMakeupDb", 9.0f } } },
+    { "Vocal Cream", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -6.0f }, { "comp.neve2254.compRatio", 1.0f }, { "comp.neve2254.compRecoveryMs", 4.0f }, { "comp.neve2254.compMakeupDb", 4.0f } } },
+    { "Bass Hold", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -9.0f }, { "comp.neve2254.compRatio", 3.0f }, { "comp.neve2254.compRecoveryMs", 3.0f }, { "comp.neve2254.compMakeupDb", 6.0f } } },
+    { "Drum Squash", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -12.0f }, { "comp.neve2254.compRatio", 4.0f }, { "comp.neve2254.compRecoveryMs", 0.0f }, { "comp.neve2254.compMakeupDb", 8.0f } } },
+    { "Keys Level", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -6.0f }, { "comp.neve2254.compRatio", 1.0f }, { "comp.neve2254.compRecoveryMs", 2.0f }, { "comp.neve2254.compMakeupDb", 3.0f } } },
+    { "Guitar Grip", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -9.0f }, { "comp.neve2254.compRatio", 2.0f }, { "comp.neve2254.compRecoveryMs", 1.0f }, { "comp.neve2254.compMakeupDb", 5.0f } } },
+    { "Rap Lock", channel, { { "comp.neve2254.compIn", 1.0f }, { "comp.neve2254.compThresholdDb", -10.0f }, { "comp.neve2254.compRatio", 3.0f }, { "comp.neve2254.compRecoveryMs", 1.0f }, { "comp.neve2254.compMakeupDb", 6.0f }, { "comp.neve2254.limIn", 1.0f }, { "comp.neve2254.limThresholdDb", 9.0f }, { "comp.neve2254.limRecoveryMs", 1.0f } } },
+};
+
+constexpr DeviceRow compNeve33609[] = {
+    { "Mastering Glue 1.5", mastering, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", 4.0f }, { "comp.neve33609.compRatio", 0.0f }, { "comp.neve33609.compRecoveryMs", 1.0f }, { "comp.neve33609.compMakeupDb", 1.0f } } },
+    { "Neve Bus 2:1", mastering, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", 2.0f }, { "comp.neve33609.compRatio", 1.0f }, { "comp.neve33609.compRecoveryMs", 4.0f }, { "comp.neve33609.compMakeupDb", 2.0f } } },
+    { "Program A1", mastering, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", 2.0f }, { "comp.neve33609.compRatio", 0.0f }, { "comp.neve33609.compRecoveryMs", 4.0f }, { "comp.neve33609.compMakeupDb", 2.0f } } },
+    { "Peak Safety", mastering, { { "comp.neve33609.limIn", 1.0f }, { "comp.neve33609.limLevelDb", 10.0f }, { "comp.neve33609.limAttackMs", 0.0f }, { "comp.neve33609.limRecoveryMs", 2.0f }, { "comp.neve33609.compIn", 0.0f } } },
+    { "Comp + Ceiling", mastering, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", 2.0f }, { "comp.neve33609.compRatio", 1.0f }, { "comp.neve33609.compRecoveryMs", 1.0f }, { "comp.neve33609.compMakeupDb", 2.0f }, { "comp.neve33609.limIn", 1.0f }, { "comp.neve33609.limLevelDb", 11.0f }, { "comp.neve33609.limRecoveryMs", 4.0f } } },
+    { "Loud + Limit", mastering, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", 0.0f }, { "comp.neve33609.compRatio", 2.0f }, { "comp.neve33609.compRecoveryMs", 4.0f }, { "comp.neve33609.compMakeupDb", 4.0f }, { "comp.neve33609.limIn", 1.0f }, { "comp.neve33609.limLevelDb", 9.0f }, { "comp.neve33609.limRecoveryMs", 4.0f } } },
+    { "Sum Kiss", mastering, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", 6.0f }, { "comp.neve33609.compRatio", 0.0f }, { "comp.neve33609.compRecoveryMs", 1.0f }, { "comp.neve33609.compMakeupDb", 0.0f } } },
+    { "Peak Only", mastering, { { "comp.neve33609.compIn", 0.0f }, { "comp.neve33609.limIn", 1.0f }, { "comp.neve33609.limLevelDb", 12.0f }, { "comp.neve33609.limAttackMs", 0.0f }, { "comp.neve33609.limRecoveryMs", 4.0f } } },
+    { "Soft Sum", mastering, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", 4.0f }, { "comp.neve33609.compRatio", 0.0f }, { "comp.neve33609.compRecoveryMs", 5.0f }, { "comp.neve33609.compMakeupDb", 2.0f } } },
+    { "Loud Safe", mastering, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", 0.0f }, { "comp.neve33609.compRatio", 1.0f }, { "comp.neve33609.compRecoveryMs", 4.0f }, { "comp.neve33609.compMakeupDb", 4.0f }, { "comp.neve33609.limIn", 1.0f }, { "comp.neve33609.limLevelDb", 10.0f }, { "comp.neve33609.limRecoveryMs", 4.0f } } },
+    { "Knee Squash 6:1", channel, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", -10.0f }, { "comp.neve33609.compRatio", 4.0f }, { "comp.neve33609.compRecoveryMs", 0.0f }, { "comp.neve33609.compMakeupDb", 8.0f } } },
+    { "Vocal Desk", channel, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", -6.0f }, { "comp.neve33609.compRatio", 2.0f }, { "comp.neve33609.compRecoveryMs", 1.0f }, { "comp.neve33609.compMakeupDb", 4.0f } } },
+    { "Bass Grip", channel, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", -8.0f }, { "comp.neve33609.compRatio", 3.0f }, { "comp.neve33609.compRecoveryMs", 2.0f }, { "comp.neve33609.compMakeupDb", 6.0f } } },
+    { "Drum Bus Hit", channel, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", -6.0f }, { "comp.neve33609.compRatio", 3.0f }, { "comp.neve33609.compRecoveryMs", 0.0f }, { "comp.neve33609.compMakeupDb", 4.0f } } },
+    { "Keys Hold", channel, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", -4.0f }, { "comp.neve33609.compRatio", 1.0f }, { "comp.neve33609.compRecoveryMs", 2.0f }, { "comp.neve33609.compMakeupDb", 2.0f } } },
+    { "Guitar Tame", channel, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", -6.0f }, { "comp.neve33609.compRatio", 2.0f }, { "comp.neve33609.compRecoveryMs", 1.0f }, { "comp.neve33609.compMakeupDb", 4.0f } } },
+    { "Rap Lock", channel, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", -10.0f }, { "comp.neve33609.compRatio", 3.0f }, { "comp.neve33609.compRecoveryMs", 1.0f }, { "comp.neve33609.compMakeupDb", 6.0f }, { "comp.neve33609.limIn", 1.0f }, { "comp.neve33609.limLevelDb", 8.0f }, { "comp.neve33609.limAttackMs", 0.0f } } },
+    { "Peak + Bus", channel, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", -2.0f }, { "comp.neve33609.compRatio", 1.0f }, { "comp.neve33609.compRecoveryMs", 4.0f }, { "comp.neve33609.compMakeupDb", 2.0f }, { "comp.neve33609.limIn", 1.0f }, { "comp.neve33609.limLevelDb", 10.0f }, { "comp.neve33609.limRecoveryMs", 2.0f } } },
+    { "Strings Level", channel, { { "comp.neve33609.compIn", 1.0f }, { "comp.neve33609.compThresholdDb", -4.0f }, { "comp.neve33609.compRatio", 0.0f }, { "comp.neve33609.compRecoveryMs", 3.0f }, { "comp.neve33609.compMakeupDb", 2.0f } } },
+    { "Snare Catch", channel, { { "comp.neve33609.compIn", 0.0f }, { "comp.neve33609.limIn", 1.0f }, { "comp.neve33609.limLevelDb", 7.0f }, { "comp.neve33609.limAttackMs", 0.0f }, { "comp.neve33609.limRecoveryMs", 0.0f } } },
+};
+
+constexpr DeviceRow compSsl9kj[] = {
+    { "Vocal Smooth", channel, { { "comp.ssl9kj.threshold", -8.0f }, { "comp.ssl9kj.ratio", 3.5f }, { "comp.ssl9kj.release", 0.3f }, { "comp.ssl9kj.fast", 0.0f }, { "comp.ssl9kj.peak", 0.0f } } },
+    { "Drum Smash", channel, { { "comp.ssl9kj.threshold", -16.0f }, { "comp.ssl9kj.ratio", 8.0f }, { "comp.ssl9kj.release", 0.1f }, { "comp.ssl9kj.fast", 1.0f }, { "comp.ssl9kj.peak", 1.0f }, { "comp.ssl9kj.mix", 70.0f } } },
+    { "Bass Control", channel, { { "comp.ssl9kj.threshold", -10.0f }, { "comp.ssl9kj.ratio", 4.0f }, { "comp.ssl9kj.release", 0.4f }, { "comp.ssl9kj.fast", 0.0f }, { "comp.ssl9kj.peak", 0.0f } } },
+    { "Limiter-ish", channel, { { "comp.ssl9kj.threshold", -6.0f }, { "comp.ssl9kj.ratio", 20.0f }, { "comp.ssl9kj.release", 0.1f }, { "comp.ssl9kj.fast", 1.0f }, { "comp.ssl9kj.peak", 1.0f } } },
+    { "Bass Ride", channel, { { "comp.ssl9kj.threshold", -8.0f }, { "comp.ssl9kj.ratio", 3.0f }, { "comp.ssl9kj.release", 0.8f }, { "comp.ssl9kj.fast", 0.0f } } },
+    { "Acoustic Level", channel, { { "comp.ssl9kj.threshold", -8.0f }, { "comp.ssl9kj.ratio", 2.5f }, { "comp.ssl9kj.release", 0.5f }, { "comp.ssl9kj.fast", 0.0f }, { "comp.ssl9kj.hpf", 80.0f } } },
+    { "Keys Tuck", channel, { { "comp.ssl9kj.threshold", -6.0f }, { "comp.ssl9kj.ratio", 2.5f }, { "comp.ssl9kj.release", 0.6f } } },
+    { "Guitar Tame", channel, { { "comp.ssl9kj.threshold", -10.0f }, { "comp.ssl9kj.ratio", 4.0f }, { "comp.ssl9kj.release", 0.3f }, { "comp.ssl9kj.fast", 1.0f } } },
+    { "Snare Snap", channel, { { "comp.ssl9kj.threshold", -12.0f }, { "comp.ssl9kj.ratio", 5.0f }, { "comp.ssl9kj.release", 0.15f }, { "comp.ssl9kj.fast", 0.0f }, { "comp.ssl9kj.peak", 1.0f } } },
+    { "Rap Control", channel, { { "comp.ssl9kj.threshold", -12.0f }, { "comp.ssl9kj.ratio", 4.0f }, { "comp.ssl9kj.release", 0.2f }, { "comp.ssl9kj.fast", 1.0f }, { "comp.ssl9kj.peak", 0.0f } } },
+    { "Mix Bus Glue", mastering, { { "comp.ssl9kj.threshold", -4.0f }, { "comp.ssl9kj.ratio", 2.0f }, { "comp.ssl9kj.release", 0.6f }, { "comp.ssl9kj.fast", 0.0f }, { "comp.ssl9kj.peak", 0.0f }, { "comp.ssl9kj.hpf", 60.0f }, { "comp.ssl9kj.link", 1.0f } } },
+    { "Master Gentle", mastering, { { "comp.ssl9kj.threshold", -2.0f }, { "comp.ssl9kj.ratio", 1.5f }, { "comp.ssl9kj.release", 1.2f }, { "comp.ssl9kj.fast", 0.0f }, { "comp.ssl9kj.hpf", 80.0f }, { "comp.ssl9kj.link", 1.0f } } },
+    { "Bus Polish", mastering, { { "comp.ssl9kj.threshold", -3.0f }, { "comp.ssl9kj.ratio", 2.0f }, { "comp.ssl9kj.release", 0.8f }, { "comp.ssl9kj.hpf", 60.0f } } },
+    { "Loud Glue", mastering, { { "comp.ssl9kj.threshold", -8.0f }, { "comp.ssl9kj.ratio", 3.0f }, { "comp.ssl9kj.release", 0.4f }, { "comp.ssl9kj.fast", 0.0f }, { "comp.ssl9kj.link", 1.0f } } },
+    { "Peak Tame", mastering, { { "comp.ssl9kj.threshold", -2.0f }, { "comp.ssl9kj.ratio", 6.0f }, { "comp.ssl9kj.release", 0.2f }, { "comp.ssl9kj.fast", 1.0f }, { "comp.ssl9kj.peak", 1.0f } } },
+    { "Transparent Bus", mastering, { { "comp.ssl9kj.threshold", -3.0f }, { "comp.ssl9kj.ratio", 1.5f }, { "comp.ssl9kj.release", 1.5f }, { "comp.ssl9kj.hpf", 100.0f }, { "comp.ssl9kj.link", 1.0f } } },
+    { "Punch Sum", mastering, { { "comp.ssl9kj.threshold", -5.0f }, { "comp.ssl9kj.ratio", 2.5f }, { "comp.ssl9kj.release", 0.3f }, { "comp.ssl9kj.fast", 0.0f }, { "comp.ssl9kj.hpf", 80.0f } } },
+    { "Stereo Safety", mastering, { { "comp.ssl9kj.threshold", -1.0f }, { "comp.ssl9kj.ratio", 4.0f }, { "comp.ssl9kj.release", 0.3f }, { "comp.ssl9kj.peak", 1.0f }, { "comp.ssl9kj.link", 1.0f } } },
+    { "Parallel Sum", mastering, { { "comp.ssl9kj.threshold", -12.0f }, { "comp.ssl9kj.ratio", 4.0f }, { "comp.ssl9kj.release", 0.3f }, { "comp.ssl9kj.mix", 40.0f } } },
+    { "Soft Knee Bus", mastering, { { "comp.ssl9kj.threshold", -4.0f }, { "comp.ssl9kj.ratio", 1.5f }, { "comp.ssl9kj.release", 1.0f }, { "comp.ssl9kj.peak", 0.0f } } },
+};
+
+constexpr DeviceRow compSslg[] = {
+    { "Glue 2 dB", mastering, { { "comp.sslg.threshold", -3.0f }, { "comp.sslg.ratio", 0.0f }, { "comp.sslg.attack", 4.0f }, { "comp.sslg.release", 4.0f }, { "comp.sslg.makeup", 1.0f } } },
+    { "Transparent", mastering, { { "comp.sslg.threshold", -2.0f }, { "comp.sslg.ratio", 0.0f }, { "comp.sslg.attack", 5.0f }, { "comp.sslg.release", 4.0f }, { "comp.sslg.makeup", 1.0f }, { "comp.sslg.sidechainHpf", 100.0f } } },
+    { "Final Glue", mastering, { { "comp.sslg.threshold", -4.0f }, { "comp.sslg.ratio", 0.0f }, { "comp.sslg.attack", 4.0f }, { "comp.sslg.release", 3.0f }, { "comp.sslg.makeup", 2.0f } } },
+    { "Sum Kiss", mastering, { { "comp.sslg.threshold", -1.5f }, { "comp.sslg.ratio", 0.0f }, { "comp.sslg.attack", 5.0f }, { "comp.sslg.release", 4.0f }, { "comp.sslg.makeup", 0.5f } } },
+    { "Peak Safety", mastering, { { "comp.sslg.threshold", -2.0f }, { "comp.sslg.ratio", 2.0f }, { "comp.sslg.attack", 0.0f }, { "comp.sslg.release", 1.0f }, { "comp.sslg.makeup", 1.0f } } },
+    { "Polish 1 dB", mastering, { { "comp.sslg.threshold", -2.0f }, { "comp.sslg.ratio", 0.0f }, { "comp.sslg.attack", 4.0f }, { "comp.sslg.release", 4.0f }, { "comp.sslg.makeup", 0.5f } } },
+    { "Loud Hold", mastering, { { "comp.sslg.threshold", -7.0f }, { "comp.sslg.ratio", 1.0f }, { "comp.sslg.attack", 3.0f }, { "comp.sslg.release", 4.0f }, { "comp.sslg.makeup", 4.0f } } },
+    { "Clean Glue", mastering, { { "comp.sslg.threshold", -3.0f }, { "comp.sslg.ratio", 0.0f }, { "comp.sslg.attack", 5.0f }, { "comp.sslg.release", 2.0f }, { "comp.sslg.makeup", 1.5f }, { "comp.sslg.sidechainHpf", 90.0f } } },
+    { "Fade Out", mastering, { { "comp.sslg.threshold", -4.0f }, { "comp.sslg.autoFade", 1.0f }, { "comp.sslg.fadeRate", 8.0f } } },
+    { "Tight Sum", mastering, { { "comp.sslg.threshold", -4.0f }, { "comp.sslg.ratio", 1.0f }, { "comp.sslg.attack", 3.0f }, { "comp.sslg.release", 1.0f }, { "comp.sslg.makeup", 2.0f }, { "comp.sslg.stereoLink", 100.0f } } },
+    { "Drum Smash", channel, { { "comp.sslg.threshold", -10.0f }, { "comp.sslg.ratio", 2.0f }, { "comp.sslg.attack", 2.0f }, { "comp.sslg.release", 0.0f }, { "comp.sslg.makeup", 6.0f } } },
+    { "Vocal Level", channel, { { "comp.sslg.threshold", -6.0f }, { "comp.sslg.ratio", 1.0f }, { "comp.sslg.attack", 2.0f }, { "comp.sslg.release", 4.0f }, { "comp.sslg.makeup", 3.0f } } },
+    { "EDM Pump", channel, { { "comp.sslg.threshold", -12.0f }, { "comp.sslg.ratio", 2.0f }, { "comp.sslg.attack", 4.0f }, { "comp.sslg.release", 0.0f }, { "comp.sslg.makeup", 5.0f } } },
+    { "Parallel Crush", channel, { { "comp.sslg.threshold", -12.0f }, { "comp.sslg.ratio", 2.0f }, { "comp.sslg.attack", 0.0f }, { "comp.sslg.release", 0.0f }, { "comp.sslg.makeup", 6.0f }, { "comp.sslg.mix", 50.0f } } },
+    { "Bass Anchor", channel, { { "comp.sslg.threshold", -6.0f }, { "comp.sslg.ratio", 1.0f }, { "comp.sslg.attack", 3.0f }, { "comp.sslg.release", 2.0f }, { "comp.sslg.makeup", 3.0f } } },
+    { "Slow Sustainer", channel, { { "comp.sslg.threshold", -8.0f }, { "comp.sslg.ratio", 1.0f }, { "comp.sslg.attack", 5.0f }, { "comp.sslg.release", 3.0f }, { "comp.sslg.makeup", 4.0f } } },
+    { "Drum Crush", channel, { { "comp.sslg.threshold", -14.0f }, { "comp.sslg.ratio", 2.0f }, { "comp.sslg.attack", 0.0f }, { "comp.sslg.release", 0.0f }, { "comp.sslg.makeup", 8.0f }, { "comp.sslg.mix", 60.0f } } },
+    { "Vocal Tuck", channel, { { "comp.sslg.threshold", -4.0f }, { "comp.sslg.ratio", 1.0f }, { "comp.sslg.attack", 1.0f }, { "comp.sslg.release", 2.0f }, { "comp.sslg.makeup", 2.0f } } },
+    { "Keys Glue", channel, { { "comp.sslg.threshold", -4.0f }, { "comp.sslg.ratio", 0.0f }, { "comp.sslg.attack", 4.0f }, { "comp.sslg.release", 4.0f }, { "comp.sslg.makeup", 1.5f } } },
+    { "Bass Even", channel, { { "comp.sslg.threshold", -7.0f }, { "comp.sslg.ratio", 1.0f }, { "comp.sslg.attack", 2.0f }, { "comp.sslg.release", 2.0f }, { "comp.sslg.makeup", 3.0f }, { "comp.sslg.sidechainHpf", 0.0f } } },
+};
+
+constexpr DeviceRow compUrei1176[] = {
+    { "Fast 4:1 Bus", mastering, { { "comp.urei1176.inputDb", 4.0f }, { "comp.urei1176.ratio", 0.0f }, { "comp.urei1176.attackUs", 200.0f }, { "comp.urei1176.releaseMs", 400.0f }, { "comp.urei1176.outputDb", 2.0f } } },
+    { "Sum Snap", mastering, { { "comp.urei1176.inputDb", 2.0f }, { "comp.urei1176.ratio", 0.0f }, { "comp.urei1176.attackUs", 400.0f }, { "comp.urei1176.releaseMs", 300.0f }, { "comp.urei1176.outputDb", 1.0f } } },
+    { "Peak Catch", mastering, { { "comp.urei1176.inputDb", 3.0f }, { "comp.urei1176.ratio", 3.0f }, { "comp.urei1176.attackUs", 50.0f }, { "comp.urei1176.releaseMs", 200.0f }, { "comp.urei1176.outputDb", 0.0f } } },
+    { "Loud Fast", mastering, { { "comp.urei1176.inputDb", 6.0f }, { "comp.urei1176.ratio", 1.0f }, { "comp.urei1176.attackUs", 100.0f }, { "comp.urei1176.releaseMs", 150.0f }, { "comp.urei1176.outputDb", 1.0f } } },
+    { "Polish 4:1", mastering, { { "comp.urei1176.inputDb", 2.0f }, { "comp.urei1176.ratio", 0.0f }, { "comp.urei1176.attackUs", 600.0f }, { "comp.urei1176.releaseMs", 600.0f }, { "comp.urei1176.outputDb", 1.0f } } },
+    { "Sum Edge", mastering, { { "comp.urei1176.inputDb", 3.0f }, { "comp.urei1176.ratio", 0.0f }, { "comp.urei1176.attackUs", 300.0f }, { "comp.urei1176.releaseMs", 200.0f }, { "comp.urei1176.outputDb", 1.5f } } },
+    { "Drum Ceiling", mastering, { { "comp.urei1176.inputDb", 4.0f }, { "comp.urei1176.ratio", 3.0f }, { "comp.urei1176.attackUs", 80.0f }, { "comp.urei1176.releaseMs", 250.0f }, { "comp.urei1176.outputDb", 0.0f } } },
+    { "Bite Sum", mastering, { { "comp.urei1176.inputDb", 4.0f }, { "comp.urei1176.ratio", 1.0f }, { "comp.urei1176.attackUs", 250.0f }, { "comp.urei1176.releaseMs", 300.0f }, { "comp.urei1176.outputDb", 1.0f } } },
+    { "Soft Peak", mastering, { { "comp.urei1176.inputDb", 1.0f }, { "comp.urei1176.ratio", 2.0f }, { "comp.urei1176.attackUs", 150.0f }, { "comp.urei1176.releaseMs", 500.0f }, { "comp.urei1176.outputDb", 0.0f } } },
+    { "Parallel Nuke", mastering, { { "comp.urei1176.inputDb", 10.0f }, { "comp.urei1176.allButtons", 1.0f }, { "comp.urei1176.attackUs", 20.0f }, { "comp.urei1176.releaseMs", 60.0f }, { "comp.urei1176.outputDb", -4.0f } } },
+    { "Drum Smash 12:1", channel, { { "comp.urei1176.inputDb", 10.0f }, { "comp.urei1176.ratio", 2.0f }, { "comp.urei1176.attackUs", 100.0f }, { "comp.urei1176.releaseMs", 100.0f }, { "comp.urei1176.outputDb", 0.0f } } },
+    { "Peak Catch 20:1", channel, { { "comp.urei1176.inputDb", 6.0f }, { "comp.urei1176.ratio", 3.0f }, { "comp.urei1176.attackUs", 20.0f }, { "comp.urei1176.releaseMs", 300.0f }, { "comp.urei1176.outputDb", 0.0f } } },
+    { "All-Buttons Nuke", channel, { { "comp.urei1176.inputDb", 10.0f }, { "comp.urei1176.ratio", 3.0f }, { "comp.urei1176.allButtons", 1.0f }, { "comp.urei1176.attackUs", 20.0f }, { "comp.urei1176.releaseMs", 80.0f }, { "comp.urei1176.outputDb", 4.0f } } },
+    { "Slow Attack Pump", channel, { { "comp.urei1176.inputDb", 8.0f }, { "comp.urei1176.ratio", 1.0f }, { "comp.urei1176.attackUs", 800.0f }, { "comp.urei1176.releaseMs", 100.0f }, { "comp.urei1176.outputDb", 2.0f } } },
+    { "Peak Limiter", channel, { { "comp.urei1176.inputDb", 5.0f }, { "comp.urei1176.ratio", 3.0f }, { "comp.urei1176.attackUs", 50.0f }, { "comp.urei1176.releaseMs", 400.0f }, { "comp.urei1176.outputDb", 0.0f } } },
+    { "Vocal Ride", channel, { { "comp.urei1176.inputDb", 6.0f }, { "comp.urei1176.ratio", 0.0f }, { "comp.urei1176.attackUs", 400.0f }, { "comp.urei1176.releaseMs", 500.0f }, { "comp.urei1176.outputDb", 3.0f } } },
+    { "Bass Lock", channel, { { "comp.urei1176.inputDb", 7.0f }, { "comp.urei1176.ratio", 1.0f }, { "comp.urei1176.attackUs", 300.0f }, { "comp.urei1176.releaseMs", 600.0f }, { "comp.urei1176.outputDb", 3.0f } } },
+    { "Kick Snap", channel, { { "comp.urei1176.inputDb", 6.0f }, { "comp.urei1176.ratio", 0.0f }, { "comp.urei1176.attackUs", 700.0f }, { "comp.urei1176.releaseMs", 150.0f }, { "comp.urei1176.outputDb", 2.0f } } },
+    { "Acoustic Even", channel, { { "comp.urei1176.inputDb", 4.0f }, { "comp.urei1176.ratio", 0.0f }, { "comp.urei1176.attackUs", 500.0f }, { "comp.urei1176.releaseMs", 700.0f }, { "comp.urei1176.outputDb", 2.0f } } },
+    { "Distort Brit", channel, { { "comp.urei1176.inputDb", 16.0f }, { "comp.urei1176.allButtons", 1.0f }, { "comp.urei1176.attackUs", 20.0f }, { "comp.urei1176.releaseMs", 50.0f }, { "comp.urei1176.outputDb", -6.0f } } },
+};
+
+constexpr DeviceRow limiterAltec436c[] = {
+    { "Vocal Leveler", channel, { { "limiter.altec436c.threshold", 6.0f }, { "limiter.altec436c.release", 0.8f }, { "limiter.altec436c.volume", 6.0f } } },
+    { "Drum Squash", channel, { { "limiter.altec436c.threshold", 2.0f }, { "limiter.altec436c.release", 0.4f }, { "limiter.altec436c.volume", 7.0f } } },
+    { "Bass Tame", channel, { { "limiter.altec436c.threshold", 7.0f }, { "limiter.altec436c.release", 1.0f }, { "limiter.altec436c.volume", 6.0f } } },
+    { "Kick Control", channel, { { "limiter.altec436c.threshold", 8.0f }, { "limiter.altec436c.release", 0.5f }, { "limiter.altec436c.volume", 5.5f } } },
+    { "Vocal Hug", channel, { { "limiter.altec436c.threshold", 8.0f }, { "limiter.altec436c.release", 1.0f }, { "limiter.altec436c.volume", 5.5f } } },
+    { "Snare Grab", channel, { { "limiter.altec436c.threshold", 5.0f }, { "limiter.altec436c.release", 0.3f }, { "limiter.altec436c.volume", 6.5f } } },
+    { "Piano Squash", channel, { { "limiter.altec436c.threshold", 4.0f }, { "limiter.altec436c.release", 1.2f }, { "limiter.altec436c.volume", 6.5f } } },
+    { "Guitar Hold", channel, { { "limiter.altec436c.threshold", 6.0f }, { "limiter.altec436c.release", 0.9f }, { "limiter.altec436c.volume", 6.0f } } },
+    { "Mono Voice", channel, { { "limiter.altec436c.threshold", 5.0f }, { "limiter.altec436c.release", 0.7f }, { "limiter.altec436c.volume", 6.5f } } },
+    { "Room Flatten", channel, { { "limiter.altec436c.threshold", 1.0f }, { "limiter.altec436c.release", 0.5f }, { "limiter.altec436c.volume", 7.5f } } },
+    { "Mix Bus Gentle", mastering, { { "limiter.altec436c.threshold", 12.0f }, { "limiter.altec436c.release", 1.1f }, { "limiter.altec436c.volume", 5.2f } } },
+    { "Master Touch", mastering, { { "limiter.altec436c.threshold", 13.0f }, { "limiter.altec436c.release", 1.2f }, { "limiter.altec436c.volume", 5.1f } } },
+    { "Broadcast Level", mastering, { { "limiter.altec436c.threshold", 8.0f }, { "limiter.altec436c.release", 0.8f }, { "limiter.altec436c.volume", 6.0f } } },
+    { "Program Hold", mastering, { { "limiter.altec436c.threshold", 10.0f }, { "limiter.altec436c.release", 1.3f }, { "limiter.altec436c.volume", 5.5f } } },
+    { "Soft Sum", mastering, { { "limiter.altec436c.threshold", 12.0f }, { "limiter.altec436c.release", 1.0f }, { "limiter.altec436c.volume", 5.3f } } },
+    { "Top Tame", mastering, { { "limiter.altec436c.threshold", 11.0f }, { "limiter.altec436c.release", 0.6f }, { "limiter.altec436c.volume", 5.2f } } },
+    { "Warm Peak", mastering, { { "limiter.altec436c.threshold", 10.0f }, { "limiter.altec436c.release", 0.7f }, { "limiter.altec436c.volume", 5.5f } } },
+    { "Bus Hug", mastering, { { "limiter.altec436c.threshold", 11.0f }, { "limiter.altec436c.release", 1.1f }, { "limiter.altec436c.volume", 5.4f } } },
+    { "Slow Level", mastering, { { "limiter.altec436c.threshold", 10.0f }, { "limiter.altec436c.release", 1.3f }, { "limiter.altec436c.volume", 5.6f } } },
+    { "Fast Ceiling", mastering, { { "limiter.altec436c.threshold", 12.0f }, { "limiter.altec436c.release", 0.3f }, { "limiter.altec436c.volume", 5.2f } } },
+};
+
+constexpr DeviceRow limiterDbx160[] = {
+    { "Vocal", channel, { { "limiter.dbx160.threshold", -18.0f }, { "limiter.dbx160.ratio", 3.0f }, { "limiter.dbx160.outputGain", 3.0f } } },
+    { "Drum Smash", channel, { { "limiter.dbx160.threshold", -24.0f }, { "limiter.dbx160.ratio", 6.0f }, { "limiter.dbx160.outputGain", 6.0f } } },
+    { "Bass Control", channel, { { "limiter.dbx160.threshold", -16.0f }, { "limiter.dbx160.ratio", 4.0f }, { "limiter.dbx160.outputGain", 4.0f } } },
+    { "Hard Limit", channel, { { "limiter.dbx160.threshold", -10.0f }, { "limiter.dbx160.ratio", 8.0f }, { "limiter.dbx160.outputGain", 2.0f } } },
+    { "Kick Snap", channel, { { "limiter.dbx160.threshold", -14.0f }, { "limiter.dbx160.ratio", 4.0f }, { "limiter.dbx160.outputGain", 3.0f } } },
+    { "Snare Clamp", channel, { { "limiter.dbx160.threshold", -16.0f }, { "limiter.dbx160.ratio", 5.0f }, { "limiter.dbx160.outputGain", 4.0f } } },
+    { "Guitar Level", channel, { { "limiter.dbx160.threshold", -14.0f }, { "limiter.dbx160.ratio", 3.0f }, { "limiter.dbx160.outputGain", 3.0f } } },
+    { "Piano Tame", channel, { { "limiter.dbx160.threshold", -12.0f }, { "limiter.dbx160.ratio", 2.0f }, { "limiter.dbx160.outputGain", 2.0f } } },
+    { "Rap Lock", channel, { { "limiter.dbx160.threshold", -20.0f }, { "limiter.dbx160.ratio", 5.0f }, { "limiter.dbx160.outputGain", 5.0f } } },
+    { "Overhead Hold", channel, { { "limiter.dbx160.threshold", -12.0f }, { "limiter.dbx160.ratio", 3.0f }, { "limiter.dbx160.outputGain", 2.0f } } },
+    { "Mix Bus", mastering, { { "limiter.dbx160.threshold", -8.0f }, { "limiter.dbx160.ratio", 1.0f }, { "limiter.dbx160.outputGain", 1.5f } } },
+    { "Master Gentle", mastering, { { "limiter.dbx160.threshold", -6.0f }, { "limiter.dbx160.ratio", 1.0f }, { "limiter.dbx160.outputGain", 1.0f } } },
+    { "Sum Ceiling", mastering, { { "limiter.dbx160.threshold", -4.0f }, { "limiter.dbx160.ratio", 6.0f }, { "limiter.dbx160.outputGain", 1.0f } } },
+    { "Gentle Hold", mastering, { { "limiter.dbx160.threshold", -8.0f }, { "limiter.dbx160.ratio", 2.0f }, { "limiter.dbx160.outputGain", 2.0f } } },
+    { "Peak Clamp", mastering, { { "limiter.dbx160.threshold", -2.0f }, { "limiter.dbx160.ratio", 8.0f }, { "limiter.dbx160.outputGain", 0.5f } } },
+    { "Warm Bus", mastering, { { "limiter.dbx160.threshold", -10.0f }, { "limiter.dbx160.ratio", 2.0f }, { "limiter.dbx160.outputGain", 2.5f } } },
+    { "Clean Level", mastering, { { "limiter.dbx160.threshold", -6.0f }, { "limiter.dbx160.ratio", 2.0f }, { "limiter.dbx160.outputGain", 1.5f } } },
+    { "VCA Polish", mastering, { { "limiter.dbx160.threshold", -5.0f }, { "limiter.dbx160.ratio", 1.0f }, { "limiter.dbx160.outputGain", 1.0f } } },
+    { "Safety Catch", mastering, { { "limiter.dbx160.threshold", -1.0f }, { "limiter.dbx160.ratio", 7.0f }, { "limiter.dbx160.outputGain", 0.0f } } },
+    { "Loud Hold", mastering, { { "limiter.dbx160.threshold", -12.0f }, { "limiter.dbx160.ratio", 4.0f }, { "limiter.dbx160.outputGain", 4.0f } } },
+};
+
+constexpr DeviceRow limiterDbx160x[] = {
+    { "Vocal", channel, { { "limiter.dbx160x.threshold", -20.0f }, { "limiter.dbx160x.ratio", 2.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 3.0f } } },
+    { "Drums", channel, { { "limiter.dbx160x.threshold", -22.0f }, { "limiter.dbx160x.ratio", 4.0f }, { "limiter.dbx160x.overEasy", 0.0f }, { "limiter.dbx160x.outputGain", 5.0f } } },
+    { "Bass", channel, { { "limiter.dbx160x.threshold", -18.0f }, { "limiter.dbx160x.ratio", 3.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 4.0f } } },
+    { "Brickwall", channel, { { "limiter.dbx160x.threshold", -8.0f }, { "limiter.dbx160x.ratio", 6.0f }, { "limiter.dbx160x.overEasy", 0.0f }, { "limiter.dbx160x.outputGain", 2.0f } } },
+    { "Vocal OE", channel, { { "limiter.dbx160x.threshold", -16.0f }, { "limiter.dbx160x.ratio", 2.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 3.0f } } },
+    { "Kick Snap", channel, { { "limiter.dbx160x.threshold", -14.0f }, { "limiter.dbx160x.ratio", 3.0f }, { "limiter.dbx160x.overEasy", 0.0f }, { "limiter.dbx160x.outputGain", 3.0f } } },
+    { "Bass Grip", channel, { { "limiter.dbx160x.threshold", -20.0f }, { "limiter.dbx160x.ratio", 4.0f }, { "limiter.dbx160x.overEasy", 0.0f }, { "limiter.dbx160x.outputGain", 5.0f } } },
+    { "Snare Catch", channel, { { "limiter.dbx160x.threshold", -16.0f }, { "limiter.dbx160x.ratio", 5.0f }, { "limiter.dbx160x.overEasy", 0.0f }, { "limiter.dbx160x.outputGain", 4.0f } } },
+    { "Piano Level", channel, { { "limiter.dbx160x.threshold", -14.0f }, { "limiter.dbx160x.ratio", 1.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 2.0f } } },
+    { "Rap Lock", channel, { { "limiter.dbx160x.threshold", -20.0f }, { "limiter.dbx160x.ratio", 4.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 5.0f } } },
+    { "Mix Bus", mastering, { { "limiter.dbx160x.threshold", -10.0f }, { "limiter.dbx160x.ratio", 1.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 2.0f } } },
+    { "Master Gentle", mastering, { { "limiter.dbx160x.threshold", -8.0f }, { "limiter.dbx160x.ratio", 1.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 1.5f } } },
+    { "Sum Hold OE", mastering, { { "limiter.dbx160x.threshold", -12.0f }, { "limiter.dbx160x.ratio", 1.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 2.5f } } },
+    { "Clean Peak", mastering, { { "limiter.dbx160x.threshold", -4.0f }, { "limiter.dbx160x.ratio", 5.0f }, { "limiter.dbx160x.overEasy", 0.0f }, { "limiter.dbx160x.outputGain", 1.0f } } },
+    { "Glue OE", mastering, { { "limiter.dbx160x.threshold", -12.0f }, { "limiter.dbx160x.ratio", 2.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 2.5f } } },
+    { "Loud Safe", mastering, { { "limiter.dbx160x.threshold", -14.0f }, { "limiter.dbx160x.ratio", 3.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 4.0f } } },
+    { "Peak Catch", mastering, { { "limiter.dbx160x.threshold", -3.0f }, { "limiter.dbx160x.ratio", 5.0f }, { "limiter.dbx160x.overEasy", 0.0f }, { "limiter.dbx160x.outputGain", 0.5f } } },
+    { "Bus Polish", mastering, { { "limiter.dbx160x.threshold", -9.0f }, { "limiter.dbx160x.ratio", 1.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 1.5f } } },
+    { "Soft Ceiling", mastering, { { "limiter.dbx160x.threshold", -5.0f }, { "limiter.dbx160x.ratio", 4.0f }, { "limiter.dbx160x.overEasy", 1.0f }, { "limiter.dbx160x.outputGain", 1.0f } } },
+    { "Limit Wall", mastering, { { "limiter.dbx160x.threshold", -2.0f }, { "limiter.dbx160x.ratio", 6.0f }, { "limiter.dbx160x.overEasy", 0.0f }, { "limiter.dbx160x.outputGain", 0.0f } } },
+};
+
+constexpr DeviceRow limiterNeve2264[] = {
+    { "Vocal Leveler", channel, { { "limiter.neve2264.compThresholdDb", -8.0f }, { "limiter.neve2264.compRatio", 2.0f }, { "limiter.neve2264.compRecoveryMs", 1.0f }, { "limiter.neve2264.compMakeupDb", 3.0f }, { "limiter.neve2264.compIn", 1.0f }, { "limiter.neve2264.limIn", 0.0f } } },
+    { "Bass Control", channel, { { "limiter.neve2264.compThresholdDb", -10.0f }, { "limiter.neve2264.compRatio", 3.0f }, { "limiter.neve2264.compRecoveryMs", 2.0f }, { "limiter.neve2264.compMakeupDb", 5.0f }, { "limiter.neve2264.compIn", 1.0f }, { "limiter.neve2264.limIn", 0.0f } } },
+    { "Peak Limit", channel, { { "limiter.neve2264.compIn", 0.0f }, { "limiter.neve2264.limIn", 1.0f }, { "limiter.neve2264.limThresholdDb", 8.0f }, { "limiter.neve2264.limRecoveryMs", 1.0f } } },
+    { "Vocal Ride", channel, { { "limiter.neve2264.compThresholdDb", -6.0f }, { "limiter.neve2264.compRatio", 1.0f }, { "limiter.neve2264.compRecoveryMs", 4.0f }, { "limiter.neve2264.compMakeupDb", 3.0f }, { "limiter.neve2264.compIn", 1.0f }, { "limiter.neve2264.limIn", 0.0f } } },
+    { "Acoustic Tame", channel, { { "limiter.neve2264.compThresholdDb", -6.0f }, { "limiter.neve2264.compRatio", 1.0f }, { "limiter.neve2264.compRecoveryMs", 2.0f }, { "limiter.neve2264.compMakeupDb", 3.0f }, { "limiter.neve2264.compIn", 1.0f } } },
+    { "Guitar Squash", channel, { { "limiter.neve2264.compThresholdDb", -14.0f }, { "limiter.neve2264.compRatio", 4.0f }, { "limiter.neve2264.compRecoveryMs", 0.0f }, { "limiter.neve2264.compMakeupDb", 8.0f }, { "limiter.neve2264.compIn", 1.0f } } },
+    { "Snare Peak", channel, { { "limiter.neve2264.compIn", 0.0f }, { "limiter.neve2264.limIn", 1.0f }, { "limiter.neve2264.limThresholdDb", 7.0f }, { "limiter.neve2264.limRecoveryMs", 0.0f } } },
+    { "Piano Hold", channel, { { "limiter.neve2264.compThresholdDb", -5.0f }, { "limiter.neve2264.compRatio", 1.0f }, { "limiter.neve2264.compRecoveryMs", 3.0f }, { "limiter.neve2264.compMakeupDb", 2.5f }, { "limiter.neve2264.compIn", 1.0f } } },
+    { "Rap Grip", channel, { { "limiter.neve2264.compThresholdDb", -10.0f }, { "limiter.neve2264.compRatio", 3.0f }, { "limiter.neve2264.compRecoveryMs", 1.0f }, { "limiter.neve2264.compMakeupDb", 6.0f }, { "limiter.neve2264.compIn", 1.0f }, { "limiter.neve2264.limIn", 1.0f }, { "limiter.neve2264.limThresholdDb", 9.0f }, { "limiter.neve2264.limRecoveryMs", 1.0f } } },
+    { "Keys Level", channel, { { "limiter.neve2264.compThresholdDb", -6.0f }, { "limiter.neve2264.compRatio", 0.0f }, { "limiter.neve2264.compRecoveryMs", 2.0f }, { "limiter.neve2264.compMakeupDb", 2.5f }, { "limiter.neve2264.compIn", 1.0f } } },
+    { "Drum Bus", mastering, { { "limiter.neve2264.compThresholdDb", -6.0f }, { "limiter.neve2264.compRatio", 2.0f }, { "limiter.neve2264.compRecoveryMs", 1.0f }, { "limiter.neve2264.compMakeupDb", 3.0f }, { "limiter.neve2264.compIn", 1.0f }, { "limiter.neve2264.limIn", 0.0f } } },
+    { "Mix Bus Glue", mastering, { { "limiter.neve2264.compThresholdDb", -3.0f }, { "limiter.neve2264.compRatio", 0.0f }, { "limiter.neve2264.compRecoveryMs", 4.0f }, { "limiter.neve2264.compMakeupDb", 2.0f }, { "limiter.neve2264.compIn", 1.0f } } },
+    { "Master Gentle", mastering, { { "limiter.neve2264.compThresholdDb", -2.0f }, { "limiter.neve2264.compRatio", 0.0f }, { "limiter.neve2264.compRecoveryMs", 4.0f }, { "limiter.neve2264.compMakeupDb", 1.0f }, { "limiter.neve2264.compIn", 1.0f } } },
+    { "Master Limit", mastering, { { "limiter.neve2264.compIn", 0.0f }, { "limiter.neve2264.limIn", 1.0f }, { "limiter.neve2264.limThresholdDb", 12.0f }, { "limiter.neve2264.limRecoveryMs", 4.0f } } },
+    { "Brass Ceiling", mastering, { { "limiter.neve2264.compIn", 0.0f }, { "limiter.neve2264.limIn", 1.0f }, { "limiter.neve2264.limThresholdDb", 10.0f }, { "limiter.neve2264.limRecoveryMs", 2.0f } } },
+    { "Soft Top", mastering, { { "limiter.neve2264.compThresholdDb", -2.0f }, { "limiter.neve2264.compRatio", 1.0f }, { "limiter.neve2264.compRecoveryMs", 5.0f }, { "limiter.neve2264.compMakeupDb", 1.5f }, { "limiter.neve2264.compIn", 1.0f } } },
+    { "Fast Peak", mastering, { { "limiter.neve2264.compIn", 0.0f }, { "limiter.neve2264.limIn", 1.0f }, { "limiter.neve2264.limThresholdDb", 11.0f }, { "limiter.neve2264.limRecoveryMs", 0.0f } } },
+    { "Kiss Limit", mastering, { { "limiter.neve2264.compIn", 0.0f }, { "limiter.neve2264.limIn", 1.0f }, { "limiter.neve2264.limThresholdDb", 14.0f }, { "limiter.neve2264.limRecoveryMs", 4.0f } } },
+    { "Bus + Limit", mastering, { { "limiter.neve2264.compThresholdDb", -3.0f }, { "limiter.neve2264.compRatio", 1.0f }, { "limiter.neve2264.compRecoveryMs", 4.0f }, { "limiter.neve2264.compMakeupDb", 2.0f }, { "limiter.neve2264.compIn", 1.0f }, { "limiter.neve2264.limIn", 1.0f }, { "limiter.neve2264.limThresholdDb", 12.0f }, { "limiter.neve2264.limRecoveryMs", 4.0f } } },
+    { "Warm Ceiling", mastering, { { "limiter.neve2264.compThresholdDb", -4.0f }, { "limiter.neve2264.compRatio", 1.0f }, { "limiter.neve2264.compRecoveryMs", 2.0f }, { "limiter.neve2264.compMakeupDb", 2.0f }, { "limiter.neve2264.compIn", 1.0f }, { "limiter.neve2264.limIn", 1.0f }, { "limiter.neve2264.limThresholdDb", 11.0f }, { "limiter.neve2264.limRecoveryMs", 5.0f } } },
+};
+
+constexpr DeviceRow limiterPye4060[] = {
+    { "Vocal", channel, { { "limiter.pye4060.threshold", 0.0f }, { "limiter.pye4060.ratio", 1.0f }, { "limiter.pye4060.decay", 2.0f }, { "limiter.pye4060.gateOn", 0.0f } } },
+    { "Drum Squash", channel, { { "limiter.pye4060.threshold", -8.0f }, { "limiter.pye4060.ratio", 3.0f }, { "limiter.pye4060.decay", 0.0f } } },
+    { "Bass", channel, { { "limiter.pye4060.threshold", -2.0f }, { "limiter.pye4060.ratio", 2.0f }, { "limiter.pye4060.decay", 3.0f } } },
+    { "Limit", channel, { { "limiter.pye4060.threshold", 2.0f }, { "limiter.pye4060.ratio", 4.0f }, { "limiter.pye4060.decay", 1.0f } } },
+    { "Gated Room", channel, { { "limiter.pye4060.threshold", 0.0f }, { "limiter.pye4060.ratio", 1.0f }, { "limiter.pye4060.decay", 2.0f }, { "limiter.pye4060.gateOn", 1.0f }, { "limiter.pye4060.gateThreshold", -40.0f } } },
+    { "Vocal Ride", channel, { { "limiter.pye4060.threshold", 2.0f }, { "limiter.pye4060.ratio", 1.0f }, { "limiter.pye4060.decay", 4.0f } } },
+    { "Kick Catch", channel, { { "limiter.pye4060.threshold", -2.0f }, { "limiter.pye4060.ratio", 3.0f }, { "limiter.pye4060.decay", 0.0f }, { "limiter.pye4060.gateOn", 1.0f }, { "limiter.pye4060.gateThreshold", -35.0f } } },
+    { "Guitar Level", channel, { { "limiter.pye4060.threshold", 0.0f }, { "limiter.pye4060.ratio", 2.0f }, { "limiter.pye4060.decay", 3.0f } } },
+    { "Room Gated", channel, { { "limiter.pye4060.threshold", -6.0f }, { "limiter.pye4060.ratio", 3.0f }, { "limiter.pye4060.decay", 1.0f }, { "limiter.pye4060.gateOn", 1.0f }, { "limiter.pye4060.gateThreshold", -30.0f } } },
+    { "Bass Grip", channel, { { "limiter.pye4060.threshold", -4.0f }, { "limiter.pye4060.ratio", 3.0f }, { "limiter.pye4060.decay", 2.0f } } },
+    { "Mix Bus", mastering, { { "limiter.pye4060.threshold", 6.0f }, { "limiter.pye4060.ratio", 1.0f }, { "limiter.pye4060.decay", 4.0f } } },
+    { "Master Gentle", mastering, { { "limiter.pye4060.threshold", 8.0f }, { "limiter.pye4060.ratio", 1.0f }, { "limiter.pye4060.decay", 5.0f } } },
+    { "Sum Hold", mastering, { { "limiter.pye4060.threshold", 5.0f }, { "limiter.pye4060.ratio", 2.0f }, { "limiter.pye4060.decay", 4.0f } } },
+    { "Soft Peak", mastering, { { "limiter.pye4060.threshold", 10.0f }, { "limiter.pye4060.ratio", 3.0f }, { "limiter.pye4060.decay", 2.0f } } },
+    { "Tube Ceiling", mastering, { { "limiter.pye4060.threshold", 10.0f }, { "limiter.pye4060.ratio", 4.0f }, { "limiter.pye4060.decay", 2.0f } } },
+    { "Bus Polish", mastering, { { "limiter.pye4060.threshold", 7.0f }, { "limiter.pye4060.ratio", 1.0f }, { "limiter.pye4060.decay", 3.0f } } },
+    { "Warm Limit", mastering, { { "limiter.pye4060.threshold", 8.0f }, { "limiter.pye4060.ratio", 4.0f }, { "limiter.pye4060.decay", 3.0f } } },
+    { "Fast Catch", mastering, { { "limiter.pye4060.threshold", 10.0f }, { "limiter.pye4060.ratio", 4.0f }, { "limiter.pye4060.decay", 0.0f } } },
+    { "Glue + Gate", mastering, { { "limiter.pye4060.threshold", 6.0f }, { "limiter.pye4060.ratio", 1.0f }, { "limiter.pye4060.decay", 4.0f }, { "limiter.pye4060.gateOn", 1.0f }, { "limiter.pye4060.gateThreshold", -50.0f } } },
+    { "Peak Hold", mastering, { { "limiter.pye4060.threshold", 9.0f }, { "limiter.pye4060.ratio", 3.0f }, { "limiter.pye4060.decay", 5.0f } } },
+};
+
+} // namespace
+
+void addDynamicsDevicePresets (PresetTable& table)
+{
+    static constexpr rows::KeyRows<deviceEntryCapacity> keys[] = {
+        rows::keyRows ("comp.fairchild670", compFairchild670),
+        rows::keyRows ("comp.la2a", compLa2a),
+        rows::keyRows ("comp.neve2254", compNeve2254),
+        rows::keyRows ("comp.neve33609", compNeve33609),
+        rows::keyRows ("comp.ssl9kj", compSsl9kj),
+        rows::keyRows ("comp.sslg", compSslg),
+        rows::keyRows ("comp.urei1176", compUrei1176),
+        rows::keyRows ("limiter.altec436c", limiterAltec436c),
+        rows::keyRows ("limiter.dbx160", limiterDbx160),
+        rows::keyRows ("limiter.dbx160x", limiterDbx160x),
+        rows::keyRows ("limiter.neve2264", limiterNeve2264),
+        rows::keyRows ("limiter.pye4060", limiterPye4060),
+    };
+    rows::addKeys (table, keys);
+}
+
+} // namespace kol::presets::data

@@ -1,6 +1,6 @@
-// Applying factory presets through the KolProcessor::applyEntries contract. The processor here
-// is a stand-in that implements the contract over the full registry; the rack's own processor is
-// checked against the same presets by its tests.
+// Applying factory presets through the KolProcessor::applyEntries contract. The stand-in
+// processor implements the contract over the full registry; any other KolProcessor is put
+// through the same checks by adding its factory to the instantiation at the end.
 
 #include "PresetTestSupport.h"
 
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -50,7 +51,12 @@ private:
 
 using Values = std::map<juce::String, float>;
 
-class ApplyPresets : public ::testing::Test
+/** Makes the processor under test; the presets must behave the same on every KolProcessor. */
+using ProcessorFactory = std::unique_ptr<KolProcessor> (*)();
+
+std::unique_ptr<KolProcessor> makeContractProcessor() { return std::make_unique<ContractProcessor>(); }
+
+class ApplyPresets : public ::testing::TestWithParam<ProcessorFactory>
 {
 protected:
     /** Every parameter moved away from its default, so that both "unchanged" and "reset"
@@ -99,10 +105,11 @@ protected:
             EXPECT_NEAR (value, before.at (id), 1.0e-4f) << preset.name << " touched " << id;
     }
 
-    ContractProcessor processor;
+    std::unique_ptr<KolProcessor> owned = GetParam()();
+    KolProcessor& processor = *owned;
 };
 
-TEST_F (ApplyPresets, DevicePresetsChangeOnlyTheirListedParameters)
+TEST_P (ApplyPresets, DevicePresetsChangeOnlyTheirListedParameters)
 {
     for (const auto* table : { &kol::presets::devices(), &kol::presets::bundles(), &kol::presets::filterPresets() })
         for (const auto& [key, list] : *table)
@@ -110,7 +117,7 @@ TEST_F (ApplyPresets, DevicePresetsChangeOnlyTheirListedParameters)
                 applyAndCheck (preset, false);
 }
 
-TEST_F (ApplyPresets, TransformerKissSetsDriveAndAutoGainOnly)
+TEST_P (ApplyPresets, TransformerKissSetsDriveAndAutoGainOnly)
 {
     scramble();
     processor.apvtsRef().getParameter ("preamp.neve1073.autoGain")->setValueNotifyingHost (0.0f);
@@ -129,7 +136,7 @@ TEST_F (ApplyPresets, TransformerKissSetsDriveAndAutoGainOnly)
     EXPECT_EQ (after, before);
 }
 
-TEST_F (ApplyPresets, ExciterPresetWithoutBypassKeepsABypassedExciterBypassed)
+TEST_P (ApplyPresets, ExciterPresetWithoutBypassKeepsABypassedExciterBypassed)
 {
     auto* bypass = processor.apvtsRef().getParameter ("exciter.aphex204.bypass");
     bypass->setValueNotifyingHost (1.0f);
@@ -142,7 +149,7 @@ TEST_F (ApplyPresets, ExciterPresetWithoutBypassKeepsABypassedExciterBypassed)
     EXPECT_EQ (bypass->getValue(), 0.0f);
 }
 
-TEST_F (ApplyPresets, MasterPresetsResetEverythingFirst)
+TEST_P (ApplyPresets, MasterPresetsResetEverythingFirst)
 {
     for (const auto& preset : kol::presets::masters())
         applyAndCheck (preset, true);
@@ -159,7 +166,7 @@ TEST_F (ApplyPresets, MasterPresetsResetEverythingFirst)
         EXPECT_FLOAT_EQ (tree->getRawParameterValue (id)->load(), kol::findParameter (id)->defaultValue) << id;
 }
 
-TEST_F (ApplyPresets, RoutingPresetsLeaveModuleSettingsAlone)
+TEST_P (ApplyPresets, RoutingPresetsLeaveModuleSettingsAlone)
 {
     for (const auto& preset : kol::presets::routing())
         applyAndCheck (preset, false);
@@ -181,5 +188,7 @@ TEST_F (ApplyPresets, RoutingPresetsLeaveModuleSettingsAlone)
     for (const char* id : { "routing.preampModel", "routing.tapeModel", "routing.exciterModel" })
         EXPECT_FLOAT_EQ (nyAfter[id], nyBefore.at (id)) << id;
 }
+
+INSTANTIATE_TEST_SUITE_P (Contract, ApplyPresets, ::testing::Values (&makeContractProcessor));
 
 } // namespace

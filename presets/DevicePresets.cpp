@@ -25,9 +25,8 @@ PresetTable tableOf (std::initializer_list<AddKeys> parts)
 
 const PresetTable& devices()
 {
-    static const PresetTable table = tableOf ({ data::addDynamicsDevicePresets,
-                                                data::addEqDevicePresets,
-                                                data::addChannelDevicePresets });
+    static const PresetTable table
+        = tableOf ({ data::addDynamicsDevicePresets, data::addEqDevicePresets, data::addChannelDevicePresets });
     return table;
 }
 

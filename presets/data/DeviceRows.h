@@ -9,9 +9,9 @@
 namespace kol::presets::data
 {
 
-inline constexpr std::size_t deviceEntryCapacity = 8;   ///< most entries of one device preset
-inline constexpr std::size_t bundleEntryCapacity = 16;  ///< most entries of one bundle preset
-inline constexpr std::size_t filterEntryCapacity = 3;   ///< most entries of one filter preset
+inline constexpr std::size_t deviceEntryCapacity = 8; ///< most entries of one device preset
+inline constexpr std::size_t bundleEntryCapacity = 16; ///< most entries of one bundle preset
+inline constexpr std::size_t filterEntryCapacity = 3; ///< most entries of one filter preset
 
 /** Adds the compressor and limiter keys. */
 void addDynamicsDevicePresets (PresetTable& table);

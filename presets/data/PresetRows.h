@@ -5,7 +5,8 @@
 #include <cstddef>
 
 // The compiled-in form of the factory tables: constant rows that the tables are built from on
-// first use. A row has room for Capacity entries; the unused slots keep a null ID.
+// first use. Values are plain values, a choice or switch given as its index ("eq.api550a.lowGainDb"
+// 7 is the "+4" step). A row has room for Capacity entries; the unused slots keep a null ID.
 
 namespace kol::presets::rows
 {
@@ -14,8 +15,7 @@ inline constexpr const char* channel = "Channel";
 inline constexpr const char* mastering = "Mastering";
 
 /** One preset as constant data. */
-template <std::size_t Capacity>
-struct Row
+template <std::size_t Capacity> struct Row
 {
     const char* name;
     const char* category;
@@ -24,8 +24,7 @@ struct Row
 };
 
 /** The rows of one key of a keyed table. */
-template <std::size_t Capacity>
-struct KeyRows
+template <std::size_t Capacity> struct KeyRows
 {
     const char* key;
     const Row<Capacity>* rows;
@@ -39,8 +38,7 @@ constexpr KeyRows<Capacity> keyRows (const char* key, const Row<Capacity> (&rows
 }
 
 /** The preset of a row, its entries copied in order. */
-template <std::size_t Capacity>
-FactoryPreset toPreset (const Row<Capacity>& row)
+template <std::size_t Capacity> FactoryPreset toPreset (const Row<Capacity>& row)
 {
     FactoryPreset preset { row.name, row.category, {}, row.era };
     for (const auto& entry : row.entries)
@@ -50,8 +48,7 @@ FactoryPreset toPreset (const Row<Capacity>& row)
 }
 
 /** The presets of a run of rows, in row order. */
-template <std::size_t Capacity>
-std::vector<FactoryPreset> toPresets (const Row<Capacity>* first, std::size_t count)
+template <std::size_t Capacity> std::vector<FactoryPreset> toPresets (const Row<Capacity>* first, std::size_t count)
 {
     std::vector<FactoryPreset> presets;
     presets.reserve (count);

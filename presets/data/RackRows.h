@@ -10,8 +10,8 @@
 namespace kol::presets::data
 {
 
-inline constexpr std::size_t masterEntryCapacity = 19;  ///< most entries of one master preset
-inline constexpr std::size_t routingEntryCapacity = 6;  ///< most entries of one routing preset
+inline constexpr std::size_t masterEntryCapacity = 19; ///< most entries of one master preset
+inline constexpr std::size_t routingEntryCapacity = 6; ///< most entries of one routing preset
 
 /** The master presets in table order. */
 std::vector<FactoryPreset> masterPresets();

@@ -6,9 +6,9 @@
 
 #include "core/KolProcessor.h"
 #include "core/ParameterRegistry.h"
-#include "support/SilentProcessor.h"
 #include "presets/DevicePresets.h"
 #include "presets/RackPresets.h"
+#include "support/SilentProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,10 @@ using Values = std::map<juce::String, float>;
 /** Makes the processor under test; the presets must behave the same on every KolProcessor. */
 using ProcessorFactory = std::unique_ptr<KolProcessor> (*)();
 
-std::unique_ptr<KolProcessor> makeContractProcessor() { return std::make_unique<ContractProcessor>(); }
+std::unique_ptr<KolProcessor> makeContractProcessor()
+{
+    return std::make_unique<ContractProcessor>();
+}
 
 class ApplyPresets : public ::testing::TestWithParam<ProcessorFactory>
 {
@@ -123,7 +126,8 @@ TEST_P (ApplyPresets, TransformerKissSetsDriveAndAutoGainOnly)
     processor.apvtsRef().getParameter ("preamp.neve1073.autoGain")->setValueNotifyingHost (0.0f);
     auto before = values();
 
-    processor.applyEntries (presetNamed (kol::presets::devices(), "preamp.neve1073", "[DRIVE DEMO] Transformer Kiss").entries, false);
+    processor.applyEntries (
+        presetNamed (kol::presets::devices(), "preamp.neve1073", "[DRIVE DEMO] Transformer Kiss").entries, false);
     auto after = values();
 
     EXPECT_FLOAT_EQ (after["preamp.neve1073.drive"], 10.0f);
@@ -162,7 +166,7 @@ TEST_P (ApplyPresets, MasterPresetsResetEverythingFirst)
     EXPECT_FLOAT_EQ (tree->getRawParameterValue ("comp.sslg.threshold")->load(), -3.0f);
     EXPECT_FLOAT_EQ (tree->getRawParameterValue ("comp.sslg.release")->load(), 4.0f);
     for (const char* id : { "routing.preampModel", "routing.eqModel", "routing.compModel", "routing.tapeModel",
-                            "routing.exciterModel", "routing.limiterModel", "routing.filterModel" })
+             "routing.exciterModel", "routing.limiterModel", "routing.filterModel" })
         EXPECT_FLOAT_EQ (tree->getRawParameterValue (id)->load(), kol::findParameter (id)->defaultValue) << id;
 }
 

@@ -33,12 +33,10 @@ TEST (DevicePresets, HoldTheKeysInCodePointOrderWithTheirCounts)
 {
     const auto& devices = kol::presets::devices();
     const juce::StringArray expected { "comp.fairchild670", "comp.la2a", "comp.neve2254", "comp.neve33609",
-                                       "comp.ssl9kj", "comp.sslg", "comp.urei1176", "eq.api550a", "eq.arange",
-                                       "eq.neve1073", "eq.neve1081", "eq.pultec", "eq.ssl9kj", "eq.studer017",
-                                       "exciter.aphex204", "filter.hlf3c", "filter.urei565", "limiter.altec436c",
-                                       "limiter.dbx160", "limiter.dbx160x", "limiter.neve2264", "limiter.pye4060",
-                                       "meter.bridge", "preamp.api312", "preamp.neve1073", "preamp.ssl9kj",
-                                       "tape.a80", "tape.atr102" };
+        "comp.ssl9kj", "comp.sslg", "comp.urei1176", "eq.api550a", "eq.arange", "eq.neve1073", "eq.neve1081",
+        "eq.pultec", "eq.ssl9kj", "eq.studer017", "exciter.aphex204", "filter.hlf3c", "filter.urei565",
+        "limiter.altec436c", "limiter.dbx160", "limiter.dbx160x", "limiter.neve2264", "limiter.pye4060", "meter.bridge",
+        "preamp.api312", "preamp.neve1073", "preamp.ssl9kj", "tape.a80", "tape.atr102" };
     EXPECT_EQ (keysOf (devices), expected);
     EXPECT_EQ (presetCount (devices), 561u);
 
@@ -53,12 +51,17 @@ TEST (DevicePresets, HoldTheKeysInCodePointOrderWithTheirCounts)
 
 TEST (DevicePresets, BundleAndFilterTablesHoldTheirCounts)
 {
-    struct Expected { const char* key; std::size_t total; int mastering; int channel; };
+    struct Expected
+    {
+        const char* key;
+        std::size_t total;
+        int mastering;
+        int channel;
+    };
     const std::pair<const PresetTable*, std::vector<Expected>> tables[] = {
         { &kol::presets::bundles(), { { "device.neve1073", 20, 10, 10 }, { "device.ssl9kj", 19, 10, 9 } } },
-        { &kol::presets::filterPresets(), { { "filter.neve1073", 16, 7, 9 },
-                                            { "filter.neve1081", 21, 7, 14 },
-                                            { "filter.ssl9kj", 22, 8, 14 } } },
+        { &kol::presets::filterPresets(),
+            { { "filter.neve1073", 16, 7, 9 }, { "filter.neve1081", 21, 7, 14 }, { "filter.ssl9kj", 22, 8, 14 } } },
     };
     for (const auto& [table, keys] : tables)
     {
@@ -92,26 +95,56 @@ TEST (DevicePresets, LookupsAreExactAndNeverFallBack)
 
 TEST (DevicePresets, TellingPresetsCarryTheirExactSettings)
 {
-    struct Case { const char* key; const char* name; const char* category; Settings settings; };
+    struct Case
+    {
+        const char* key;
+        const char* name;
+        const char* category;
+        Settings settings;
+    };
     const auto& d = kol::presets::devices();
     const Case cases[] = {
-        { "comp.fairchild670", "Mono Crush", "Channel", { { "comp.fairchild670.inputGainDb", 8 }, { "comp.fairchild670.acThresholdDb", -14 }, { "comp.fairchild670.dcThresholdDb", 6 }, { "comp.fairchild670.timeConstant", 1 }, { "comp.fairchild670.outputDb", -2 } } },
-        { "comp.la2a", "Limit Mode", "Channel", { { "comp.la2a.peakReduction", 55 }, { "comp.la2a.mode", 1 }, { "comp.la2a.gainDb", 3 } } },
-        { "comp.neve33609", "Peak Safety", "Mastering", { { "comp.neve33609.limIn", 1 }, { "comp.neve33609.limLevelDb", 10 }, { "comp.neve33609.limAttackMs", 0 }, { "comp.neve33609.limRecoveryMs", 2 }, { "comp.neve33609.compIn", 0 } } },
-        { "comp.ssl9kj", "Limiter-ish", "Channel", { { "comp.ssl9kj.threshold", -6 }, { "comp.ssl9kj.ratio", 20 }, { "comp.ssl9kj.release", 0.1f }, { "comp.ssl9kj.fast", 1 }, { "comp.ssl9kj.peak", 1 } } },
-        { "comp.sslg", "Fade Out", "Mastering", { { "comp.sslg.threshold", -4 }, { "comp.sslg.autoFade", 1 }, { "comp.sslg.fadeRate", 8 } } },
-        { "comp.sslg", "Parallel Crush", "Channel", { { "comp.sslg.threshold", -12 }, { "comp.sslg.ratio", 2 }, { "comp.sslg.attack", 0 }, { "comp.sslg.release", 0 }, { "comp.sslg.makeup", 6 }, { "comp.sslg.mix", 50 } } },
-        { "comp.urei1176", "All-Buttons Nuke", "Channel", { { "comp.urei1176.inputDb", 10 }, { "comp.urei1176.ratio", 3 }, { "comp.urei1176.allButtons", 1 }, { "comp.urei1176.attackUs", 20 }, { "comp.urei1176.releaseMs", 80 }, { "comp.urei1176.outputDb", 4 } } },
-        { "eq.pultec", "Full Trick", "Channel", { { "eq.pultec.lowFrequencyHz", 1 }, { "eq.pultec.lowBoost", 7 }, { "eq.pultec.lowAttenuation", 7 }, { "eq.pultec.highFrequencyHz", 5 }, { "eq.pultec.highBoost", 3 } } },
-        { "eq.ssl9kj", "E-Drive Cut", "Channel", { { "eq.ssl9kj.eSeries", 1 }, { "eq.ssl9kj.hmfFrequencyHz", 2800 }, { "eq.ssl9kj.hmfGainDb", -3 } } },
-        { "exciter.aphex204", "Low Punch", "Mastering", { { "exciter.aphex204.bbTuneHz", 60 }, { "exciter.aphex204.bbDrive", 30 }, { "exciter.aphex204.bbMix", 15 } } },
+        { "comp.fairchild670", "Mono Crush", "Channel",
+            { { "comp.fairchild670.inputGainDb", 8 }, { "comp.fairchild670.acThresholdDb", -14 },
+                { "comp.fairchild670.dcThresholdDb", 6 }, { "comp.fairchild670.timeConstant", 1 },
+                { "comp.fairchild670.outputDb", -2 } } },
+        { "comp.la2a", "Limit Mode", "Channel",
+            { { "comp.la2a.peakReduction", 55 }, { "comp.la2a.mode", 1 }, { "comp.la2a.gainDb", 3 } } },
+        { "comp.neve33609", "Peak Safety", "Mastering",
+            { { "comp.neve33609.limIn", 1 }, { "comp.neve33609.limLevelDb", 10 }, { "comp.neve33609.limAttackMs", 0 },
+                { "comp.neve33609.limRecoveryMs", 2 }, { "comp.neve33609.compIn", 0 } } },
+        { "comp.ssl9kj", "Limiter-ish", "Channel",
+            { { "comp.ssl9kj.threshold", -6 }, { "comp.ssl9kj.ratio", 20 }, { "comp.ssl9kj.release", 0.1f },
+                { "comp.ssl9kj.fast", 1 }, { "comp.ssl9kj.peak", 1 } } },
+        { "comp.sslg", "Fade Out", "Mastering",
+            { { "comp.sslg.threshold", -4 }, { "comp.sslg.autoFade", 1 }, { "comp.sslg.fadeRate", 8 } } },
+        { "comp.sslg", "Parallel Crush", "Channel",
+            { { "comp.sslg.threshold", -12 }, { "comp.sslg.ratio", 2 }, { "comp.sslg.attack", 0 },
+                { "comp.sslg.release", 0 }, { "comp.sslg.makeup", 6 }, { "comp.sslg.mix", 50 } } },
+        { "comp.urei1176", "All-Buttons Nuke", "Channel",
+            { { "comp.urei1176.inputDb", 10 }, { "comp.urei1176.ratio", 3 }, { "comp.urei1176.allButtons", 1 },
+                { "comp.urei1176.attackUs", 20 }, { "comp.urei1176.releaseMs", 80 },
+                { "comp.urei1176.outputDb", 4 } } },
+        { "eq.pultec", "Full Trick", "Channel",
+            { { "eq.pultec.lowFrequencyHz", 1 }, { "eq.pultec.lowBoost", 7 }, { "eq.pultec.lowAttenuation", 7 },
+                { "eq.pultec.highFrequencyHz", 5 }, { "eq.pultec.highBoost", 3 } } },
+        { "eq.ssl9kj", "E-Drive Cut", "Channel",
+            { { "eq.ssl9kj.eSeries", 1 }, { "eq.ssl9kj.hmfFrequencyHz", 2800 }, { "eq.ssl9kj.hmfGainDb", -3 } } },
+        { "exciter.aphex204", "Low Punch", "Mastering",
+            { { "exciter.aphex204.bbTuneHz", 60 }, { "exciter.aphex204.bbDrive", 30 },
+                { "exciter.aphex204.bbMix", 15 } } },
         { "filter.hlf3c", "Telephone", "Channel", { { "filter.hlf3c.hpf", 8 }, { "filter.hlf3c.lpf", 4 } } },
-        { "filter.urei565", "Presence Peak 3k", "Channel", { { "filter.urei565.np1Hz", 30 }, { "filter.urei565.np1Range", 3 }, { "filter.urei565.np1Bal", 0.5f } } },
-        { "limiter.pye4060", "Gated Room", "Channel", { { "limiter.pye4060.threshold", 0 }, { "limiter.pye4060.ratio", 1 }, { "limiter.pye4060.decay", 2 }, { "limiter.pye4060.gateOn", 1 }, { "limiter.pye4060.gateThreshold", -40 } } },
-        { "preamp.api312", "[GAIN DEMO] 3:1 Warm", "Mastering", { { "preamp.api312.gain", 45 }, { "preamp.api312.ratio31", 1 }, { "preamp.api312.output", 2 } } },
+        { "filter.urei565", "Presence Peak 3k", "Channel",
+            { { "filter.urei565.np1Hz", 30 }, { "filter.urei565.np1Range", 3 }, { "filter.urei565.np1Bal", 0.5f } } },
+        { "limiter.pye4060", "Gated Room", "Channel",
+            { { "limiter.pye4060.threshold", 0 }, { "limiter.pye4060.ratio", 1 }, { "limiter.pye4060.decay", 2 },
+                { "limiter.pye4060.gateOn", 1 }, { "limiter.pye4060.gateThreshold", -40 } } },
+        { "preamp.api312", "[GAIN DEMO] 3:1 Warm", "Mastering",
+            { { "preamp.api312.gain", 45 }, { "preamp.api312.ratio31", 1 }, { "preamp.api312.output", 2 } } },
         { "preamp.ssl9kj", "Pad -20 + Gain", "Channel", { { "preamp.ssl9kj.gain", 65 }, { "preamp.ssl9kj.pad", 1 } } },
         { "tape.a80", "Half Mix", "Mastering", { { "tape.a80.inputDrive", 5 }, { "tape.a80.mix", 50 } } },
-        { "meter.bridge", "ATSC A/85", "Channel", { { "meter.bridge.targetLufs", -24 }, { "meter.bridge.targetTp", -2 } } },
+        { "meter.bridge", "ATSC A/85", "Channel",
+            { { "meter.bridge.targetLufs", -24 }, { "meter.bridge.targetTp", -2 } } },
     };
     for (const auto& c : cases)
     {
@@ -124,16 +157,34 @@ TEST (DevicePresets, TellingPresetsCarryTheirExactSettings)
 TEST (DevicePresets, EveryKeyStartsWithItsTellingPreset)
 {
     const std::pair<const char*, const char*> firsts[] = {
-        { "comp.fairchild670", "Glue TC2" }, { "comp.la2a", "Gentle Leveler" }, { "comp.neve2254", "Warm Glue 2:1" },
-        { "comp.neve33609", "Mastering Glue 1.5" }, { "comp.ssl9kj", "Vocal Smooth" }, { "comp.sslg", "Glue 2 dB" },
-        { "comp.urei1176", "Fast 4:1 Bus" }, { "eq.api550a", "API Punch" }, { "eq.arange", "Trident Warmth" },
-        { "eq.neve1073", "Sheen 12k" }, { "eq.neve1081", "Sheen 10k" }, { "eq.pultec", "Pultec Trick 30" },
-        { "eq.ssl9kj", "Surgical Bus" }, { "eq.studer017", "Desk Gentle" }, { "exciter.aphex204", "Subtle Shine" },
-        { "filter.hlf3c", "Rumble Cut 50" }, { "filter.urei565", "Rumble Cut 30" }, { "limiter.altec436c", "Vocal Leveler" },
-        { "limiter.dbx160", "Vocal" }, { "limiter.dbx160x", "Vocal" }, { "limiter.neve2264", "Vocal Leveler" },
-        { "limiter.pye4060", "Vocal" }, { "meter.bridge", "Spotify" }, { "preamp.api312", "[GAIN DEMO] Unity Colour" },
-        { "preamp.neve1073", "[DRIVE DEMO] Transformer Kiss" }, { "preamp.ssl9kj", "Line Unity" },
-        { "tape.a80", "Clean 30 ips" }, { "tape.atr102", "Clean Master 30" },
+        { "comp.fairchild670", "Glue TC2" },
+        { "comp.la2a", "Gentle Leveler" },
+        { "comp.neve2254", "Warm Glue 2:1" },
+        { "comp.neve33609", "Mastering Glue 1.5" },
+        { "comp.ssl9kj", "Vocal Smooth" },
+        { "comp.sslg", "Glue 2 dB" },
+        { "comp.urei1176", "Fast 4:1 Bus" },
+        { "eq.api550a", "API Punch" },
+        { "eq.arange", "Trident Warmth" },
+        { "eq.neve1073", "Sheen 12k" },
+        { "eq.neve1081", "Sheen 10k" },
+        { "eq.pultec", "Pultec Trick 30" },
+        { "eq.ssl9kj", "Surgical Bus" },
+        { "eq.studer017", "Desk Gentle" },
+        { "exciter.aphex204", "Subtle Shine" },
+        { "filter.hlf3c", "Rumble Cut 50" },
+        { "filter.urei565", "Rumble Cut 30" },
+        { "limiter.altec436c", "Vocal Leveler" },
+        { "limiter.dbx160", "Vocal" },
+        { "limiter.dbx160x", "Vocal" },
+        { "limiter.neve2264", "Vocal Leveler" },
+        { "limiter.pye4060", "Vocal" },
+        { "meter.bridge", "Spotify" },
+        { "preamp.api312", "[GAIN DEMO] Unity Colour" },
+        { "preamp.neve1073", "[DRIVE DEMO] Transformer Kiss" },
+        { "preamp.ssl9kj", "Line Unity" },
+        { "tape.a80", "Clean 30 ips" },
+        { "tape.atr102", "Clean Master 30" },
     };
     for (const auto& [key, name] : firsts)
         EXPECT_STREQ (kol::presets::devices().at (key).front().name, name) << key;
@@ -154,9 +205,8 @@ TEST (DevicePresets, OnlyTheFirstEightExciterPresetsSwitchTheExciterIn)
     for (std::size_t i = 0; i < list.size(); ++i)
     {
         const auto& entries = list[i].entries;
-        const auto bypass = std::find_if (entries.begin(), entries.end(), [] (const auto& e) {
-            return juce::String (e.id) == "exciter.aphex204.bypass";
-        });
+        const auto bypass = std::find_if (entries.begin(), entries.end(),
+            [] (const auto& e) { return juce::String (e.id) == "exciter.aphex204.bypass"; });
         if (i < 8)
         {
             ASSERT_NE (bypass, entries.end()) << list[i].name;
@@ -172,11 +222,13 @@ TEST (DevicePresets, OnlyTheFirstEightExciterPresetsSwitchTheExciterIn)
 TEST (DevicePresets, RepeatedNamesKeepTheirOwnSettings)
 {
     const std::pair<const char*, const char*> repeats[] = {
-        { "exciter.aphex204", "Vocal Air" }, { "comp.neve2254", "Vocal Cream" }, { "eq.neve1081", "Vocal Detail" },
+        { "exciter.aphex204", "Vocal Air" },
+        { "comp.neve2254", "Vocal Cream" },
+        { "eq.neve1081", "Vocal Detail" },
     };
     for (const auto& [key, name] : repeats)
         EXPECT_NE (settingsOf (presetNamed (kol::presets::devices(), key, name, 0)),
-                   settingsOf (presetNamed (kol::presets::devices(), key, name, 1)))
+            settingsOf (presetNamed (kol::presets::devices(), key, name, 1)))
             << key << " " << name;
 
     for (const char* key : { "filter.neve1081", "filter.ssl9kj" })
@@ -207,7 +259,8 @@ TEST (DevicePresets, SslFilterPresetsWithoutALowPassLeaveItFullyOpen)
     }
 
     const Settings telephone { { "eq.neve1081.hpfHz", 5 }, { "eq.neve1081.lpfKhz", 1 } };
-    EXPECT_EQ (settingsOf (presetNamed (kol::presets::filterPresets(), "filter.neve1081", "Telephone 270 / 3.9k")), telephone);
+    EXPECT_EQ (
+        settingsOf (presetNamed (kol::presets::filterPresets(), "filter.neve1081", "Telephone 270 / 3.9k")), telephone);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ struct Word
 {
     const char* text;
     NamePromise::Direction direction;
-    double lowHz;   // 0: the word names no region
+    double lowHz; // 0: the word names no region
     double highHz;
 };
 
@@ -54,7 +54,7 @@ double frequencyOf (const juce::String& token)
 {
     const bool kilo = token.endsWithChar ('k');
     const auto digits = kilo ? token.dropLastCharacters (1) : token;
-    if (digits.isEmpty() || ! digits.containsOnly ("0123456789.") || ! juce::CharacterFunctions::isDigit (digits[0]))
+    if (digits.isEmpty() || !digits.containsOnly ("0123456789.") || !juce::CharacterFunctions::isDigit (digits[0]))
         return 0.0;
     const double hz = digits.getDoubleValue() * (kilo ? 1000.0 : 1.0);
     return hz >= 20.0 && hz <= 20000.0 ? hz : 0.0;
@@ -86,7 +86,7 @@ NamePromise promiseOf (const juce::String& name)
                 continue;
             if (word.direction != NamePromise::None && promise.direction == NamePromise::None)
                 promise.direction = word.direction;
-            if (word.lowHz > 0.0 && ! region && ! frequency)
+            if (word.lowHz > 0.0 && !region && !frequency)
             {
                 promise.lowHz = word.lowHz;
                 promise.highHz = word.highHz;
@@ -97,8 +97,8 @@ NamePromise promiseOf (const juce::String& name)
     return promise;
 }
 
-SoundCheckResult checkNames (const juce::String& key, const std::vector<presets::FactoryPreset>& presets,
-                             const EqResponse& response)
+SoundCheckResult checkNames (
+    const juce::String& key, const std::vector<presets::FactoryPreset>& presets, const EqResponse& response)
 {
     SoundCheckResult result;
     for (const auto& preset : presets)
@@ -113,7 +113,7 @@ SoundCheckResult checkNames (const juce::String& key, const std::vector<presets:
         {
             const double hz = promise.lowHz * std::pow (promise.highHz / promise.lowHz, i / double (points - 1));
             const auto db = response (key, preset.entries, hz);
-            if (! db.has_value())
+            if (!db.has_value())
             {
                 result.available = false;
                 return result;
@@ -124,11 +124,11 @@ SoundCheckResult checkNames (const juce::String& key, const std::vector<presets:
 
         ++result.checked;
         const bool kept = promise.direction == NamePromise::Boost ? highest > 0.5 : lowest < -0.5;
-        if (! kept)
-            result.failures.push_back (key.toStdString() + " \"" + preset.name + "\": "
-                                       + (promise.direction == NamePromise::Boost ? "no boost" : "no cut") + " between "
-                                       + std::to_string ((int) promise.lowHz) + " and " + std::to_string ((int) promise.highHz)
-                                       + " Hz (range " + std::to_string (lowest) + " to " + std::to_string (highest) + " dB)");
+        if (!kept)
+            result.failures.push_back (key.toStdString() + " \"" + preset.name
+                + "\": " + (promise.direction == NamePromise::Boost ? "no boost" : "no cut") + " between "
+                + std::to_string ((int)promise.lowHz) + " and " + std::to_string ((int)promise.highHz) + " Hz (range "
+                + std::to_string (lowest) + " to " + std::to_string (highest) + " dB)");
     }
     return result;
 }

@@ -1,8 +1,8 @@
 // A plausibility check of the authored equaliser presets: where a name promises a boost or a
 // cut (and perhaps where), the equaliser's response must move that way there.
 
-#include "EqResponseHook.h"
 #include "EqSoundCheck.h"
+#include "EqResponseHook.h"
 
 #include "presets/DevicePresets.h"
 
@@ -17,7 +17,13 @@ using kol::test::NamePromise;
 
 TEST (EqSoundCheck, NamesReadAsAMixingEngineerReadsThem)
 {
-    struct Case { const char* name; NamePromise::Direction direction; double low; double high; };
+    struct Case
+    {
+        const char* name;
+        NamePromise::Direction direction;
+        double low;
+        double high;
+    };
     const Case cases[] = {
         { "Mud Cut 220", NamePromise::Cut, 110, 440 },
         { "Honk Scoop", NamePromise::Cut, 500, 2000 },
@@ -42,16 +48,18 @@ TEST (EqSoundCheck, NamesReadAsAMixingEngineerReadsThem)
 TEST (EqSoundCheck, CatchesAPresetThatMovesTheWrongWay)
 {
     // A stand-in equaliser: one bell whose frequency and gain are the preset's two values.
-    const kol::test::EqResponse bell = [] (const juce::String&, const std::vector<kol::presets::Entry>& entries, double hz) {
+    const kol::test::EqResponse bell
+        = [] (const juce::String&, const std::vector<kol::presets::Entry>& entries, double hz)
+    {
         const double f0 = entries.at (0).value, gain = entries.at (1).value;
         const double octaves = std::log2 (hz / f0);
         return std::optional<double> (gain * std::exp (-octaves * octaves * 2.0));
     };
     const std::vector<kol::presets::FactoryPreset> presets {
-        { "Mud Cut 220", "Channel", { { "f", 220.0f }, { "g", -4.0f } } },      // kept
-        { "Honk Cut 1.6k", "Channel", { { "f", 1600.0f }, { "g", 4.0f } } },    // boosts instead
-        { "Air Lift", "Channel", { { "f", 300.0f }, { "g", 6.0f } } },          // lifts the wrong band
-        { "Vocal Silk", "Channel", { { "f", 300.0f }, { "g", -6.0f } } },       // promises nothing
+        { "Mud Cut 220", "Channel", { { "f", 220.0f }, { "g", -4.0f } } }, // kept
+        { "Honk Cut 1.6k", "Channel", { { "f", 1600.0f }, { "g", 4.0f } } }, // boosts instead
+        { "Air Lift", "Channel", { { "f", 300.0f }, { "g", 6.0f } } }, // lifts the wrong band
+        { "Vocal Silk", "Channel", { { "f", 300.0f }, { "g", -6.0f } } }, // promises nothing
     };
     const auto result = kol::test::checkNames ("eq.test", presets, bell);
     EXPECT_TRUE (result.available);
@@ -70,7 +78,7 @@ TEST (EqSoundCheck, AuthoredEqualiserPresetsDoWhatTheirNamesSay)
     for (const char* key : keys)
     {
         const auto result = kol::test::checkNames (key, kol::presets::devices().at (key), kol::test::eqResponseDb);
-        if (! result.available)
+        if (!result.available)
             GTEST_SKIP() << "equaliser responses are not available in this build (see the hook in EqResponseHook.cpp)";
         for (const auto& failure : result.failures)
             ADD_FAILURE() << failure;

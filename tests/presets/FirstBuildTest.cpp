@@ -23,9 +23,9 @@ Seen callAll()
 {
     Seen s;
     s.tables = { &kol::presets::devices(), &kol::presets::bundles(), &kol::presets::filterPresets(),
-                 &kol::presets::masters(), &kol::presets::routing() };
+        &kol::presets::masters(), &kol::presets::routing() };
     s.sizes = { kol::presets::devices().size(), kol::presets::bundles().size(), kol::presets::filterPresets().size(),
-                kol::presets::masters().size(), kol::presets::routing().size() };
+        kol::presets::masters().size(), kol::presets::routing().size() };
     return s;
 }
 
@@ -33,7 +33,8 @@ TEST (FactoryTablesFirstUse, TwoThreadsCallingFirstShareOneCompleteTable)
 {
     std::atomic<int> ready { 0 };
     Seen a, b;
-    auto run = [&ready] (Seen& out) {
+    auto run = [&ready] (Seen& out)
+    {
         ready.fetch_add (1);
         while (ready.load() < 2)
             std::this_thread::yield();

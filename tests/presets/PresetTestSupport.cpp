@@ -29,8 +29,8 @@ void forEachFactoryPreset (const std::function<void (const PresetPlace&)>& visit
             visit ({ tableName, {}, i, (*list)[i] });
 }
 
-const presets::FactoryPreset& presetNamed (const presets::PresetTable& table, const juce::String& key,
-                                           const juce::String& name, int occurrence)
+const presets::FactoryPreset& presetNamed (
+    const presets::PresetTable& table, const juce::String& key, const juce::String& name, int occurrence)
 {
     static const presets::FactoryPreset missing;
     const auto it = table.find (key);

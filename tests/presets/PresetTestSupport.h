@@ -21,8 +21,8 @@ struct PresetPlace
 void forEachFactoryPreset (const std::function<void (const PresetPlace&)>& visit);
 
 /** The preset of a key at a position, or the first with that name; fails the test when missing. */
-const presets::FactoryPreset& presetNamed (const presets::PresetTable& table, const juce::String& key,
-                                           const juce::String& name, int occurrence = 0);
+const presets::FactoryPreset& presetNamed (
+    const presets::PresetTable& table, const juce::String& key, const juce::String& name, int occurrence = 0);
 
 /** The preset of a vector with that name; fails the test when missing. */
 const presets::FactoryPreset& presetNamed (const std::vector<presets::FactoryPreset>& table, const juce::String& name);

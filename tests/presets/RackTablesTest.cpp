@@ -25,7 +25,10 @@ float valueIn (const FactoryPreset& preset, const char* id, float fallback = -99
     return fallback;
 }
 
-bool sets (const FactoryPreset& preset, const char* id) { return valueIn (preset, id) != -9999.0f; }
+bool sets (const FactoryPreset& preset, const char* id)
+{
+    return valueIn (preset, id) != -9999.0f;
+}
 
 /** The stage order a permutation index selects, as the chain builder decodes it: the
     index-th permutation of (P, E, C, T, X) in lexicographic order. */
@@ -57,9 +60,8 @@ TEST (MasterPresets, TableHasItsFixedEndsAndNumbers)
 
     // The rack stores position + 2; these spot rows pin the saved-state numbering.
     const std::pair<int, const char*> numbered[] = { { 2, "Rockabilly Sun" }, { 10, "Blue Note Mono" },
-                                                     { 26, "Studer Desk Chain" }, { 27, "Modern Lacquer" },
-                                                     { 96, "Reference Flat" }, { 98, "Podcast Voice" },
-                                                     { 118, "Dual Mono Chain" }, { 119, "Mid/Side Master" } };
+        { 26, "Studer Desk Chain" }, { 27, "Modern Lacquer" }, { 96, "Reference Flat" }, { 98, "Podcast Voice" },
+        { 118, "Dual Mono Chain" }, { 119, "Mid/Side Master" } };
     for (const auto& [number, name] : numbered)
         EXPECT_STREQ (m[(std::size_t) (number - 2)].name, name) << number;
 }
@@ -76,11 +78,14 @@ TEST (MasterPresets, GenreAndDecadeCountsAndMenus)
         if (p.era != nullptr)
             ++eras[p.era];
     }
-    EXPECT_EQ (genres, (std::map<juce::String, int> { { "Rock/Indie", 30 }, { "Pop/Vocals", 26 }, { "Hip-Hop/Electronic", 25 },
-                                                      { "Jazz/Acoustic", 13 }, { "Buses & Tools", 24 } }));
-    EXPECT_EQ (genreOrder, (juce::StringArray { "Rock/Indie", "Pop/Vocals", "Jazz/Acoustic", "Hip-Hop/Electronic", "Buses & Tools" }));
-    EXPECT_EQ (eras, (std::map<juce::String, int> { { "1950s", 10 }, { "1960s", 12 }, { "1970s", 16 }, { "1980s", 16 },
-                                                    { "1990s", 10 }, { "2000s", 10 }, { "2010s", 10 }, { "2020s", 10 } }));
+    EXPECT_EQ (genres,
+        (std::map<juce::String, int> { { "Rock/Indie", 30 }, { "Pop/Vocals", 26 }, { "Hip-Hop/Electronic", 25 },
+            { "Jazz/Acoustic", 13 }, { "Buses & Tools", 24 } }));
+    EXPECT_EQ (genreOrder,
+        (juce::StringArray { "Rock/Indie", "Pop/Vocals", "Jazz/Acoustic", "Hip-Hop/Electronic", "Buses & Tools" }));
+    EXPECT_EQ (eras,
+        (std::map<juce::String, int> { { "1950s", 10 }, { "1960s", 12 }, { "1970s", 16 }, { "1980s", 16 },
+            { "1990s", 10 }, { "2000s", 10 }, { "2010s", 10 }, { "2020s", 10 } }));
 
     // The decade menu: every preset but the 24 tools (the last 24 rows) sits under exactly one decade.
     for (std::size_t i = 0; i < m.size(); ++i)
@@ -98,11 +103,33 @@ TEST (MasterPresets, TellingPresetsCarryTheirExactSettings)
 {
     const auto& m = kol::presets::masters();
     const std::pair<const char*, Settings> cases[] = {
-        { "Rockabilly Sun", { { "routing.eqModel", 0 }, { "routing.compModel", 4 }, { "eq.pultec.lowFrequencyHz", 1 }, { "eq.pultec.lowBoost", 4 }, { "eq.pultec.lowAttenuation", 3 }, { "eq.pultec.highFrequencyHz", 4 }, { "eq.pultec.highBoost", 3 }, { "comp.fairchild670.inputGainDb", 3 }, { "comp.fairchild670.acThresholdDb", -8 }, { "comp.fairchild670.timeConstant", 1 }, { "tape.a80.inputDrive", 4 }, { "tape.a80.speed", 0 } } },
-        { "Memphis Radio", { { "routing.eqModel", 0 }, { "routing.compModel", 1 }, { "routing.limiterModel", 2 }, { "eq.pultec.lowFrequencyHz", 1 }, { "eq.pultec.lowBoost", 4 }, { "eq.pultec.lowAttenuation", 4 }, { "eq.pultec.highFrequencyHz", 3 }, { "eq.pultec.highBoost", 4 }, { "comp.neve2254.compIn", 1 }, { "comp.neve2254.compThresholdDb", -4 }, { "comp.neve2254.compRatio", 2 }, { "comp.neve2254.compRecoveryMs", 1 }, { "comp.neve2254.compMakeupDb", 3 }, { "limiter.altec436c.volume", 6 }, { "limiter.altec436c.threshold", 4 }, { "limiter.altec436c.release", 1 }, { "tape.a80.inputDrive", 3 }, { "tape.a80.speed", 0 } } },
-        { "Modern Lacquer", { { "routing.preampModel", 1 }, { "routing.eqModel", 5 }, { "routing.compModel", 0 }, { "routing.tapeModel", 2 }, { "preamp.api312.gain", 0 }, { "preamp.api312.output", 0 }, { "eq.neve1081.lfGainDb", 1 }, { "eq.neve1081.hfGainDb", 1.5f }, { "comp.sslg.threshold", -8 }, { "comp.sslg.ratio", 1 }, { "comp.sslg.makeup", 2 }, { "tape.atr102.speed", 1 }, { "tape.atr102.inputDrive", 1.5f }, { "tape.atr102.headBump", 90 } } },
-        { "Dual Mono Chain", { { "routing.stereoMode", 1 }, { "comp.sslg.threshold", -3 }, { "comp.sslg.release", 4 } } },
-        { "Mid/Side Master", { { "routing.stereoMode", 2 }, { "eq.pultec.highFrequencyHz", 5 }, { "eq.pultec.highBoost", 3 }, { "comp.sslg.threshold", -2.5f }, { "comp.sslg.release", 4 }, { "routing.limiterModel", 1 }, { "limiter.neve2264.compIn", 0 }, { "limiter.neve2264.limIn", 1 }, { "limiter.neve2264.limThresholdDb", 13 }, { "limiter.neve2264.limRecoveryMs", 4 } } },
+        { "Rockabilly Sun",
+            { { "routing.eqModel", 0 }, { "routing.compModel", 4 }, { "eq.pultec.lowFrequencyHz", 1 },
+                { "eq.pultec.lowBoost", 4 }, { "eq.pultec.lowAttenuation", 3 }, { "eq.pultec.highFrequencyHz", 4 },
+                { "eq.pultec.highBoost", 3 }, { "comp.fairchild670.inputGainDb", 3 },
+                { "comp.fairchild670.acThresholdDb", -8 }, { "comp.fairchild670.timeConstant", 1 },
+                { "tape.a80.inputDrive", 4 }, { "tape.a80.speed", 0 } } },
+        { "Memphis Radio",
+            { { "routing.eqModel", 0 }, { "routing.compModel", 1 }, { "routing.limiterModel", 2 },
+                { "eq.pultec.lowFrequencyHz", 1 }, { "eq.pultec.lowBoost", 4 }, { "eq.pultec.lowAttenuation", 4 },
+                { "eq.pultec.highFrequencyHz", 3 }, { "eq.pultec.highBoost", 4 }, { "comp.neve2254.compIn", 1 },
+                { "comp.neve2254.compThresholdDb", -4 }, { "comp.neve2254.compRatio", 2 },
+                { "comp.neve2254.compRecoveryMs", 1 }, { "comp.neve2254.compMakeupDb", 3 },
+                { "limiter.altec436c.volume", 6 }, { "limiter.altec436c.threshold", 4 },
+                { "limiter.altec436c.release", 1 }, { "tape.a80.inputDrive", 3 }, { "tape.a80.speed", 0 } } },
+        { "Modern Lacquer",
+            { { "routing.preampModel", 1 }, { "routing.eqModel", 5 }, { "routing.compModel", 0 },
+                { "routing.tapeModel", 2 }, { "preamp.api312.gain", 0 }, { "preamp.api312.output", 0 },
+                { "eq.neve1081.lfGainDb", 1 }, { "eq.neve1081.hfGainDb", 1.5f }, { "comp.sslg.threshold", -8 },
+                { "comp.sslg.ratio", 1 }, { "comp.sslg.makeup", 2 }, { "tape.atr102.speed", 1 },
+                { "tape.atr102.inputDrive", 1.5f }, { "tape.atr102.headBump", 90 } } },
+        { "Dual Mono Chain",
+            { { "routing.stereoMode", 1 }, { "comp.sslg.threshold", -3 }, { "comp.sslg.release", 4 } } },
+        { "Mid/Side Master",
+            { { "routing.stereoMode", 2 }, { "eq.pultec.highFrequencyHz", 5 }, { "eq.pultec.highBoost", 3 },
+                { "comp.sslg.threshold", -2.5f }, { "comp.sslg.release", 4 }, { "routing.limiterModel", 1 },
+                { "limiter.neve2264.compIn", 0 }, { "limiter.neve2264.limIn", 1 },
+                { "limiter.neve2264.limThresholdDb", 13 }, { "limiter.neve2264.limRecoveryMs", 4 } } },
     };
     for (const auto& [name, settings] : cases)
         EXPECT_EQ (settingsOf (presetNamed (m, name)), settings) << name;
@@ -120,7 +147,9 @@ TEST (MasterPresets, TellingPresetsCarryTheirExactSettings)
         const juce::String name (p.name);
         EXPECT_GE (p.entries.size(), name == "Dual Mono Chain" ? 3u : 4u) << name;
         EXPECT_LE (p.entries.size(), name == "Podcast Voice" ? 19u : 18u) << name;
-        EXPECT_EQ (sets (p, "routing.stereoMode"), name == "Blue Note Mono" || name == "Dual Mono Chain" || name == "Mid/Side Master") << name;
+        EXPECT_EQ (sets (p, "routing.stereoMode"),
+            name == "Blue Note Mono" || name == "Dual Mono Chain" || name == "Mid/Side Master")
+            << name;
         EXPECT_EQ (valueIn (p, "routing.eqModel") == 7, name == "Studer Desk Chain") << name;
         EXPECT_EQ (sets (p, "routing.tapeModel"), name == "Modern Lacquer") << name;
         EXPECT_EQ (valueIn (p, "routing.limiterModel") == 2, name == "Memphis Radio") << name;
@@ -200,7 +229,7 @@ TEST (RoutingPresets, SeventeenPresetsWithTheirStageOrders)
     ASSERT_EQ (r.size(), 17u);
 
     const char* const orders[] = { "PECTX", "PCETX", "PECTX", "PECTX", "PCETX", "PECTX", "PECTX", "PECTX", "PECTX",
-                                   "PECTX", "PECTX", "PECTX", "PECXT", "PCETX", "PCETX", "TPECX", "PECXT" };
+        "PECTX", "PECTX", "PECTX", "PECXT", "PCETX", "PCETX", "TPECX", "PECXT" };
     for (std::size_t i = 0; i < r.size(); ++i)
     {
         const juce::String name (r[i].name);
@@ -208,11 +237,11 @@ TEST (RoutingPresets, SeventeenPresetsWithTheirStageOrders)
         EXPECT_EQ (r[i].era, nullptr) << name;
         ASSERT_TRUE (sets (r[i], "routing.order")) << name;
         EXPECT_STREQ (r[i].entries.back().id, "routing.order") << name;
-        EXPECT_EQ (stageOrder ((int) valueIn (r[i], "routing.order")), orders[i]) << name;
+        EXPECT_EQ (stageOrder ((int)valueIn (r[i], "routing.order")), orders[i]) << name;
     }
 
     const Settings standard { { "routing.preampModel", 0 }, { "routing.eqModel", 0 }, { "routing.compModel", 0 },
-                              { "routing.tapeModel", 0 }, { "routing.exciterModel", 0 }, { "routing.order", 0 } };
+        { "routing.tapeModel", 0 }, { "routing.exciterModel", 0 }, { "routing.order", 0 } };
     EXPECT_STREQ (r.front().name, "Standard Mastering");
     EXPECT_EQ (settingsOf (r.front()), standard);
 
@@ -220,11 +249,11 @@ TEST (RoutingPresets, SeventeenPresetsWithTheirStageOrders)
     EXPECT_EQ (settingsOf (presetNamed (r, "Comp -> EQ (NY Style)")), nyStyle);
 
     const Settings tapeFirst { { "routing.preampModel", 0 }, { "routing.eqModel", 0 }, { "routing.compModel", 0 },
-                               { "routing.tapeModel", 0 }, { "routing.exciterModel", 1 }, { "routing.order", 72 } };
+        { "routing.tapeModel", 0 }, { "routing.exciterModel", 1 }, { "routing.order", 72 } };
     EXPECT_EQ (settingsOf (presetNamed (r, "Tape First, Then Sweeten")), tapeFirst);
 
     const Settings minimal { { "routing.preampModel", 2 }, { "routing.eqModel", 6 }, { "routing.compModel", 2 },
-                             { "routing.tapeModel", 1 }, { "routing.exciterModel", 1 }, { "routing.order", 0 } };
+        { "routing.tapeModel", 1 }, { "routing.exciterModel", 1 }, { "routing.order", 0 } };
     EXPECT_EQ (settingsOf (presetNamed (r, "Minimal  -  Filter + Limiter")), minimal);
 }
 

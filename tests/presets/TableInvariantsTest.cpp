@@ -17,7 +17,7 @@ using kol::test::PresetPlace;
 
 juce::String where (const PresetPlace& p)
 {
-    return juce::String (p.table) + " " + p.key + " #" + juce::String ((int) p.index) + " " + p.preset.name;
+    return juce::String (p.table) + " " + p.key + " #" + juce::String ((int)p.index) + " " + p.preset.name;
 }
 
 /** The parameter IDs (whole, or a prefix ending in '.') a preset of this place may set. */
@@ -39,7 +39,7 @@ juce::StringArray allowedFor (const PresetPlace& p)
     }
     if (table == "routing")
         return { "routing.preampModel", "routing.eqModel", "routing.compModel", "routing.tapeModel",
-                 "routing.exciterModel", "routing.order" };
+            "routing.exciterModel", "routing.order" };
     return { "" }; // masters: any registered parameter
 }
 
@@ -53,83 +53,92 @@ bool allowed (const juce::StringArray& allowedIds, const juce::String& id)
 
 TEST (FactoryTables, EveryEntryNamesARegisteredParameterOfItsKey)
 {
-    forEachFactoryPreset ([] (const PresetPlace& p) {
-        const auto ok = allowedFor (p);
-        for (const auto& e : p.preset.entries)
+    forEachFactoryPreset (
+        [] (const PresetPlace& p)
         {
-            ASSERT_NE (e.id, nullptr) << where (p);
-            EXPECT_NE (kol::findParameter (e.id), nullptr) << where (p) << ": " << e.id;
-            EXPECT_TRUE (allowed (ok, e.id)) << where (p) << ": " << e.id;
-        }
-    });
+            const auto ok = allowedFor (p);
+            for (const auto& e : p.preset.entries)
+            {
+                ASSERT_NE (e.id, nullptr) << where (p);
+                EXPECT_NE (kol::findParameter (e.id), nullptr) << where (p) << ": " << e.id;
+                EXPECT_TRUE (allowed (ok, e.id)) << where (p) << ": " << e.id;
+            }
+        });
 }
 
 TEST (FactoryTables, NoPresetNamesAParameterTwice)
 {
-    forEachFactoryPreset ([] (const PresetPlace& p) {
-        std::set<juce::String> seen;
-        for (const auto& e : p.preset.entries)
-            EXPECT_TRUE (seen.insert (e.id).second) << where (p) << ": " << e.id;
-    });
+    forEachFactoryPreset (
+        [] (const PresetPlace& p)
+        {
+            std::set<juce::String> seen;
+            for (const auto& e : p.preset.entries)
+                EXPECT_TRUE (seen.insert (e.id).second) << where (p) << ": " << e.id;
+        });
 }
 
 TEST (FactoryTables, EveryValueIsInsideItsParameterRange)
 {
-    forEachFactoryPreset ([] (const PresetPlace& p) {
-        for (const auto& e : p.preset.entries)
+    forEachFactoryPreset (
+        [] (const PresetPlace& p)
         {
-            const auto* row = kol::findParameter (e.id);
-            if (row == nullptr)
-                continue; // reported by the registration test
-
-            EXPECT_TRUE (e.value >= row->minValue && e.value <= row->maxValue)
-                << where (p) << ": " << e.id << " = " << e.value;
-
-            if (row->kind != kol::Float)
+            for (const auto& e : p.preset.entries)
             {
-                EXPECT_EQ (e.value, std::round (e.value)) << where (p) << ": " << e.id << " is no index";
-                if (row->kind == kol::Choice)
+                const auto* row = kol::findParameter (e.id);
+                if (row == nullptr)
+                    continue; // reported by the registration test
+
+                EXPECT_TRUE (e.value >= row->minValue && e.value <= row->maxValue)
+                    << where (p) << ": " << e.id << " = " << e.value;
+
+                if (row->kind != kol::Float)
                 {
-                    EXPECT_LT ((int) e.value, row->numChoices) << where (p) << ": " << e.id;
+                    EXPECT_EQ (e.value, std::round (e.value)) << where (p) << ": " << e.id << " is no index";
+                    if (row->kind == kol::Choice)
+                    {
+                        EXPECT_LT ((int)e.value, row->numChoices) << where (p) << ": " << e.id;
+                    }
                 }
             }
-        }
-    });
+        });
 }
 
 TEST (FactoryTables, EntryCountsCategoriesAndErasFollowTheirTable)
 {
-    const juce::StringArray genres { "Rock/Indie", "Pop/Vocals", "Hip-Hop/Electronic", "Jazz/Acoustic", "Buses & Tools" };
+    const juce::StringArray genres { "Rock/Indie", "Pop/Vocals", "Hip-Hop/Electronic", "Jazz/Acoustic",
+        "Buses & Tools" };
     const juce::StringArray decades { "1950s", "1960s", "1970s", "1980s", "1990s", "2000s", "2010s", "2020s" };
 
-    forEachFactoryPreset ([&] (const PresetPlace& p) {
-        const juce::String table (p.table);
-        const auto n = p.preset.entries.size();
-        ASSERT_NE (p.preset.name, nullptr);
-        ASSERT_NE (p.preset.category, nullptr) << where (p);
-        const juce::String category (p.preset.category);
-
-        if (table == "masters")
+    forEachFactoryPreset (
+        [&] (const PresetPlace& p)
         {
-            EXPECT_TRUE (n >= 3 && n <= 19) << where (p);
-            EXPECT_TRUE (genres.contains (category)) << where (p);
-            const bool tool = category == "Buses & Tools";
-            EXPECT_EQ (p.preset.era == nullptr, tool) << where (p);
-            if (p.preset.era != nullptr)
-            {
-                EXPECT_TRUE (decades.contains (p.preset.era)) << where (p);
-            }
-            return;
-        }
+            const juce::String table (p.table);
+            const auto n = p.preset.entries.size();
+            ASSERT_NE (p.preset.name, nullptr);
+            ASSERT_NE (p.preset.category, nullptr) << where (p);
+            const juce::String category (p.preset.category);
 
-        EXPECT_TRUE (category == "Channel" || category == "Mastering") << where (p);
-        EXPECT_EQ (p.preset.era, nullptr) << where (p);
-        const auto [fewest, most] = table == "devices"         ? std::pair<std::size_t, std::size_t> { 1, 8 }
-                                    : table == "bundles"       ? std::pair<std::size_t, std::size_t> { 3, 16 }
-                                    : table == "filterPresets" ? std::pair<std::size_t, std::size_t> { 1, 3 }
-                                                               : std::pair<std::size_t, std::size_t> { 1, 6 };
-        EXPECT_TRUE (n >= fewest && n <= most) << where (p);
-    });
+            if (table == "masters")
+            {
+                EXPECT_TRUE (n >= 3 && n <= 19) << where (p);
+                EXPECT_TRUE (genres.contains (category)) << where (p);
+                const bool tool = category == "Buses & Tools";
+                EXPECT_EQ (p.preset.era == nullptr, tool) << where (p);
+                if (p.preset.era != nullptr)
+                {
+                    EXPECT_TRUE (decades.contains (p.preset.era)) << where (p);
+                }
+                return;
+            }
+
+            EXPECT_TRUE (category == "Channel" || category == "Mastering") << where (p);
+            EXPECT_EQ (p.preset.era, nullptr) << where (p);
+            const auto [fewest, most] = table == "devices" ? std::pair<std::size_t, std::size_t> { 1, 8 }
+                : table == "bundles"                       ? std::pair<std::size_t, std::size_t> { 3, 16 }
+                : table == "filterPresets"                 ? std::pair<std::size_t, std::size_t> { 1, 3 }
+                                                           : std::pair<std::size_t, std::size_t> { 1, 6 };
+            EXPECT_TRUE (n >= fewest && n <= most) << where (p);
+        });
 }
 
 TEST (FactoryTables, RepeatedCallsReturnTheSameUnchangedTables)

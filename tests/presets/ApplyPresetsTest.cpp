@@ -5,6 +5,8 @@
 #include "PresetTestSupport.h"
 
 #include "core/KolProcessor.h"
+#include "core/rack/KolvariumProcessor.h"
+#include "support/StubModels.h"
 #include "core/ParameterRegistry.h"
 #include "presets/DevicePresets.h"
 #include "presets/RackPresets.h"
@@ -193,6 +195,13 @@ TEST_P (ApplyPresets, RoutingPresetsLeaveModuleSettingsAlone)
         EXPECT_FLOAT_EQ (nyAfter[id], nyBefore.at (id)) << id;
 }
 
+std::unique_ptr<KolProcessor> makeRack()
+{
+    static kol::test::StubModelFactory models;
+    return std::make_unique<KolvariumProcessor> (kol::RackParts { models, nullptr });
+}
+
 INSTANTIATE_TEST_SUITE_P (Contract, ApplyPresets, ::testing::Values (&makeContractProcessor));
+INSTANTIATE_TEST_SUITE_P (Rack, ApplyPresets, ::testing::Values (&makeRack));
 
 } // namespace

@@ -152,7 +152,9 @@ TEST (RackState, RestoreTable)
 
         EXPECT_EQ (after.params != before.params, c.changesParams);
         if (c.changesParams)
+        {
             EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::inputTrim)->load(), 4.5f);
+        }
         if (c.setsUiDefaults)
         {
             EXPECT_EQ (after.presetA, 1);

@@ -266,8 +266,12 @@ TEST (RackState, ApplyEntriesAndParamMapContracts)
     const auto defaults = plainValues (*f.rack);
     int i = 0;
     for (auto* p : f.rack->getParameters())
+    {
         if (auto* r = dynamic_cast<juce::RangedAudioParameter*> (p))
+        {
             EXPECT_FLOAT_EQ (defaults[size_t (i++)], r->convertFrom0to1 (r->getDefaultValue())) << r->getParameterID();
+        }
+    }
 
     // Capture and apply back changes nothing; a partial map leaves the rest alone.
     f.set (kol::id::n81HfGain, -6.0f);

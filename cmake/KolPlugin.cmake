@@ -18,6 +18,11 @@ function(kol_fourcc_hex code out_var)
   set(${out_var} "0x${hex}" PARENT_SCOPE)
 endfunction()
 
+# The VST3 entry point shared by every deliverable (the framework's own is renamed so that
+# ours can wrap its factory).
+add_library(kol_vst3_entry OBJECT "${PROJECT_SOURCE_DIR}/plugins/vst3/BlockSizeGuard.cpp")
+target_link_libraries(kol_vst3_entry PRIVATE kol_juce)
+
 function(kol_add_vst3 target)
   cmake_parse_arguments(ARG "" "NAME;CODE" "SOURCES;LINK;DEFINES" ${ARGN})
   kol_fourcc_hex("${KOL_MANUFACTURER_CODE}" manufacturer_hex)
@@ -29,7 +34,9 @@ function(kol_add_vst3 target)
     "${client}/juce_audio_plugin_client_VST3.cpp"
     "${client}/juce_audio_plugin_client_utils.cpp")
 
-  target_link_libraries(${target} PRIVATE ${ARG_LINK} kol_juce)
+  target_link_libraries(${target} PRIVATE ${ARG_LINK} kol_vst3_entry kol_juce)
+  set_source_files_properties("${client}/juce_audio_plugin_client_VST3.cpp" PROPERTIES
+    COMPILE_DEFINITIONS "GetPluginFactory=kolFrameworkPluginFactory")
   target_link_options(${target} PRIVATE "-Wl,--exclude-libs,ALL")
   if(NOT KOL_SANITIZER)
     # A sanitized module takes its runtime from the executable that loads it.

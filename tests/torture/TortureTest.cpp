@@ -110,9 +110,9 @@ TEST_P (Tortured, RatesBlockSizesAndLongBlocks)
             const int total = std::max (2048, block * 2);
             for (int done = 0; done < total;)
             {
-                // Every fourth block is shorter than announced (the framework's VST3 client
-                // cannot take longer ones; the processors' own tests cover those).
-                const int n = (done / std::max (1, block)) % 4 == 3 ? std::max (1, block / 3) : block;
+                // Blocks longer and shorter than announced.
+                const int phase = (done / std::max (1, block)) % 4;
+                const int n = phase == 3 ? block * 2 + 3 : phase == 2 ? std::max (1, block / 3) : block;
                 juce::AudioBuffer<float> buffer (2, n);
                 fill (buffer, 1, random);
                 randomiseParameters (*p, random, 3);
@@ -150,7 +150,9 @@ TEST_P (Tortured, HostileInputRecovers)
             fill (buffer, 1, random);
             p->processBlock (buffer, midi);
             if (k >= 190)
+            {
                 ASSERT_LT (peakAbs (buffer), 1.0e4f) << "round " << round << " block " << k;
+            }
         }
     }
 }

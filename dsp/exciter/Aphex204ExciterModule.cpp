@@ -1,5 +1,6 @@
 #include "dsp/exciter/Aphex204ExciterModule.h"
 
+#include "dsp/primitives/FastTanh.h"
 #include "dsp/primitives/SubBlocks.h"
 
 #include <cmath>
@@ -132,8 +133,8 @@ void Aphex204ExciterModule::processPiece (float* const* io, int numChannels, int
             if (bigBottomOn)
             {
                 const double v = ch.bigBottomLowPass.lowPass (dry);
-                const auto s = static_cast<float> (std::tanh (bbDriveGain * v));
-                bb = std::tanh (ch.bigBottomPeak.process (s));
+                const auto s = static_cast<float> (fastTanh (bbDriveGain * v));
+                bb = fastTanh (ch.bigBottomPeak.process (s));
             }
 
             samples[i] = harm * harmonicGain + dry + bb * bigBottomGain;

@@ -23,25 +23,4 @@ void HarmonicGenerator::reset() noexcept
     fastEnvelope = slowEnvelope = 0.0;
 }
 
-float HarmonicGenerator::process (double x, double base) noexcept
-{
-    const double hp = bandSplit.highPass (x);
-    const double e = std::abs (hp);
-    fastEnvelope += (e - fastEnvelope) * (e > fastEnvelope ? attackCoeff : releaseCoeff);
-
-    const double level = fastEnvelope;
-    const double n = juce::jlimit (-1.0, 1.0, hp / std::max (0.000001, level));
-    slowEnvelope += (e - slowEnvelope) * slowCoeff;
-    const double transient = juce::jlimit (0.0, 1.0, (e - 1.15 * slowEnvelope) / (slowEnvelope + 0.00001));
-    const double w = thirdHarmonicShare (base, transient);
-
-    const double level2 = level * level;
-    const double h = (1.0 - w) * level2 * (2.0 * n * n - 1.0) + w * level2 * level * (4.0 * n * n * n - 3.0 * n);
-
-    const double y = h - dcIn + dcCoeff * dcOut;
-    dcIn = h;
-    dcOut = y;
-    return static_cast<float> (cleanUp.highPass (y));
-}
-
 } // namespace kol

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/primitives/FastTanh.h"
+
 #include <cmath>
 
 // The soft-saturation transfer curves of the preamps and tape machines. Each is zero in,
@@ -21,7 +23,7 @@ struct BiasedTanh
     /** Builds the constants; t0 follows from the bias. */
     static BiasedTanh make (float drive, float a, float b, float bias) noexcept
     {
-        return { drive, a, b, bias, std::tanh (bias) };
+        return { drive, a, b, bias, fastTanh (bias) };
     }
 };
 
@@ -29,21 +31,21 @@ struct BiasedTanh
     small-signal gain is (drive / a)·(1 − t0²). */
 inline float neveCurve (float u, const BiasedTanh& c) noexcept
 {
-    const float s1 = std::tanh (u * c.drive);
-    const float s2 = std::tanh (s1 / c.a * c.b + c.bias);
+    const float s1 = fastTanh (u * c.drive);
+    const float s2 = fastTanh (s1 / c.a * c.b + c.bias);
     return (s2 - c.t0) / c.b;
 }
 
 /** API-style curve: the bias sits in the first stage; the second stage rounds the result. */
 inline float apiCurve (float u, const BiasedTanh& c) noexcept
 {
-    return std::tanh ((std::tanh (u * c.drive + c.bias) - c.t0) / c.a * c.b) / c.b;
+    return fastTanh ((fastTanh (u * c.drive + c.bias) - c.t0) / c.a * c.b) / c.b;
 }
 
 /** Studer A80 tape curve on the driven sample u (x·input gain·1.75): a faint even term. */
 inline double a80TapeCurve (double u) noexcept
 {
-    return std::tanh (u + 0.003 * u * u) / 1.75;
+    return fastTanh (u + 0.003 * u * u) / 1.75;
 }
 
 /** Ampex ATR-102 tape curve on the driven sample u (x·input gain·1.1): a soft cubic lift
@@ -51,7 +53,7 @@ inline double a80TapeCurve (double u) noexcept
 inline double atr102TapeCurve (double u) noexcept
 {
     const double v = u + 0.06 * u * u * u / (1.0 + u * u);
-    return std::tanh (v + 0.0015 * v * v) / 1.1;
+    return fastTanh (v + 0.0015 * v * v) / 1.1;
 }
 
 } // namespace kol::saturation

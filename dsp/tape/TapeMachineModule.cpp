@@ -144,31 +144,28 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
     {
         auto& ch = channels[(size_t) k];
         float* samples = io[k];
-        double wow = wowPhase + tape::secondChannelWowOffset * k;
-        double flutter = flutterPhase + tape::secondChannelFlutterOffset * k;
+        const double wowStart = wowPhase + tape::secondChannelWowOffset * k;
+        const double flutterStart = flutterPhase + tape::secondChannelFlutterOffset * k;
+        tape::CosineSequence wow (wowStart, wowStep), flutter (flutterStart, flutterStep);
 
         for (int i = 0; i < numSamples; ++i)
         {
             const float y = samples[i];
             ch.ring[(size_t) ch.writeIndex] = ch.sections.process (y);
 
-            const double r = ch.writeIndex - (s.delay.centre + s.delay.wow * std::cos (wow)
-                                              + s.delay.flutter * std::cos (flutter));
+            const double r = ch.writeIndex - (s.delay.centre + s.delay.wow * wow.next() + s.delay.flutter * flutter.next());
             const double whole = std::floor (r);
             const double f = r - whole;
             const int n = (int) whole;
-
             ch.writeIndex = (ch.writeIndex + 1) & ringMask;
-            wow += wowStep;
-            flutter += flutterStep;
 
             const auto v = static_cast<float> (ch.ring[(size_t) (n & ringMask)] * (1.0 - f)
                                                + ch.ring[(size_t) ((n + 1) & ringMask)] * f);
             samples[i] = (v * s.mix + y * dryShare) * s.outputGain;
         }
 
-        lastWow = wow - tape::secondChannelWowOffset * k;
-        lastFlutter = flutter - tape::secondChannelFlutterOffset * k;
+        lastWow = wowStart + numSamples * wowStep - tape::secondChannelWowOffset * k;
+        lastFlutter = flutterStart + numSamples * flutterStep - tape::secondChannelFlutterOffset * k;
     }
 
     wowPhase = std::fmod (lastWow, twoPi);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace kol::tape
 {
@@ -52,5 +53,26 @@ inline ModulatedDelay modulatedDelay (double depth, double sampleRate, double wo
     m.centre = std::max (baseDelaySamples, m.wow + m.flutter);
     return m;
 }
+
+/** cos(start + i·step) for i = 0, 1, 2 ... by the Chebyshev recurrence: two library cosines
+    per block instead of one per sample, exact at the start of every block. */
+struct CosineSequence
+{
+    double current, previous, twiceCosStep;
+
+    CosineSequence (double startPhase, double step) noexcept
+        : current (std::cos (startPhase)), previous (std::cos (startPhase - step)), twiceCosStep (2.0 * std::cos (step))
+    {
+    }
+
+    /** The value at the current index, then one step on. */
+    double next() noexcept
+    {
+        const double value = current;
+        current = twiceCosStep * current - previous;
+        previous = value;
+        return value;
+    }
+};
 
 } // namespace kol::tape

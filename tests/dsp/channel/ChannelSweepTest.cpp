@@ -151,6 +151,43 @@ TEST (ChannelModels, BypassLeavesTheBufferAloneApartFromTheExcitersDelay)
     }
 }
 
+TEST (ChannelModels, MonoBlocksRunChannelZeroAsInStereo)
+{
+    for (const auto& m : models)
+    {
+        const auto tone = signal::sine (2048, 700.0, fs, 0.4f);
+        auto stereoRig = activeRig (m);
+        stereoRig.prepare (fs, 256);
+        const auto both = stereoRig.run (stereo (tone, signal::noise (2048, 0.4f)), 256);
+
+        auto monoRig = activeRig (m);
+        monoRig.prepare (fs, 256);
+        juce::AudioBuffer<float> one (1, 2048);
+        one.copyFrom (0, 0, tone.data(), 2048);
+        const auto mono = monoRig.run (one, 256);
+
+        // The tape's wow and flutter phases are stored after the last channel, which leaves
+        // rounding differences in the phases between a mono and a stereo run.
+        for (int i = 0; i < 2048; ++i)
+            ASSERT_NEAR (mono.getSample (0, i), both.getSample (0, i), 1.0e-6f) << m.prefix << " sample " << i;
+    }
+}
+
+TEST (ChannelModels, NeverPreparedIsSafeAndOversampledModelsStayUntouched)
+{
+    for (const auto& m : models)
+    {
+        auto rig = activeRig (m);
+        const auto in = stereo (signal::noise (1024, 0.5f));
+        const auto out = rig.run (in, 1024);
+        EXPECT_TRUE (std::isfinite (peakAbs (out))) << m.prefix;
+        if (rig.module->latencySamples() > 0 || juce::String (m.prefix).startsWith ("exciter."))
+        {
+            EXPECT_TRUE (bitIdentical (out, in)) << m.prefix;
+        }
+    }
+}
+
 TEST (ChannelModels, SilenceStaysBoundedAndFinite)
 {
     for (const auto& m : models)

@@ -201,14 +201,6 @@ TEST (ShelvedPreamps, ProcessOnlyTheFirstTwoChannels)
         for (int i = 0; i < 1024; ++i)
             ASSERT_EQ (out.getSample (2, i), in.getSample (2, i)) << rig.prefix;
 
-        // A mono block runs channel 0 exactly as channel 0 of the stereo block.
-        auto mono = make();
-        mono.set (rig.prefix == "preamp.neve1073" ? "drive" : "gain", 40.0f).prepare (fs, 256);
-        juce::AudioBuffer<float> oneChannel (1, 1024);
-        oneChannel.copyFrom (0, 0, in, 0, 0, 1024);
-        const auto monoOut = mono.run (oneChannel, 256);
-        for (int i = 0; i < 1024; ++i)
-            ASSERT_EQ (monoOut.getSample (0, i), out.getSample (0, i)) << rig.prefix;
     }
 }
 

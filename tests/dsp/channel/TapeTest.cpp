@@ -224,26 +224,6 @@ TEST (TapeMachines, DeepWowAtHighRatesReplaysNoStaleRingData)
         }
 }
 
-TEST (TapeMachines, MonoRunsChannelZeroLikeStereo)
-{
-    for (const auto& m : machines)
-    {
-        const auto tone = signal::sine (2048, 700.0, fs, 0.4f);
-        auto stereoRig = rigFor (m);
-        stereoRig.prepare (fs, 256);
-        const auto both = stereoRig.run (stereo (tone, signal::noise (2048, 0.4f)), 256);
-
-        auto monoRig = rigFor (m);
-        monoRig.prepare (fs, 256);
-        juce::AudioBuffer<float> one (1, 2048);
-        one.copyFrom (0, 0, tone.data(), 2048);
-        const auto mono = monoRig.run (one, 256);
-
-        for (int i = 0; i < 2048; ++i)
-            ASSERT_NEAR (mono.getSample (0, i), both.getSample (0, i), 1.0e-6f) << m.prefix << " sample " << i;
-    }
-}
-
 TEST (TapeMachines, HighCutBeyondTheBandStaysStable)
 {
     // The ATR-102's 30 ips high-cut (27 kHz) and presence (23 kHz) lie above half of 44.1 kHz.

@@ -166,10 +166,22 @@ void Aphex204ExciterModule::runHarmonics (float* const* io, int numChannels, int
     }
 
     const double base = HarmonicGenerator::baseShare (harmonicsPercent);
-    oversampler.process (io, numChannels, numSamples, [this, base] (float* samples, int count, int c) {
-        auto& generator = channels[(size_t) c].harmonics;
-        for (int i = 0; i < count; ++i)
-            samples[i] = generator.process (std::isfinite (samples[i]) ? double (samples[i]) : 0.0, base);
+    // Both channels advance together so that their independent recursions overlap.
+    oversampler.process (io, numChannels, numSamples, [this, base] (float* const* up, int channelsInUse, int count) {
+        const auto shape = [base] (HarmonicGenerator& generator, float& sample) {
+            sample = generator.process (std::isfinite (sample) ? double (sample) : 0.0, base);
+        };
+        auto& left = channels[0].harmonics;
+        auto& right = channels[1].harmonics;
+        if (channelsInUse > 1)
+            for (int i = 0; i < count; ++i)
+            {
+                shape (left, up[0][i]);
+                shape (right, up[1][i]);
+            }
+        else
+            for (int i = 0; i < count; ++i)
+                shape (left, up[0][i]);
     });
 }
 

@@ -37,7 +37,7 @@ public:
     double latencySamples() const noexcept;
 
     /** Up-samples the first numChannelsInUse (1 or 2) channels, calls
-        shape (oversampledSamples, numOversampledSamples, channel) for each of them and
+        shape (oversampledChannels, numChannelsInUse, numOversampledSamples) once per piece and
         down-samples back in place. Does nothing before prepare. */
     template <typename Shape>
     void process (float* const* channels, int numChannelsInUse, int numSamples, Shape&& shape) noexcept
@@ -53,8 +53,8 @@ public:
 
             juce::dsp::AudioBlock<float> block (piece, numChannels, (size_t) length);
             auto up = oversampling.processSamplesUp (block);
-            for (int ch = 0; ch < (mono ? 1 : numChannels); ++ch)
-                shape (up.getChannelPointer ((size_t) ch), (int) up.getNumSamples(), ch);
+            float* oversampled[numChannels] = { up.getChannelPointer (0), up.getChannelPointer (1) };
+            shape (oversampled, mono ? 1 : numChannels, (int) up.getNumSamples());
             oversampling.processSamplesDown (block);
         });
     }

@@ -122,13 +122,17 @@ void TapeMachineModule::saturate (float* const* io, int numChannels, int numSamp
     const double drive = inputGain * machine.curveScale;
     const bool a80 = machine.curve == TapeCurve::a80;
 
-    oversampler.process (io, numChannels, numSamples, [drive, a80] (float* samples, int count, int) {
-        if (a80)
-            for (int i = 0; i < count; ++i)
-                samples[i] = static_cast<float> (saturation::a80TapeCurve (double (samples[i]) * drive));
-        else
-            for (int i = 0; i < count; ++i)
-                samples[i] = static_cast<float> (saturation::atr102TapeCurve (double (samples[i]) * drive));
+    oversampler.process (io, numChannels, numSamples, [drive, a80] (float* const* up, int channelsInUse, int count) {
+        for (int c = 0; c < channelsInUse; ++c)
+        {
+            float* samples = up[c];
+            if (a80)
+                for (int i = 0; i < count; ++i)
+                    samples[i] = static_cast<float> (saturation::a80TapeCurve (double (samples[i]) * drive));
+            else
+                for (int i = 0; i < count; ++i)
+                    samples[i] = static_cast<float> (saturation::atr102TapeCurve (double (samples[i]) * drive));
+        }
     });
 }
 
@@ -138,36 +142,44 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
     const double wowStep = twoPi * machine.wowHz / sampleRate;
     const double flutterStep = twoPi * machine.flutterHz / sampleRate;
     const float dryShare = 1.0f - s.mix;
-    double lastWow = wowPhase, lastFlutter = flutterPhase;
 
-    for (int k = 0; k < numChannels; ++k)
+    const auto step = [&] (Channel& ch, float& sample, double wowCos, double flutterCos) {
+        const float y = sample;
+        ch.ring[(size_t) ch.writeIndex] = ch.sections.process (y);
+
+        const double r = ch.writeIndex - (s.delay.centre + s.delay.wow * wowCos + s.delay.flutter * flutterCos);
+        const double whole = std::floor (r);
+        const double f = r - whole;
+        const int n = (int) whole;
+        ch.writeIndex = (ch.writeIndex + 1) & ringMask;
+
+        const auto v = static_cast<float> (ch.ring[(size_t) (n & ringMask)] * (1.0 - f)
+                                           + ch.ring[(size_t) ((n + 1) & ringMask)] * f);
+        sample = (v * s.mix + y * dryShare) * s.outputGain;
+    };
+
+    // The second channel runs with its phase offsets; both advance in one loop so that their
+    // independent recursions overlap.
+    tape::CosineSequence wow0 (wowPhase, wowStep), flutter0 (flutterPhase, flutterStep);
+    if (numChannels > 1)
     {
-        auto& ch = channels[(size_t) k];
-        float* samples = io[k];
-        const double wowStart = wowPhase + tape::secondChannelWowOffset * k;
-        const double flutterStart = flutterPhase + tape::secondChannelFlutterOffset * k;
-        tape::CosineSequence wow (wowStart, wowStep), flutter (flutterStart, flutterStep);
-
+        tape::CosineSequence wow1 (wowPhase + tape::secondChannelWowOffset, wowStep);
+        tape::CosineSequence flutter1 (flutterPhase + tape::secondChannelFlutterOffset, flutterStep);
         for (int i = 0; i < numSamples; ++i)
         {
-            const float y = samples[i];
-            ch.ring[(size_t) ch.writeIndex] = ch.sections.process (y);
-
-            const double r = ch.writeIndex - (s.delay.centre + s.delay.wow * wow.next() + s.delay.flutter * flutter.next());
-            const double whole = std::floor (r);
-            const double f = r - whole;
-            const int n = (int) whole;
-            ch.writeIndex = (ch.writeIndex + 1) & ringMask;
-
-            const auto v = static_cast<float> (ch.ring[(size_t) (n & ringMask)] * (1.0 - f)
-                                               + ch.ring[(size_t) ((n + 1) & ringMask)] * f);
-            samples[i] = (v * s.mix + y * dryShare) * s.outputGain;
+            step (channels[0], io[0][i], wow0.next(), flutter0.next());
+            step (channels[1], io[1][i], wow1.next(), flutter1.next());
         }
-
-        lastWow = wowStart + numSamples * wowStep - tape::secondChannelWowOffset * k;
-        lastFlutter = flutterStart + numSamples * flutterStep - tape::secondChannelFlutterOffset * k;
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+            step (channels[0], io[0][i], wow0.next(), flutter0.next());
     }
 
+    // Every channel advances by one block; the stored phases carry no channel offset.
+    const double lastWow = wowPhase + numSamples * wowStep;
+    const double lastFlutter = flutterPhase + numSamples * flutterStep;
     wowPhase = std::fmod (lastWow, twoPi);
     flutterPhase = std::fmod (lastFlutter, twoPi);
 }

@@ -89,11 +89,11 @@ TEST (Oversampler4x, RunsTheShapeOnFourTimesTheSamplesAndRestoresUnityGain)
 
     int calls = 0, oversampled = 0;
     float* io[2] = { buffer.getWritePointer (0), buffer.getWritePointer (1) };
-    os.process (io, 2, 1024, [&] (float*, int count, int) {
+    os.process (io, 2, 1024, [&] (float* const*, int channelsInUse, int count) {
         ++calls;
-        oversampled += count;
+        oversampled += channelsInUse * count;
     });
-    EXPECT_EQ (calls, 2 * 8) << "eight pieces of 128, two channels";
+    EXPECT_EQ (calls, 8) << "eight pieces of 128";
     EXPECT_EQ (oversampled, 2 * 4 * 1024);
 
     const int latency = (int) std::lround (os.latencySamples());

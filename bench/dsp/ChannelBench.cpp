@@ -6,6 +6,7 @@
 #include "dsp/preamps/Api312PreampModule.h"
 #include "dsp/preamps/Neve1073Module.h"
 #include "dsp/preamps/Ssl9kjPreModule.h"
+#include "dsp/primitives/Oversampler4x.h"
 #include "dsp/tape/Atr102TapeModule.h"
 #include "dsp/tape/StuderA80Module.h"
 
@@ -23,3 +24,23 @@ KOL_MODULE_BENCHMARK_WITH (Aphex204Exciter, new kol::Aphex204ExciterModule(), ju
                                t.setPlain ("exciter.aphex204.bypass", 0.0f);
                                t.setPlain ("exciter.aphex204.bbMix", 30.0f);
                            });
+
+namespace
+{
+/** Baseline of the oversampled modules: the oversampler alone, with nothing in between. */
+struct OversamplerOnly : kol::Module
+{
+    juce::String modelId() const override { return "oversampler"; }
+    void prepare (double, int blockSize, int) override { oversampler.prepare (blockSize); }
+    void reset() override { oversampler.reset(); }
+    void processBlock (juce::AudioBuffer<float>& buffer, const kol::ProcessContext&) override
+    {
+        oversampler.process (buffer.getArrayOfWritePointers(), 2, buffer.getNumSamples(), [] (float* const*, int, int) {});
+    }
+    bool isActive() const override { return true; }
+
+    kol::Oversampler4x oversampler;
+};
+} // namespace
+
+KOL_MODULE_BENCHMARK (Oversampler4xOnly, new OversamplerOnly(), juce::StringArray { "tape.a80." });

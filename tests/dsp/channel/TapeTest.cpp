@@ -36,7 +36,7 @@ ChannelRig rigFor (const Machine& m) { return ChannelRig (kol::createTapeModule 
 
 kol::TapeMachineModule& tapeOf (ChannelRig& rig) { return static_cast<kol::TapeMachineModule&> (*rig.module); }
 
-/** The framework's figure for the oversampler the tape and exciter modules are specified with. */
+/** The framework's figure for the oversampler the tape and exciter modules are built with. */
 double frameworkLatency()
 {
     juce::dsp::Oversampling<float> os (2, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, true);
@@ -185,12 +185,12 @@ TEST (TapeMachines, WowFlutterReadStaysInsideTheRingAtEveryRateAndDepth)
                 EXPECT_LE (delay.centre + swing, kol::tape::maxDelaySamples) << m.prefix << " " << rate << " Hz " << percent << " %";
 
                 // Where six samples of rest delay already keep the read behind, they stay, and so
-                // does the specified swing.
-                const double specifiedWow = 0.7 * percent * 0.01 * c.depthScale * rate / (2.0 * juce::MathConstants<double>::pi * c.wowHz);
-                if (specifiedWow + delay.flutter <= 6.0)
+                // does the nominal swing.
+                const double nominalWow = 0.7 * percent * 0.01 * c.depthScale * rate / (2.0 * juce::MathConstants<double>::pi * c.wowHz);
+                if (nominalWow + delay.flutter <= 6.0)
                 {
                     EXPECT_EQ (delay.centre, 6.0);
-                    EXPECT_NEAR (delay.wow, specifiedWow, 1.0e-9);
+                    EXPECT_NEAR (delay.wow, nominalWow, 1.0e-9);
                 }
             }
 }

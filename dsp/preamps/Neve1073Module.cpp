@@ -1,0 +1,74 @@
+#include "dsp/preamps/Neve1073Module.h"
+
+#include "dsp/primitives/SaturationCurves.h"
+
+namespace kol
+{
+
+namespace
+{
+constexpr double shelfHz = 140.0;
+constexpr double smoothingHz = 45000.0;
+} // namespace
+
+Neve1073Module::Neve1073Module()
+    : driveParam ("preamp.neve1073.drive")
+    , outputParam ("preamp.neve1073.output")
+    , autoGainParam ("preamp.neve1073.autoGain")
+    , bypassParam ("preamp.neve1073.bypass")
+{
+}
+
+Neve1073Module::~Neve1073Module() = default;
+
+juce::String Neve1073Module::modelId() const { return "preamp.neve1073"; }
+
+void Neve1073Module::prepare (double newSampleRate, int, int)
+{
+    sampleRate = newSampleRate;
+    coefficients = PreampRateCoefficients::make (sampleRate, smoothingHz);
+    reset();
+}
+
+void Neve1073Module::reset() { state.reset(); }
+
+bool Neve1073Module::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
+
+void Neve1073Module::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
+{
+    if (! isActive())
+        return;
+
+    const float outputDb = outputParam.read (*this, 0.0f);
+    const float d = driveParam.read (*this, 0.0f) * 0.01f;
+    const float g = common::gainFromDb (outputDb);
+    const float compensation = autoGainParam.read (*this, 0.0f) > 0.5f ? 1.0f / (1.0f + 1.6f * d) : 1.0f;
+
+    state.updateShelves (sampleRate, shelfHz, 5.0f * d, -3.4f * d);
+
+    const int numChannels = juce::jmin (buffer.getNumChannels(), 2);
+    if (numChannels < 1)
+        return;
+
+    const float k = 1.0f + 11.0f * d;
+    const float a = 0.35f + 1.65f * d;
+    const auto curve = saturation::BiasedTanh::make (k * a, a, 0.5f + 1.5f * d, 0.22f * d);
+    const float overallGain = compensation * g;
+
+    for (int c = 0; c < numChannels; ++c)
+    {
+        auto& ch = state.channels[(size_t) c];
+        float* samples = buffer.getWritePointer (c);
+
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+        {
+            const float u = ch.preEmphasis.process (samples[i]);
+            const float w = ch.deEmphasis.process (saturation::neveCurve (u, curve));
+            samples[i] = ch.finish (w * overallGain, coefficients.smoothing, coefficients.dc);
+        }
+
+        ch.recoverIfBroken();
+    }
+}
+
+} // namespace kol

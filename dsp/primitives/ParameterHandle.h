@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Module.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace kol
+{
+
+/** One parameter of a module, resolved to the tree's raw atomic the first time it is read
+    with a given tree and read lock-free from then on. A non-finite value, a missing tree
+    and an unknown ID all read as the caller's fallback, so nothing non-finite reaches DSP. */
+class ParameterHandle
+{
+public:
+    /** Builds the handle off the audio thread (the ID is copied once here). */
+    explicit ParameterHandle (const juce::String& parameterId) : id (parameterId) {}
+
+    /** The parameter's current plain value for the module's tree, or the fallback. */
+    float read (const Module& owner, float fallback) const noexcept
+    {
+        if (owner.apvts != resolvedFor)
+        {
+            resolvedFor = owner.apvts;
+            raw = resolvedFor != nullptr ? resolvedFor->getRawParameterValue (id) : nullptr;
+        }
+
+        if (raw == nullptr)
+            return fallback;
+
+        const float v = raw->load (std::memory_order_relaxed);
+        return std::isfinite (v) ? v : fallback;
+    }
+
+    /** True when the tree holds this parameter. */
+    bool exists (const Module& owner) const noexcept
+    {
+        read (owner, 0.0f);
+        return raw != nullptr;
+    }
+
+private:
+    juce::String id;
+    // Resolution is cached by the thread that runs the module (one at a time).
+    mutable const juce::AudioProcessorValueTreeState* resolvedFor = nullptr;
+    mutable std::atomic<float>* raw = nullptr;
+};
+
+} // namespace kol

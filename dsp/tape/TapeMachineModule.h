@@ -1,0 +1,80 @@
+#pragma once
+
+#include "dsp/primitives/Oversampler4x.h"
+#include "dsp/primitives/ParameterHandle.h"
+#include "dsp/tape/TapeMachineConstants.h"
+#include "dsp/tape/TapeSections.h"
+#include "dsp/tape/WowFlutter.h"
+
+#include <array>
+
+namespace kol
+{
+
+/** The tape-machine algorithm both tape modules share: four-times oversampled saturation,
+    the speed-dependent tape response, wow and flutter as a modulated short delay, the blend
+    with the saturated signal and a drive-compensated output gain. Reports the oversampler's
+    latency. The models differ only in their constants table. */
+class TapeMachineModule : public Module
+{
+public:
+    /** The machine's constants outlive the module (they are static tables). */
+    explicit TapeMachineModule (const TapeMachineConstants& machineConstants);
+    ~TapeMachineModule() override;
+
+    /** The model ID of the constants table. */
+    juce::String modelId() const override;
+    /** Stores the rate, sizes the oversampler for the block size, clears every channel and
+        restarts the wow and flutter phases. */
+    void prepare (double sampleRate, int maximumBlockSize, int numChannels) override;
+    /** Clears the oversampler and every channel; coefficients, caches and phases stay. */
+    void reset() override;
+    /** Processes channels 0 and 1 (further channels untouched), in pieces no longer than the
+        prepared block size. Untouched while bypassed or before prepare. */
+    void processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context) override;
+    /** The oversampler's latency rounded up to whole samples (also while bypassed). */
+    int latencySamples() const override;
+    /** False while the bypass parameter is at 0.5 or above. */
+    bool isActive() const override;
+
+    /** The constants this machine runs on. */
+    const TapeMachineConstants& constants() const noexcept { return machine; }
+    /** How many times the sections have been designed since construction. */
+    int sectionDesigns() const noexcept { return designCount; }
+
+private:
+    struct Channel
+    {
+        TapeSections sections;
+        std::array<float, tape::ringSize> ring {};
+        int writeIndex = 0;
+
+        void reset() noexcept;
+    };
+
+    struct BlockSettings
+    {
+        double inputGain;
+        float outputGain;
+        float mix;
+        tape::ModulatedDelay delay;
+    };
+
+    void saturate (float* const* channels, int numChannels, int numSamples, double inputGain) noexcept;
+    void delayAndMix (float* const* channels, int numChannels, int numSamples, const BlockSettings& s) noexcept;
+    void clearState() noexcept;
+
+    const TapeMachineConstants& machine;
+    double sampleRate = 44100.0;
+    Oversampler4x oversampler;
+    std::array<Channel, 2> channels;
+    int cachedSpeed = -1;
+    float cachedHeadBump = -1.0f;
+    double wowPhase = 0.0;
+    double flutterPhase = 0.0;
+    int designCount = 0;
+
+    ParameterHandle driveParam, outputParam, speedParam, mixParam, wowFlutterParam, headBumpParam, bypassParam;
+};
+
+} // namespace kol

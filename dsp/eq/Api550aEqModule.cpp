@@ -101,17 +101,20 @@ void Api550aEqModule::processBlock (juce::AudioBuffer<float>& buffer, const Proc
     const bool runBandpass = s.bandpass;
     const bool runLow = s.lowDb != 0.0f, runMid = s.midDb != 0.0f, runHigh = s.highDb != 0.0f;
 
-    eq::forFirstTwoChannels (buffer, [&] (int ch, float x) {
-        if (runBandpass)
-            x = bandpassLow[ch].process (bandpassHigh[ch].process (x));
-        if (runLow)
-            x = low[ch].process (x);
-        if (runMid)
-            x = mid[ch].process (x);
-        if (runHigh)
-            x = high[ch].process (x);
-        return colour ? stage.process (x) : x;
-    });
+    eq::ChannelBlock block (buffer);
+    if (runBandpass)
+    {
+        block.run (bandpassHigh);
+        block.run (bandpassLow);
+    }
+    if (runLow)
+        block.run (low);
+    if (runMid)
+        block.run (mid);
+    if (runHigh)
+        block.run (high);
+    if (colour)
+        block.map ([&stage] (int, float x) { return stage.process (x); });
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (low[ch], mid[ch], high[ch], bandpassHigh[ch], bandpassLow[ch]);

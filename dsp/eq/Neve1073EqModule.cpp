@@ -90,17 +90,21 @@ void Neve1073EqModule::processBlock (juce::AudioBuffer<float>& buffer, const Pro
     const bool runMid = std::abs (s.midDb) > flatDb && s.midStep > 0;
     const bool runHigh = std::abs (s.highDb) > flatDb;
 
-    eq::forFirstTwoChannels (buffer, [&] (int ch, float x) {
-        if (runHighPass)
-            x = highPassFirstOrder[ch].process (highPass[ch].process (x));
-        if (runLow)
-            x = lowShelf[ch].process (x);
-        if (runMid)
-            x = midBell[ch].process (x);
-        if (runHigh)
-            x = airBell[ch].process (highShelf[ch].process (x));
-        return x;
-    });
+    eq::ChannelBlock block (buffer);
+    if (runHighPass)
+    {
+        block.run (highPass);
+        block.run (highPassFirstOrder);
+    }
+    if (runLow)
+        block.run (lowShelf);
+    if (runMid)
+        block.run (midBell);
+    if (runHigh)
+    {
+        block.run (highShelf);
+        block.run (airBell);
+    }
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (lowShelf[ch], midBell[ch], highShelf[ch], airBell[ch], highPass[ch], highPassFirstOrder[ch]);

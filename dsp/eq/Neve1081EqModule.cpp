@@ -103,18 +103,17 @@ void Neve1081EqModule::processBlock (juce::AudioBuffer<float>& buffer, const Pro
     bool runBand[4];
     for (int b = 0; b < 4; ++b)
         runBand[b] = s.gains[size_t (b)] != 0.0f && s.steps[size_t (b)] > 0;
-    const float polarity = s.switches[phaseSwitch] ? -1.0f : 1.0f;
 
-    eq::forFirstTwoChannels (buffer, [&] (int ch, float x) {
-        if (runHighPass)
-            x = highPass[ch].process (x);
-        for (int b = lf; b >= hf; --b)
-            if (runBand[b])
-                x = bands[b][ch].process (x);
-        if (runLowPass)
-            x = lowPass[ch].process (x);
-        return polarity * x;
-    });
+    eq::ChannelBlock block (buffer);
+    if (runHighPass)
+        block.run (highPass);
+    for (int b = lf; b >= hf; --b)
+        if (runBand[b])
+            block.run (bands[b]);
+    if (runLowPass)
+        block.run (lowPass);
+    if (s.switches[phaseSwitch])
+        block.map ([] (int, float x) { return -x; });
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (bands[hf][ch], bands[hmf][ch], bands[lmf][ch], bands[lf][ch], highPass[ch], lowPass[ch]);

@@ -103,18 +103,18 @@ void PultecEqModule::processBlock (juce::AudioBuffer<float>& buffer, const Proce
     const bool runHighBoost = s.highBoostDb != 0.0;
     const bool runHighAttenuation = s.highAttenuationDb != 0.0;
 
-    eq::forFirstTwoChannels (buffer, [&] (int ch, float x) {
-        if (runLowBoost)
-            x = lowBoost[ch].process (x);
-        if (runLowAttenuation)
-            x = lowAttenuation[ch].process (x);
-        if (runHighBoost)
-            x = highBoost[ch].process (x);
-        if (runHighAttenuation)
-            x = highAttenuation[ch].process (x);
-        // The high-pass after the valve also takes out the offset its squared term makes.
-        return subsonic[ch].process (eq::valveMakeup (x, valveState[ch]));
-    });
+    eq::ChannelBlock block (buffer);
+    if (runLowBoost)
+        block.run (lowBoost);
+    if (runLowAttenuation)
+        block.run (lowAttenuation);
+    if (runHighBoost)
+        block.run (highBoost);
+    if (runHighAttenuation)
+        block.run (highAttenuation);
+    block.map ([this] (int ch, float x) { return eq::valveMakeup (x, valveState[ch]); });
+    // The high-pass after the valve also takes out the offset its squared term makes.
+    block.run (subsonic);
 
     for (int ch = 0; ch < 2; ++ch)
         if (eq::resetIfBroken (lowBoost[ch], lowAttenuation[ch], highBoost[ch], highAttenuation[ch], subsonic[ch])

@@ -130,21 +130,19 @@ void Ssl9kjEqModule::processBlock (juce::AudioBuffer<float>& buffer, const Proce
     const bool runFilters = s.filtersIn;
     const bool runLf = s.lfDb != 0.0f, runLmf = s.lmfDb != 0.0f, runHmf = s.hmfDb != 0.0f, runHf = s.hfDb != 0.0f;
 
-    eq::forFirstTwoChannels (buffer, [&] (int ch, float x) {
-        if (runFilters)
-            x = highPass[ch].process (x);
-        if (runLf)
-            x = lf[ch].process (x);
-        if (runLmf)
-            x = lmf[ch].process (x);
-        if (runHmf)
-            x = hmf[ch].process (x);
-        if (runHf)
-            x = hf[ch].process (x);
-        if (runFilters)
-            x = lowPass[ch].process (x);
-        return x;
-    });
+    eq::ChannelBlock block (buffer);
+    if (runFilters)
+        block.run (highPass);
+    if (runLf)
+        block.run (lf);
+    if (runLmf)
+        block.run (lmf);
+    if (runHmf)
+        block.run (hmf);
+    if (runHf)
+        block.run (hf);
+    if (runFilters)
+        block.run (lowPass);
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (hf[ch], hmf[ch], lmf[ch], lf[ch], highPass[ch], lowPass[ch]);

@@ -71,16 +71,15 @@ void Studer017EqModule::processBlock (juce::AudioBuffer<float>& buffer, const Pr
     const bool runBass = s.bassDb != 0.0f, runPresence = s.presenceDb != 0.0f, runTreble = s.trebleDb != 0.0f;
     const double dc = dcCoefficient;
 
-    eq::forFirstTwoChannels (buffer, [&] (int ch, float x) {
-        if (runBass)
-            x = bass[ch].process (x);
-        if (runPresence)
-            x = presence[ch].process (x);
-        if (runTreble)
-            x = treble[ch].process (x);
-        // The saturation always runs; the blocker removes the offset its bias leaves.
-        return dcBlocker[ch].process (stage.process (x), dc);
-    });
+    eq::ChannelBlock block (buffer);
+    if (runBass)
+        block.run (bass);
+    if (runPresence)
+        block.run (presence);
+    if (runTreble)
+        block.run (treble);
+    // The saturation always runs; the blocker removes the offset its bias leaves.
+    block.map ([&] (int ch, float x) { return dcBlocker[ch].process (stage.process (x), dc); });
 
     for (int ch = 0; ch < 2; ++ch)
         if (eq::resetIfBroken (bass[ch], presence[ch], treble[ch])

@@ -103,23 +103,27 @@ void TridentArangeEqModule::processBlock (juce::AudioBuffer<float>& buffer, cons
     const bool runLow = s.gains[0] != 0.0f, runLmf = s.gains[1] != 0.0f;
     const bool runHmf = s.gains[2] != 0.0f, runHigh = s.gains[3] != 0.0f;
 
-    eq::forFirstTwoChannels (buffer, [&] (int ch, float x) {
-        for (int k = 0; k < 3; ++k)
-            if (s.highPassKeys[size_t (k)])
-                x = highPass[ch][k].process (x);
-        if (runLow)
-            x = lowBump[ch].process (lowShelf[ch].process (x));
-        if (runLmf)
-            x = lmfBell[ch].process (x);
-        if (runHmf)
-            x = hmfBell[ch].process (x);
-        if (runHigh)
-            x = highBump[ch].process (highShelf[ch].process (x));
-        for (int k = 0; k < 3; ++k)
-            if (s.lowPassKeys[size_t (k)])
-                x = lowPass[ch][k].process (x);
-        return x;
-    });
+    eq::ChannelBlock block (buffer);
+    for (int k = 0; k < 3; ++k)
+        if (s.highPassKeys[size_t (k)])
+            block.run (highPass[0][k], highPass[1][k]);
+    if (runLow)
+    {
+        block.run (lowShelf);
+        block.run (lowBump);
+    }
+    if (runLmf)
+        block.run (lmfBell);
+    if (runHmf)
+        block.run (hmfBell);
+    if (runHigh)
+    {
+        block.run (highShelf);
+        block.run (highBump);
+    }
+    for (int k = 0; k < 3; ++k)
+        if (s.lowPassKeys[size_t (k)])
+            block.run (lowPass[0][k], lowPass[1][k]);
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (lowShelf[ch], lmfBell[ch], hmfBell[ch], highShelf[ch], lowBump[ch], highBump[ch],

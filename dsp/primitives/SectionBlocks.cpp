@@ -5,84 +5,44 @@ namespace kol
 
 namespace
 {
-/** A section's coefficients and memories as locals; written back when the run ends. */
-struct BiquadRun
-{
-    Biquad& s;
-    double b0, b1, b2, a1, a2, x1, x2, y1, y2;
-
-    explicit BiquadRun (Biquad& section) noexcept
-        : s (section), b0 (s.b0), b1 (s.b1), b2 (s.b2), a1 (s.a1), a2 (s.a2), x1 (s.x1), x2 (s.x2), y1 (s.y1), y2 (s.y2)
-    {
-    }
-    ~BiquadRun() { s.x1 = x1, s.x2 = x2, s.y1 = y1, s.y2 = y2; }
-
-    float step (float input) noexcept
-    {
-        const double x = input;
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return static_cast<float> (y);
-    }
-};
-
-struct FirstOrderRun
-{
-    detail::FirstOrderSection& s;
-    double b0, b1, a1, x1, y1;
-
-    explicit FirstOrderRun (detail::FirstOrderSection& section) noexcept
-        : s (section), b0 (s.b0), b1 (s.b1), a1 (s.a1), x1 (s.x1), y1 (s.y1)
-    {
-    }
-    ~FirstOrderRun() { s.x1 = x1, s.y1 = y1; }
-
-    float step (float input) noexcept
-    {
-        const double x = input;
-        const double y = b0 * x + b1 * x1 - a1 * y1;
-        x1 = x;
-        y1 = y;
-        return static_cast<float> (y);
-    }
-};
-
-template <typename Run, typename Section>
+// A local copy of the section keeps its coefficients and memories in registers for the
+// loop; the section takes its memories back when the run ends.
+template <typename Section>
 void runOne (Section& section, float* samples, int n) noexcept
 {
-    Run r (section);
+    Section local = section;
     for (int i = 0; i < n; ++i)
-        samples[i] = r.step (samples[i]);
+        samples[i] = local.process (samples[i]);
+    section = local;
 }
 
-template <typename Run, typename Section>
+template <typename Section>
 void runPair (Section& left, Section& right, float* l, float* r, int n) noexcept
 {
-    Run a (left), b (right);
+    Section a = left, b = right;
     for (int i = 0; i < n; ++i)
     {
-        l[i] = a.step (l[i]);
-        r[i] = b.step (r[i]);
+        l[i] = a.process (l[i]);
+        r[i] = b.process (r[i]);
     }
+    left = a;
+    right = b;
 }
 } // namespace
 
-void processInPlace (Biquad& section, float* samples, int n) noexcept { runOne<BiquadRun> (section, samples, n); }
+void processInPlace (Biquad& section, float* samples, int n) noexcept { runOne (section, samples, n); }
 
 void processInPlace (Biquad& left, Biquad& right, float* leftSamples, float* rightSamples, int n) noexcept
 {
-    runPair<BiquadRun> (left, right, leftSamples, rightSamples, n);
+    runPair (left, right, leftSamples, rightSamples, n);
 }
 
 void processInPlace (detail::ButterworthCascade& cascade, float* samples, int n) noexcept
 {
     if (cascade.hasFirstOrder)
-        runOne<FirstOrderRun> (cascade.firstOrder, samples, n);
+        runOne (cascade.firstOrder, samples, n);
     for (int k = 0; k < cascade.numBiquads; ++k)
-        runOne<BiquadRun> (cascade.biquads[k], samples, n);
+        runOne (cascade.biquads[k], samples, n);
 }
 
 void processInPlace (detail::ButterworthCascade& left, detail::ButterworthCascade& right, float* leftSamples,
@@ -96,9 +56,9 @@ void processInPlace (detail::ButterworthCascade& left, detail::ButterworthCascad
     }
 
     if (left.hasFirstOrder)
-        runPair<FirstOrderRun> (left.firstOrder, right.firstOrder, leftSamples, rightSamples, n);
+        runPair (left.firstOrder, right.firstOrder, leftSamples, rightSamples, n);
     for (int k = 0; k < left.numBiquads; ++k)
-        runPair<BiquadRun> (left.biquads[k], right.biquads[k], leftSamples, rightSamples, n);
+        runPair (left.biquads[k], right.biquads[k], leftSamples, rightSamples, n);
 }
 
 } // namespace kol

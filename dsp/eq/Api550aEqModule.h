@@ -3,7 +3,7 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/eq/EqParameter.h"
+#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 
 #include <tuple>
@@ -63,7 +63,7 @@ private:
     eq::DesignCache<Settings> design { { -1.0f, -1.0f, -1.0f, -999.0f, -999.0f, -999.0f, false, false, false } };
     Biquad low[2], mid[2], high[2], bandpassHigh[2], bandpassLow[2];
 
-    eq::Parameter lowFrequency { id::apiLowFreqHz }, midFrequency { id::apiMidFreqHz },
+    ParameterHandle lowFrequency { id::apiLowFreqHz }, midFrequency { id::apiMidFreqHz },
         highFrequency { id::apiHighFreqHz }, lowGain { id::apiLowGain }, midGain { id::apiMidGain },
         highGain { id::apiHighGain }, lowShelfSwitch { id::apiLowShelf }, highShelfSwitch { id::apiHighShelf },
         bandpassSwitch { id::apiBandpass }, bypass { id::apiBypass };

@@ -3,7 +3,7 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/eq/EqParameter.h"
+#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 #include "dsp/primitives/ButterworthCascade.h"
 
@@ -61,7 +61,7 @@ private:
     Biquad lowShelf[2], midBell[2], highShelf[2], airBell[2], highPass[2];
     detail::ButterworthCascade highPassFirstOrder[2];
 
-    eq::Parameter highGain { id::neqHighGain }, midGain { id::neqMidGain }, midStep { id::neqMidFreq },
+    ParameterHandle highGain { id::neqHighGain }, midGain { id::neqMidGain }, midStep { id::neqMidFreq },
         lowGain { id::neqLowGain }, lowStep { id::neqLowFreq }, hpfStep { id::neqHpfHz }, bypass { id::neqBypass };
 };
 

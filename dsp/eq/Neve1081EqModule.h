@@ -3,7 +3,7 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/eq/EqParameter.h"
+#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 #include "dsp/primitives/ButterworthCascade.h"
 
@@ -81,15 +81,15 @@ private:
     Biquad bands[4][2];
     detail::ButterworthCascade highPass[2], lowPass[2];
 
-    eq::Parameter gainIds[4] { eq::Parameter { id::n81HfGain }, eq::Parameter { id::n81HmfGain },
-                               eq::Parameter { id::n81LmfGain }, eq::Parameter { id::n81LfGain } };
-    eq::Parameter stepIds[6] { eq::Parameter { id::n81HfFreq }, eq::Parameter { id::n81HmfFreq },
-                               eq::Parameter { id::n81LmfFreq }, eq::Parameter { id::n81LfFreq },
-                               eq::Parameter { id::n81HpHz },   eq::Parameter { id::n81LpKhz } };
-    eq::Parameter switchIds[5] { eq::Parameter { id::n81HfPeak }, eq::Parameter { id::n81HmfHiQ },
-                                 eq::Parameter { id::n81LmfHiQ }, eq::Parameter { id::n81LfPeak },
-                                 eq::Parameter { id::n81Phase } };
-    eq::Parameter bypass { id::n81Bypass };
+    ParameterHandle gainIds[4] { ParameterHandle { id::n81HfGain }, ParameterHandle { id::n81HmfGain },
+                               ParameterHandle { id::n81LmfGain }, ParameterHandle { id::n81LfGain } };
+    ParameterHandle stepIds[6] { ParameterHandle { id::n81HfFreq }, ParameterHandle { id::n81HmfFreq },
+                               ParameterHandle { id::n81LmfFreq }, ParameterHandle { id::n81LfFreq },
+                               ParameterHandle { id::n81HpHz },   ParameterHandle { id::n81LpKhz } };
+    ParameterHandle switchIds[5] { ParameterHandle { id::n81HfPeak }, ParameterHandle { id::n81HmfHiQ },
+                                 ParameterHandle { id::n81LmfHiQ }, ParameterHandle { id::n81LfPeak },
+                                 ParameterHandle { id::n81Phase } };
+    ParameterHandle bypass { id::n81Bypass };
 };
 
 } // namespace kol

@@ -3,7 +3,7 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/eq/EqParameter.h"
+#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 
 #include <tuple>
@@ -51,7 +51,7 @@ private:
     float valveState[2] {};
     Biquad lowBoost[2], lowAttenuation[2], highBoost[2], highAttenuation[2], subsonic[2];
 
-    eq::Parameter highFrequencyChoice { id::pulHiFreqHz }, lowFrequencyChoice { id::pulLowFreqHz },
+    ParameterHandle highFrequencyChoice { id::pulHiFreqHz }, lowFrequencyChoice { id::pulLowFreqHz },
         lowBoostKnob { id::pulLowBoost }, lowAttenuationKnob { id::pulLowAtten }, highBoostKnob { id::pulHiBoost },
         bandwidthKnob { id::pulBandwidth }, highAttenuationKnob { id::pulHiAtten },
         attenuationChoice { id::pulAttenFreqHz }, bypass { id::pulBypass };

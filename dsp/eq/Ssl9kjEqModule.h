@@ -4,7 +4,7 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/eq/EqParameter.h"
+#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 
 #include <atomic>
@@ -63,7 +63,7 @@ private:
                                          -999.0f, -999.0f, -999.0f, -999.0f, false, false, false, false } };
     Biquad hf[2], hmf[2], lmf[2], lf[2], highPass[2], lowPass[2];
 
-    eq::Parameter hfGain { id::j9HfGain }, hfFrequency { id::j9HfFreq }, hfBellSwitch { id::j9HfBell },
+    ParameterHandle hfGain { id::j9HfGain }, hfFrequency { id::j9HfFreq }, hfBellSwitch { id::j9HfBell },
         hmfGain { id::j9HmfGain }, hmfFrequency { id::j9HmfFreq }, hmfQ { id::j9HmfQ }, lmfGain { id::j9LmfGain },
         lmfFrequency { id::j9LmfFreq }, lmfQ { id::j9LmfQ }, lfGain { id::j9LfGain }, lfFrequency { id::j9LfFreq },
         lfBellSwitch { id::j9LfBell }, hpfFrequency { id::j9HpfHz }, lpfFrequency { id::j9LpfHz },

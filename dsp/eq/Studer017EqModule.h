@@ -3,7 +3,7 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/eq/EqParameter.h"
+#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 #include "dsp/primitives/ModuleCommon.h"
 
@@ -52,7 +52,7 @@ private:
     double dcCoefficient = 0.999;
     common::DcBlocker dcBlocker[2];
 
-    eq::Parameter bassGain { id::s017Bass }, presenceGain { id::s017Presence },
+    ParameterHandle bassGain { id::s017Bass }, presenceGain { id::s017Presence },
         presenceStep { id::s017PresenceFreq }, trebleGain { id::s017Treble }, bypass { id::s017Bypass };
 };
 

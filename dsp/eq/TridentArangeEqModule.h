@@ -3,7 +3,7 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/eq/EqParameter.h"
+#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 
 #include <array>
@@ -76,13 +76,13 @@ private:
     Biquad lowShelf[2], lmfBell[2], hmfBell[2], highShelf[2], lowBump[2], highBump[2];
     Biquad highPass[2][3], lowPass[2][3];
 
-    eq::Parameter gainIds[4] { eq::Parameter { id::arLowGain }, eq::Parameter { id::arLmfGain },
-                               eq::Parameter { id::arHmfGain }, eq::Parameter { id::arHighGain } };
-    eq::Parameter stepIds[4] { eq::Parameter { id::arLowFreq }, eq::Parameter { id::arLmfFreq },
-                               eq::Parameter { id::arHmfFreq }, eq::Parameter { id::arHighFreq } };
-    eq::Parameter highPassKeyIds[3] { eq::Parameter { hpIds[0] }, eq::Parameter { hpIds[1] }, eq::Parameter { hpIds[2] } };
-    eq::Parameter lowPassKeyIds[3] { eq::Parameter { lpIds[0] }, eq::Parameter { lpIds[1] }, eq::Parameter { lpIds[2] } };
-    eq::Parameter bypass { id::arBypass };
+    ParameterHandle gainIds[4] { ParameterHandle { id::arLowGain }, ParameterHandle { id::arLmfGain },
+                               ParameterHandle { id::arHmfGain }, ParameterHandle { id::arHighGain } };
+    ParameterHandle stepIds[4] { ParameterHandle { id::arLowFreq }, ParameterHandle { id::arLmfFreq },
+                               ParameterHandle { id::arHmfFreq }, ParameterHandle { id::arHighFreq } };
+    ParameterHandle highPassKeyIds[3] { ParameterHandle { hpIds[0] }, ParameterHandle { hpIds[1] }, ParameterHandle { hpIds[2] } };
+    ParameterHandle lowPassKeyIds[3] { ParameterHandle { lpIds[0] }, ParameterHandle { lpIds[1] }, ParameterHandle { lpIds[2] } };
+    ParameterHandle bypass { id::arBypass };
 };
 
 } // namespace kol

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Module.h"
+#include "dsp/primitives/ModuleCommon.h"
 
 #include <atomic>
 #include <cmath>
@@ -32,6 +33,21 @@ public:
         const float v = raw->load (std::memory_order_relaxed);
         return std::isfinite (v) ? v : fallback;
     }
+
+    /** The value as a choice index into n entries (rounded, clamped; fallback when missing). */
+    int readChoice (const Module& owner, int numChoices, int fallbackIndex) const noexcept
+    {
+        return common::choiceIndex (read (owner, float (fallbackIndex)), numChoices, fallbackIndex);
+    }
+
+    /** The value as a switch (on at 0.5 and above). */
+    bool readSwitch (const Module& owner, bool fallback = false) const noexcept
+    {
+        return common::switchOn (read (owner, fallback ? 1.0f : 0.0f));
+    }
+
+    /** For an on/off ("bypass") parameter: true while it is below 0.5, or when it is missing. */
+    bool meansActive (const Module& owner) const noexcept { return read (owner, 0.0f) < 0.5f; }
 
     /** True when the tree holds this parameter. */
     bool exists (const Module& owner) const noexcept

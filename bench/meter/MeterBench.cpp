@@ -5,8 +5,9 @@
 #include "core/metering/LoudnessMeter.h"
 #include "meter/KolMeterProcessor.h"
 
+#include "support/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
-#include <juce_events/juce_events.h>
 
 #include <chrono>
 #include <functional>
@@ -16,18 +17,7 @@ namespace
 
 constexpr double sampleRate = 48000.0;
 
-juce::AudioBuffer<float> noiseBuffer (int blockSize)
-{
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::Random random (1234);
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < blockSize; ++i)
-            buffer.setSample (c, i, 0.5f * (random.nextFloat() * 2.0f - 1.0f));
-    return buffer;
-}
-
-// Runs one measuring call per iteration and reports its time per stereo frame and that as a
-// share of one core in real time (a frame lasts 1/48000 s).
+// Times one measuring call per iteration.
 void runPerFrame (benchmark::State& state, int blockSize, const std::function<void()>& measure)
 {
     double elapsedNs = 0.0;
@@ -39,10 +29,7 @@ void runPerFrame (benchmark::State& state, int blockSize, const std::function<vo
         benchmark::ClobberMemory();
     }
 
-    const double frames = double (state.iterations()) * blockSize;
-    const double nsPerFrame = frames > 0 ? elapsedNs / frames : 0.0;
-    state.counters["ns_per_frame"] = nsPerFrame;
-    state.counters["pct_core"] = nsPerFrame * sampleRate * 1.0e-9 * 100.0;
+    kol::bench::reportFrameCost (state, elapsedNs, blockSize, sampleRate);
 }
 
 void BM_LoudnessCore (benchmark::State& state)
@@ -51,7 +38,7 @@ void BM_LoudnessCore (benchmark::State& state)
     std::atomic<float> m { 0 }, s { 0 }, i { 0 }, tp { 0 };
     kol::metering::LoudnessMeter meter ({ m, s, i, tp });
     meter.prepare (sampleRate);
-    const auto buffer = noiseBuffer (blockSize);
+    const auto buffer = kol::bench::stereoNoise (blockSize);
 
     runPerFrame (state, blockSize, [&] { meter.process (buffer, 2); });
 }
@@ -61,7 +48,7 @@ void BM_MeterBridgeProcessBlock (benchmark::State& state)
     const int blockSize = int (state.range (0));
     KolMeterProcessor processor;
     processor.prepareToPlay (sampleRate, blockSize);
-    auto buffer = noiseBuffer (blockSize);
+    auto buffer = kol::bench::stereoNoise (blockSize);
     juce::MidiBuffer midi;
 
     runPerFrame (state, blockSize, [&] { processor.processBlock (buffer, midi); });
@@ -71,14 +58,3 @@ void BM_MeterBridgeProcessBlock (benchmark::State& state)
 
 BENCHMARK (BM_LoudnessCore)->Arg (64)->Arg (512);
 BENCHMARK (BM_MeterBridgeProcessBlock)->Arg (64)->Arg (512);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juceInit;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

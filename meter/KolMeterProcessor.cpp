@@ -57,6 +57,7 @@ void KolMeterProcessor::takeResetRequest() noexcept
 
 void KolMeterProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    const juce::ScopedNoDenormals noDenormals;
     takeResetRequest();
 
     const int numSamples = buffer.getNumSamples();

@@ -38,29 +38,46 @@ public:
     /** The K-weighting coefficients in use. */
     const kol::metering::KWeightingDesign& weighting() const noexcept { return loudness.weighting(); }
 
-    //==============================================================================
+    /** "KOL DovorOzivez". */
     const juce::String getName() const override;
+    /** Designs the K-weighting for the rate and clears every reading; the block size is unused. */
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    /** Nothing to release. */
     void releaseResources() override;
+    /** Takes a raised reset request, then measures the block; audio and MIDI stay untouched. */
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using KolProcessor::processBlock;
 
+    /** No tail. */
     double getTailLengthSeconds() const override;
+    /** No MIDI in. */
     bool acceptsMidi() const override;
+    /** No MIDI out. */
     bool producesMidi() const override;
+    /** The meter window exists. */
     bool hasEditor() const override;
+    /** The meter window on this processor. */
     juce::AudioProcessorEditor* createEditor() override;
 
+    /** One unnamed program. */
     int getNumPrograms() override;
+    /** Always program 0. */
     int getCurrentProgram() override;
+    /** Nothing to switch. */
     void setCurrentProgram (int index) override;
+    /** Programs have no names. */
     const juce::String getProgramName (int index) override;
+    /** Programs have no names. */
     void changeProgramName (int index, const juce::String& newName) override;
 
+    /** The parameter tree as XML in the framework's binary container. */
     void getStateInformation (juce::MemoryBlock& destData) override;
+    /** Restores a block of ours; anything else (untrusted) changes nothing. */
     void setStateInformation (const void* data, int sizeInBytes) override;
 
+    /** The parameter tree. */
     juce::AudioProcessorValueTreeState& apvtsRef() override;
+    /** Applies preset entries on the message thread (shared contract of every processor). */
     void applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst) override;
 
 private:

@@ -3,7 +3,7 @@
 #include "core/ParameterRegistry.h"
 #include "core/PresetApplier.h"
 #include "core/metering/PeakDecay.h"
-#include "core/state/TreeState.h"
+#include "core/TreeState.h"
 #include "meter/MeterPlaceholderEditor.h"
 
 namespace

@@ -1,7 +1,7 @@
 // The meter bridge's state: its own blocks round-trip; any other block is untrusted input
-// that changes nothing, and values that are not numbers never reach a parameter.
+// that changes nothing, and values that are not finite numbers never reach a parameter.
 
-#include "core/state/TreeState.h"
+#include "core/TreeState.h"
 #include "meter/KolMeterProcessor.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +106,7 @@ TEST (MeterState, BlocksThatAreNotOursChangeNothing)
         { "zero length", container (paramsXml ("KolMeterParams", "-20"), 0) },
         { "negative length", container (paramsXml ("KolMeterParams", "-20"), 0xffffffffLL) },
         { "length cuts the document", container (paramsXml ("KolMeterParams", "-20"), 60) },
+        { "length beyond the block", container (paramsXml ("KolMeterParams", "-20"), 0x7fffffff) },
         { "not XML", container ("this is no state") },
         { "solo plug-in", container (paramsXml ("KolSoloParams", "-20")) },
         { "rack", container (paramsXml ("KolvariumState", "-20")) },
@@ -127,23 +128,21 @@ TEST (MeterState, BlocksThatAreNotOursChangeNothing)
     EXPECT_EQ (plainValues (*p), before);
 }
 
-TEST (MeterState, TheLengthFieldIsOnlyBelievedAsFarAsTheBlockReaches)
+TEST (MeterState, OurRootInAnyCaseRestoresAndMissingEntriesTakeTheirDefault)
 {
-    // A length far beyond the block, with the whole document inside it: read, without
-    // reading or allocating past the block.
     auto p = tunedProcessor();
-    const auto block = container (paramsXml ("kolmeterparams", "-20"), 0x7fffffff);
+    const auto block = container (paramsXml ("kolmeterparams", "-20"));
     p->setStateInformation (block.getData(), int (block.getSize()));
 
     const auto values = plainValues (*p);
     EXPECT_EQ (values.at ("meter.bridge.vu"), 1.0f);
     EXPECT_EQ (values.at ("meter.bridge.targetLufs"), -20.0f);
     EXPECT_FLOAT_EQ (values.at ("meter.bridge.targetTp"), -3.0f);
-    EXPECT_EQ (values.at ("meter.bridge.hold"), 0.0f); // missing: back to its default
+    EXPECT_EQ (values.at ("meter.bridge.hold"), 0.0f);
     EXPECT_EQ (values.at ("meter.bridge.auto"), 1.0f);
 }
 
-TEST (MeterState, ValuesThatAreNotFiniteNumbersGiveTheDefault)
+TEST (MeterState, ValuesThatAreNotFiniteNumbersChangeNothing)
 {
     for (const char* bad : { "nan", "inf", "-inf", "1e999" })
     {
@@ -152,7 +151,7 @@ TEST (MeterState, ValuesThatAreNotFiniteNumbersGiveTheDefault)
         p->setStateInformation (block.getData(), int (block.getSize()));
 
         const auto values = plainValues (*p);
-        EXPECT_EQ (values.at ("meter.bridge.targetLufs"), -14.0f) << bad;
+        EXPECT_EQ (values.at ("meter.bridge.targetLufs"), -23.0f) << bad;
         EXPECT_FLOAT_EQ (values.at ("meter.bridge.targetTp"), -3.0f) << bad;
         for (const auto& [id, v] : values)
             EXPECT_TRUE (std::isfinite (v)) << id << " after " << bad;

@@ -1,10 +1,12 @@
 #include "core/PresetApplier.h"
 
+#include "core/ParamMap.h"
+
 namespace kol
 {
 
-void applyPresetEntries (juce::AudioProcessorValueTreeState& tree, const std::vector<presets::Entry>& entries,
-                         bool resetFirst)
+void applyPresetEntries (
+    juce::AudioProcessorValueTreeState& tree, const std::vector<presets::Entry>& entries, bool resetFirst)
 {
     if (resetFirst)
         for (auto* parameter : tree.processor.getParameters())
@@ -14,7 +16,7 @@ void applyPresetEntries (juce::AudioProcessorValueTreeState& tree, const std::ve
     for (const auto& entry : entries)
         if (entry.id != nullptr)
             if (auto* parameter = tree.getParameter (entry.id))
-                parameter->setValueNotifyingHost (parameter->convertTo0to1 (entry.value));
+                state::setPlainNotifying (*parameter, entry.value);
 }
 
 } // namespace kol

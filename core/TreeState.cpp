@@ -8,7 +8,7 @@ namespace kol::state
 void writeTree (juce::AudioProcessorValueTreeState& tree, juce::MemoryBlock& destination)
 {
     const auto copy = tree.copyState();
-    if (! copy.isValid())
+    if (!copy.isValid())
         return;
 
     if (const auto xml = copy.createXml())
@@ -18,7 +18,7 @@ void writeTree (juce::AudioProcessorValueTreeState& tree, juce::MemoryBlock& des
 bool readTree (juce::AudioProcessorValueTreeState& tree, const void* data, int sizeInBytes)
 {
     auto xml = readStateBlock (data, sizeInBytes);
-    if (xml == nullptr || ! xml->hasTagName (tree.state.getType().toString()))
+    if (xml == nullptr || !xml->hasTagName (tree.state.getType().toString()))
         return false;
 
     replaceNonFiniteValues (*xml, tree);

@@ -2,8 +2,8 @@
 
 #include "core/ParameterRegistry.h"
 #include "core/PresetApplier.h"
-#include "core/metering/PeakDecay.h"
 #include "core/TreeState.h"
+#include "core/metering/PeakDecay.h"
 #include "meter/MeterPlaceholderEditor.h"
 
 namespace
@@ -27,7 +27,10 @@ KolMeterProcessor::KolMeterProcessor()
 
 KolMeterProcessor::~KolMeterProcessor() = default;
 
-const juce::String KolMeterProcessor::getName() const { return "KOL DovorOzivez"; }
+const juce::String KolMeterProcessor::getName() const
+{
+    return "KOL DovorOzivez";
+}
 
 void KolMeterProcessor::prepareToPlay (double sampleRate, int)
 {
@@ -35,7 +38,7 @@ void KolMeterProcessor::prepareToPlay (double sampleRate, int)
     resetMeters();
 }
 
-void KolMeterProcessor::releaseResources() {}
+void KolMeterProcessor::releaseResources() { }
 
 void KolMeterProcessor::resetMeters() noexcept
 {
@@ -74,26 +77,56 @@ void KolMeterProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
     kol::metering::decayPeak (samplePeakR, samplePeakDecayPerBlock, peakR);
 }
 
-double KolMeterProcessor::getTailLengthSeconds() const { return 0.0; }
-bool KolMeterProcessor::acceptsMidi() const { return false; }
-bool KolMeterProcessor::producesMidi() const { return false; }
-bool KolMeterProcessor::hasEditor() const { return true; }
-juce::AudioProcessorEditor* KolMeterProcessor::createEditor() { return new kol::meter::MeterPlaceholderEditor (*this); }
+double KolMeterProcessor::getTailLengthSeconds() const
+{
+    return 0.0;
+}
+bool KolMeterProcessor::acceptsMidi() const
+{
+    return false;
+}
+bool KolMeterProcessor::producesMidi() const
+{
+    return false;
+}
+bool KolMeterProcessor::hasEditor() const
+{
+    return true;
+}
+juce::AudioProcessorEditor* KolMeterProcessor::createEditor()
+{
+    return new kol::meter::MeterPlaceholderEditor (*this);
+}
 
-int KolMeterProcessor::getNumPrograms() { return 1; }
-int KolMeterProcessor::getCurrentProgram() { return 0; }
-void KolMeterProcessor::setCurrentProgram (int) {}
-const juce::String KolMeterProcessor::getProgramName (int) { return {}; }
-void KolMeterProcessor::changeProgramName (int, const juce::String&) {}
+int KolMeterProcessor::getNumPrograms()
+{
+    return 1;
+}
+int KolMeterProcessor::getCurrentProgram()
+{
+    return 0;
+}
+void KolMeterProcessor::setCurrentProgram (int) { }
+const juce::String KolMeterProcessor::getProgramName (int)
+{
+    return {};
+}
+void KolMeterProcessor::changeProgramName (int, const juce::String&) { }
 
-void KolMeterProcessor::getStateInformation (juce::MemoryBlock& destData) { kol::state::writeTree (apvts, destData); }
+void KolMeterProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    kol::state::writeTree (apvts, destData);
+}
 
 void KolMeterProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     kol::state::readTree (apvts, data, sizeInBytes);
 }
 
-juce::AudioProcessorValueTreeState& KolMeterProcessor::apvtsRef() { return apvts; }
+juce::AudioProcessorValueTreeState& KolMeterProcessor::apvtsRef()
+{
+    return apvts;
+}
 
 void KolMeterProcessor::applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst)
 {

@@ -22,11 +22,15 @@ public:
 
     std::atomic<float> lufsMomentary { kol::metering::LoudnessMeter::loudnessFloorLufs }; ///< LUFS, 400 ms
     std::atomic<float> lufsShortTerm { kol::metering::LoudnessMeter::loudnessFloorLufs }; ///< LUFS, 3 s
-    std::atomic<float> lufsIntegrated { kol::metering::LoudnessMeter::loudnessFloorLufs }; ///< gated LUFS since the last reset
-    std::atomic<float> loudnessRange { 0.0f };                                             ///< LU since the last reset
-    std::atomic<float> truePeakDb { kol::metering::LoudnessMeter::truePeakFloorDb };       ///< dBTP maximum since the last reset
-    std::atomic<float> samplePeakL { 0.0f };                                                ///< linear, decaying per host block
-    std::atomic<float> samplePeakR { 0.0f };                                                ///< linear, decaying per host block
+    std::atomic<float> lufsIntegrated {
+        kol::metering::LoudnessMeter::loudnessFloorLufs
+    }; ///< gated LUFS since the last reset
+    std::atomic<float> loudnessRange { 0.0f }; ///< LU since the last reset
+    std::atomic<float> truePeakDb {
+        kol::metering::LoudnessMeter::truePeakFloorDb
+    }; ///< dBTP maximum since the last reset
+    std::atomic<float> samplePeakL { 0.0f }; ///< linear, decaying per host block
+    std::atomic<float> samplePeakR { 0.0f }; ///< linear, decaying per host block
 
     /** Clears every reading and the loudness history (the filters keep their memories). Audio
         thread, or while no audio is processed. */

@@ -11,7 +11,7 @@ using metering::numLevelBins;
 
 void LoudnessRange::shortTermMeasured (float shortTermLufs, int blocksAveraged) noexcept
 {
-    if (blocksAveraged < metering::LoudnessMeter::ringSize || ! (shortTermLufs >= metering::histogramFloorLufs))
+    if (blocksAveraged < metering::LoudnessMeter::ringSize || !(shortTermLufs >= metering::histogramFloorLufs))
         return;
 
     counts[metering::levelBin (shortTermLufs)] += 1.0;
@@ -47,13 +47,13 @@ float LoudnessRange::range() const noexcept
 
     double running = 0.0, low = 0.0, high = 0.0;
     bool lowFound = false, highFound = false;
-    for (int bin = 0; bin < numLevelBins && ! highFound; ++bin)
+    for (int bin = 0; bin < numLevelBins && !highFound; ++bin)
     {
         if (binLevel (bin) < gate)
             continue;
 
         running += counts[bin];
-        if (! lowFound && running >= 0.10 * passing)
+        if (!lowFound && running >= 0.10 * passing)
         {
             low = binLevel (bin);
             lowFound = true;

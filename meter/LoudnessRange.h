@@ -16,7 +16,10 @@ class LoudnessRange : public metering::ShortTermListener
 {
 public:
     /** A range that publishes into the given reading (the owner sets its initial value). */
-    explicit LoudnessRange (std::atomic<float>& reading) noexcept : out (reading) {}
+    explicit LoudnessRange (std::atomic<float>& reading) noexcept
+        : out (reading)
+    {
+    }
 
     /** Counts a short-term value and publishes the new range. Audio thread. */
     void shortTermMeasured (float shortTermLufs, int blocksAveraged) noexcept override;

@@ -9,6 +9,9 @@ MeterPlaceholderEditor::MeterPlaceholderEditor (juce::AudioProcessor& meterProce
     setSize (width, height);
 }
 
-void MeterPlaceholderEditor::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff1c1c1e)); }
+void MeterPlaceholderEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff1c1c1e));
+}
 
 } // namespace kol::meter

@@ -25,7 +25,8 @@ void runPerFrame (benchmark::State& state, int blockSize, const std::function<vo
     {
         const auto start = std::chrono::steady_clock::now();
         measure();
-        elapsedNs += double (std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
+        elapsedNs += double (
+            std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
         benchmark::ClobberMemory();
     }
 

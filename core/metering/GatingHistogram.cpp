@@ -16,7 +16,7 @@ int GatingHistogram::firstGatedBin (float absoluteGatedLufs) noexcept
 {
     const float position = std::ceil ((absoluteGatedLufs - 10.0f + 70.0f) * 10.0f);
 
-    if (! (position > 0.0f))
+    if (!(position > 0.0f))
         return 0;
     if (position >= float (numLevelBins - 1))
         return numLevelBins - 1;

@@ -15,7 +15,7 @@ constexpr double shelfAPlusOne = 2.258913816716019;
 constexpr double shelfAMinusOne = 0.258913816716019;
 constexpr double shelfTwoA = 2.517827633432038;
 constexpr double shelfSlopeRoot = 1.6882242097762914; // sqrt ((A + 1/A)(1/S - 1) + 2)
-constexpr double shelfTwoRootA = 2.2440265744558543;  // 2 sqrt (A)
+constexpr double shelfTwoRootA = 2.2440265744558543; // 2 sqrt (A)
 
 // High-pass at 2 pi x 38.1355 Hz with Q 0.5003.
 constexpr double highPassOmegaTimesRate = 239.6124132819471;
@@ -34,11 +34,9 @@ SectionCoefficients designShelf (double sampleRate) noexcept
     const double t = 0.5 * s * shelfSlopeRoot * shelfTwoRootA;
 
     return normalised (shelfA * (shelfAPlusOne + shelfAMinusOne * c + t),
-                       -shelfTwoA * (shelfAMinusOne + shelfAPlusOne * c),
-                       shelfA * (shelfAPlusOne + shelfAMinusOne * c - t),
-                       shelfAPlusOne - shelfAMinusOne * c + t,
-                       2.0 * (shelfAMinusOne - shelfAPlusOne * c),
-                       shelfAPlusOne - shelfAMinusOne * c - t);
+        -shelfTwoA * (shelfAMinusOne + shelfAPlusOne * c), shelfA * (shelfAPlusOne + shelfAMinusOne * c - t),
+        shelfAPlusOne - shelfAMinusOne * c + t, 2.0 * (shelfAMinusOne - shelfAPlusOne * c),
+        shelfAPlusOne - shelfAMinusOne * c - t);
 }
 
 SectionCoefficients designHighPass (double sampleRate) noexcept

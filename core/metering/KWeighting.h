@@ -14,7 +14,7 @@ struct SectionCoefficients
     meter of the product reads the same value for the same signal. */
 struct KWeightingDesign
 {
-    SectionCoefficients shelf;    ///< stage 1
+    SectionCoefficients shelf; ///< stage 1
     SectionCoefficients highPass; ///< stage 2
 
     /** The design for a sample rate in Hz (all in double precision). */

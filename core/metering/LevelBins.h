@@ -18,7 +18,7 @@ inline int levelBin (float lufs) noexcept
     const float position = (lufs + 70.0f) * 10.0f;
 
     // Compared before the conversion so that huge or non-finite levels never reach an int cast.
-    if (! (position > 0.0f))
+    if (!(position > 0.0f))
         return 0;
     if (position >= float (numLevelBins - 1))
         return numLevelBins - 1;
@@ -26,9 +26,15 @@ inline int levelBin (float lufs) noexcept
 }
 
 /** The level of a bin (its lower edge) in LUFS. */
-inline double binLevel (int bin) noexcept { return bin / 10.0 - 70.0; }
+inline double binLevel (int bin) noexcept
+{
+    return bin / 10.0 - 70.0;
+}
 
 /** The loudness of a mean square (LUFS), guarded so that silence stays finite. */
-inline double loudnessOf (double meanSquare) noexcept { return -0.691 + 10.0 * std::log10 (meanSquare + 1.0e-12); }
+inline double loudnessOf (double meanSquare) noexcept
+{
+    return -0.691 + 10.0 * std::log10 (meanSquare + 1.0e-12);
+}
 
 } // namespace kol::metering

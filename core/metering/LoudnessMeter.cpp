@@ -18,7 +18,7 @@ int LoudnessMeter::blockLengthFor (double sampleRate) noexcept
 
     // The comparisons keep rates that no host sends (NaN, negative, absurdly high) away from
     // the integer conversion.
-    if (! (samples >= 1.0))
+    if (!(samples >= 1.0))
         return 1;
     if (samples >= 1.0e9)
         return 1000000000;
@@ -70,16 +70,21 @@ void LoudnessMeter::process (const float* const* channels, int numChannels, int 
 
     switch (std::clamp (numChannels, 0, maxChannels))
     {
-        case 2: measure<2> (channels, numSamples); break;
-        case 1: measure<1> (channels, numSamples); break;
-        default: measure<0> (channels, numSamples); break;
+    case 2:
+        measure<2> (channels, numSamples);
+        break;
+    case 1:
+        measure<1> (channels, numSamples);
+        break;
+    default:
+        measure<0> (channels, numSamples);
+        break;
     }
 
     publishTruePeak();
 }
 
-template <int numMeasured>
-void LoudnessMeter::measure (const float* const* channels, int numSamples) noexcept
+template <int numMeasured> void LoudnessMeter::measure (const float* const* channels, int numSamples) noexcept
 {
     for (int i = 0; i < numSamples; ++i)
     {
@@ -104,7 +109,7 @@ double LoudnessMeter::weightedPower (int channel, float sample) noexcept
 
     // A NaN or infinite sample would stay in the filter memories for good and freeze every
     // loudness reading; the channel starts again from silence instead and the sample counts 0.
-    if (! std::isfinite (power))
+    if (!std::isfinite (power))
     {
         filters[channel].clear();
         return 0.0;

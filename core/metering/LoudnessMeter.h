@@ -16,8 +16,8 @@ namespace kol::metering
     prepare), never reads them. */
 struct LoudnessReadings
 {
-    std::atomic<float>& momentary;  ///< LUFS over the last 400 ms, at every 100 ms block end
-    std::atomic<float>& shortTerm;  ///< LUFS over the last 3 s, at every 100 ms block end
+    std::atomic<float>& momentary; ///< LUFS over the last 400 ms, at every 100 ms block end
+    std::atomic<float>& shortTerm; ///< LUFS over the last 3 s, at every 100 ms block end
     std::atomic<float>& integrated; ///< gated integrated LUFS, at block ends from the fourth block on
     std::atomic<float>& truePeakDb; ///< running true-peak maximum in dBTP, at the end of every process call
 };
@@ -46,11 +46,11 @@ class LoudnessMeter
 {
 public:
     static constexpr int maxChannels = TruePeakDetector::maxChannels;
-    static constexpr int ringSize = 30;             ///< blocks of the short-term window
-    static constexpr int momentaryBlocks = 4;       ///< blocks of the momentary window
+    static constexpr int ringSize = 30; ///< blocks of the short-term window
+    static constexpr int momentaryBlocks = 4; ///< blocks of the momentary window
     static constexpr int unpreparedBlockLength = 4800;
     static constexpr float loudnessFloorLufs = -90.0f; ///< what the loudness readings show with nothing measured
-    static constexpr float truePeakFloorDb = -120.0f;  ///< what the true-peak reading shows at or below 1e-6
+    static constexpr float truePeakFloorDb = -120.0f; ///< what the true-peak reading shows at or below 1e-6
 
     /** A meter that writes into the given readings and tells the listener (may be null) of
         every short-term value. The readings keep the values their owner gave them until the
@@ -98,8 +98,7 @@ public:
     static int blockLengthFor (double sampleRate) noexcept;
 
 private:
-    template <int numMeasured>
-    void measure (const float* const* channels, int numSamples) noexcept;
+    template <int numMeasured> void measure (const float* const* channels, int numSamples) noexcept;
     double weightedPower (int channel, float sample) noexcept;
     void closeBlock() noexcept;
     void publishTruePeak() noexcept;

@@ -13,14 +13,14 @@ struct TruePeakTaps
     static constexpr int numTaps = 12;
     static constexpr int numPhases = 4;
 
-    /** The phase 7/8 of a sample after the newest-but-five sample (and, reversed, 1/8). */
-    static constexpr float outerPhase[numTaps] = { -2.2196482e-05f, 0.0021055394f, -0.008765921f, 0.022570226f,
-                                                   -0.050529867f,   0.13203527f,   0.97345215f,   -0.09915326f,
-                                                   0.041338343f,    -0.018215206f, 0.0065620416f, -0.0012255736f };
-    /** The phase 5/8 (and, reversed, 3/8). */
-    static constexpr float innerPhase[numTaps] = { -0.0005022813f, 0.007889616f,  -0.027524287f, 0.066943265f,
-                                                   -0.15014781f,   0.45804256f,   0.7766791f,    -0.18733856f,
-                                                   0.081812404f,   -0.035067827f, 0.011449095f,  -0.0014517942f };
+    /** The point 1/8 of a sample after the sample six before the newest (reversed: 7/8). */
+    static constexpr float outerPhase[numTaps]
+        = { -2.2196482e-05f, 0.0021055394f, -0.008765921f, 0.022570226f, -0.050529867f, 0.13203527f, 0.97345215f,
+              -0.09915326f, 0.041338343f, -0.018215206f, 0.0065620416f, -0.0012255736f };
+    /** The point 3/8 of a sample after it (reversed: 5/8). */
+    static constexpr float innerPhase[numTaps]
+        = { -0.0005022813f, 0.007889616f, -0.027524287f, 0.066943265f, -0.15014781f, 0.45804256f, 0.7766791f,
+              -0.18733856f, 0.081812404f, -0.035067827f, 0.011449095f, -0.0014517942f };
 };
 
 namespace detail
@@ -91,8 +91,9 @@ public:
     /** Clears the sample histories of both channels. */
     void clearHistory() noexcept;
 
-    /** The four phase outputs (1/8, 3/8, 5/8, 7/8 order reversed: phase 0 is the outer table
-        forwards) of a channel's current history. */
+    /** The four interpolated points of a channel's current history: outer, inner, inner
+        reversed, outer reversed (1/8, 3/8, 5/8 and 7/8 of a sample between the samples six and
+        five before the newest). */
     void interpolate (int channel, float (&phases)[numPhases]) const noexcept;
 
 private:

@@ -2,4 +2,7 @@
 
 #include "meter/KolMeterProcessor.h"
 
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter() { return new KolMeterProcessor(); }
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new KolMeterProcessor();
+}

@@ -61,8 +61,8 @@ TEST (MeterBridge, IdentityAndParameters)
     EXPECT_EQ (p.getBus (true, 0)->getName(), "Input");
     EXPECT_EQ (p.getBus (false, 0)->getName(), "Output");
 
-    const char* ids[] = { "meter.bridge.vu",   "meter.bridge.squareLeds", "meter.bridge.srcS",       "meter.bridge.hold",
-                          "meter.bridge.auto", resetId,                   "meter.bridge.targetLufs", "meter.bridge.targetTp" };
+    const char* ids[] = { "meter.bridge.vu", "meter.bridge.squareLeds", "meter.bridge.srcS", "meter.bridge.hold",
+        "meter.bridge.auto", resetId, "meter.bridge.targetLufs", "meter.bridge.targetTp" };
     const auto& params = p.getParameters();
     ASSERT_EQ (params.size(), 8);
     for (int i = 0; i < 8; ++i)
@@ -89,8 +89,9 @@ TEST (MeterBridge, AcceptsAnyLayout)
 {
     KolMeterProcessor p;
     using Set = juce::AudioChannelSet;
-    for (auto [in, out] : { std::pair { Set::mono(), Set::mono() }, { Set::mono(), Set::stereo() }, { Set::stereo(), Set::stereo() },
-                            { Set::create5point1(), Set::create5point1() }, { Set::disabled(), Set::stereo() } })
+    for (auto [in, out] :
+        { std::pair { Set::mono(), Set::mono() }, { Set::mono(), Set::stereo() }, { Set::stereo(), Set::stereo() },
+            { Set::create5point1(), Set::create5point1() }, { Set::disabled(), Set::stereo() } })
     {
         juce::AudioProcessor::BusesLayout layout;
         layout.inputBuses.add (in);
@@ -128,7 +129,8 @@ TEST (MeterBridge, OutputIsTheInputToTheBit)
                 for (int i = 0; i < 3; ++i)
                     m.processor->processBlock (buffer, m.midi);
 
-                EXPECT_TRUE (kol::test::bitIdentical (buffer, original)) << rate << " Hz, " << channels << " ch, " << blockSize;
+                EXPECT_TRUE (kol::test::bitIdentical (buffer, original))
+                    << rate << " Hz, " << channels << " ch, " << blockSize;
                 EXPECT_EQ (m.midi.getNumEvents(), 1);
             }
 }
@@ -201,7 +203,8 @@ TEST (MeterBridge, PrepareRestartsTheMeasurement)
     EXPECT_EQ (m.processor->loudnessRange.load(), 0.0f);
     EXPECT_EQ (m.processor->truePeakDb.load(), -120.0f);
     EXPECT_EQ (m.processor->samplePeakL.load(), 0.0f);
-    EXPECT_NEAR (m.processor->weighting().shelf.b0, kol::metering::KWeightingDesign::forSampleRate (44100.0).shelf.b0, 0.0);
+    EXPECT_NEAR (
+        m.processor->weighting().shelf.b0, kol::metering::KWeightingDesign::forSampleRate (44100.0).shelf.b0, 0.0);
 }
 
 TEST (MeterBridge, LoudnessRangeOfAConstantSignalIsZero)
@@ -229,7 +232,7 @@ struct ValueSpy : juce::AudioProcessorParameter::Listener
 {
     std::vector<float> values;
     void parameterValueChanged (int, float v) override { values.push_back (v); }
-    void parameterGestureChanged (int, bool) override {}
+    void parameterGestureChanged (int, bool) override { }
 };
 
 TEST (MeterBridge, ResetRequestIsTakenAtTheStartOfTheNextBlock)
@@ -303,15 +306,15 @@ TEST (MeterBridge, ApplyEntriesKeepsTheSharedContract)
     auto& hold = m.parameter ("meter.bridge.hold");
     auto& autoPeak = m.parameter ("meter.bridge.auto");
 
-    m.processor->applyEntries ({ { "meter.bridge.targetLufs", -23.0f },
-                                 { "no.such.parameter", 1.0f },
-                                 { "meter.bridge.hold", 1.0f },
-                                 { "meter.bridge.targetTp", -40.0f },
-                                 { "meter.bridge.targetLufs", -16.0f } },
-                               false);
+    m.processor->applyEntries (
+        { { "meter.bridge.targetLufs", -23.0f }, { "no.such.parameter", 1.0f }, { "meter.bridge.hold", 1.0f },
+            { "meter.bridge.targetTp", -40.0f }, { "meter.bridge.targetLufs", -16.0f } },
+        false);
     EXPECT_FLOAT_EQ (target.convertFrom0to1 (target.getValue()), -16.0f); // later entries win
     EXPECT_EQ (hold.getValue(), 1.0f);
-    EXPECT_FLOAT_EQ (m.parameter ("meter.bridge.targetTp").convertFrom0to1 (m.parameter ("meter.bridge.targetTp").getValue()), -6.0f);
+    EXPECT_FLOAT_EQ (
+        m.parameter ("meter.bridge.targetTp").convertFrom0to1 (m.parameter ("meter.bridge.targetTp").getValue()),
+        -6.0f);
 
     m.processor->applyEntries ({}, false);
     EXPECT_EQ (hold.getValue(), 1.0f);

@@ -41,8 +41,7 @@ KWeightingDesign cookbookDesign (double fs)
         const double c = std::cos (w);
         const double a0 = (a + 1) - (a - 1) * c + t;
         d.shelf = { a * ((a + 1) + (a - 1) * c + t) / a0, -2 * a * ((a - 1) + (a + 1) * c) / a0,
-                    a * ((a + 1) + (a - 1) * c - t) / a0, 2 * ((a - 1) - (a + 1) * c) / a0,
-                    ((a + 1) - (a - 1) * c - t) / a0 };
+            a * ((a + 1) + (a - 1) * c - t) / a0, 2 * ((a - 1) - (a + 1) * c) / a0, ((a + 1) - (a - 1) * c - t) / a0 };
     }
     {
         const double w = 2.0 * pi * 38.1355 / fs;
@@ -77,7 +76,8 @@ TEST (KWeighting, IsTheCookbookDesignAtEveryRate)
         const auto want = cookbookDesign (fs);
         const auto near = [&] (const kol::metering::SectionCoefficients& a, const kol::metering::SectionCoefficients& b)
         {
-            for (auto [x, y] : { std::pair { a.b0, b.b0 }, { a.b1, b.b1 }, { a.b2, b.b2 }, { a.a1, b.a1 }, { a.a2, b.a2 } })
+            for (auto [x, y] :
+                { std::pair { a.b0, b.b0 }, { a.b1, b.b1 }, { a.b2, b.b2 }, { a.a1, b.a1 }, { a.a2, b.a2 } })
                 EXPECT_NEAR (x, y, 1e-9) << "at " << fs << " Hz";
         };
         near (got.shelf, want.shelf);
@@ -90,7 +90,7 @@ TEST (LoudnessBlocks, LastOneTenthOfASecondRoundedHalfAway)
     EXPECT_EQ (MeterRig().meter.blockLength(), 4800); // before any prepare
 
     for (auto [fs, samples] : { std::pair { 48000.0, 4800 }, { 44100.0, 4410 }, { 11025.0, 1103 }, { 96000.0, 9600 },
-                                { 8.0, 1 }, { 0.0, 1 } })
+             { 8.0, 1 }, { 0.0, 1 } })
     {
         MeterRig rig;
         rig.meter.prepare (fs);
@@ -156,7 +156,9 @@ TEST (Loudness, ReferenceSinesReadTheirKnownLoudness)
         float tolerance;
     };
     const Case cases[] = {
-        { 997.0, 2, 0.066f, 0.005f },  { 997.0, 1, -2.944f, 0.005f }, { 100.0, 2, -1.86f, 0.02f },
+        { 997.0, 2, 0.066f, 0.005f },
+        { 997.0, 1, -2.944f, 0.005f },
+        { 100.0, 2, -1.86f, 0.02f },
         { 10000.0, 2, 3.27f, 0.02f },
     };
 
@@ -330,6 +332,33 @@ TEST (TruePeak, TapsAreTheWindowedSincAtTheFourOffsets)
     }
 }
 
+TEST (TruePeak, PhasesAreTheTapTablesForwardsAndReversed)
+{
+    // An impulse walks through the history: k samples later the four phases give tap k of the
+    // outer and inner tables and tap 11 - k of the inner and outer tables.
+    using Taps = kol::metering::TruePeakTaps;
+    TruePeakDetector detector;
+    detector.push (1, 1.0f);
+    for (int k = 0; k < Taps::numTaps; ++k)
+    {
+        if (k > 0)
+            detector.push (1, 0.0f);
+        float phases[Taps::numPhases];
+        detector.interpolate (1, phases);
+        EXPECT_EQ (phases[0], Taps::outerPhase[k]) << k;
+        EXPECT_EQ (phases[1], Taps::innerPhase[k]) << k;
+        EXPECT_EQ (phases[2], Taps::innerPhase[11 - k]) << k;
+        EXPECT_EQ (phases[3], Taps::outerPhase[11 - k]) << k;
+    }
+    EXPECT_EQ (detector.maximum(), Taps::outerPhase[6]);
+
+    detector.push (1, 0.0f); // the impulse has left the history
+    float phases[Taps::numPhases];
+    detector.interpolate (1, phases);
+    for (float p : phases)
+        EXPECT_EQ (p, 0.0f);
+}
+
 // The true peak of a signal, straight from the kernel in double precision.
 float referenceTruePeak (const std::vector<float>& x)
 {
@@ -408,7 +437,8 @@ TEST (Restart, RestartsIntegratedAndTruePeakButNotTheWindows)
     EXPECT_EQ (rig.shortTerm.load(), shortTerm);
 
     // The next block rebuilds both; momentary carries on without a gap.
-    rig.feed ({ std::vector<float> (s.begin(), s.begin() + 4800), std::vector<float> (s.begin(), s.begin() + 4800) }, 4800);
+    rig.feed (
+        { std::vector<float> (s.begin(), s.begin() + 4800), std::vector<float> (s.begin(), s.begin() + 4800) }, 4800);
     EXPECT_NEAR (rig.momentary.load(), momentary, 0.001f);
     EXPECT_NEAR (rig.integrated.load(), momentary, 0.001f);
     EXPECT_GT (rig.truePeakDb.load(), -0.1f);

@@ -41,8 +41,8 @@ float expectedRange (const std::vector<float>& shortTerm, int firstCounted)
             passing.push_back (l);
     std::sort (passing.begin(), passing.end());
 
-    const auto percentile = [&] (double fraction)
-    { return passing[size_t (std::ceil (fraction * double (passing.size()))) - 1]; };
+    const auto percentile
+        = [&] (double fraction) { return passing[size_t (std::ceil (fraction * double (passing.size()))) - 1]; };
     return float (std::round ((percentile (0.95) - percentile (0.10)) * 10.0) / 10.0);
 }
 
@@ -69,12 +69,12 @@ std::vector<float> repeated (std::initializer_list<std::pair<float, int>> runs)
 TEST (LoudnessRange, SpreadOfTheShortTermValues)
 {
     const std::vector<std::vector<float>> sequences {
-        repeated ({ { -23.0f, 100 } }),                                  // constant: 0 LU
-        repeated ({ { -20.0f, 200 }, { -32.0f, 100 } }),                 // two levels
-        repeated ({ { -20.0f, 50 }, { -32.0f, 200 }, { -65.0f, 40 } }),  // the quiet run is gated out
+        repeated ({ { -23.0f, 100 } }), // constant: 0 LU
+        repeated ({ { -20.0f, 200 }, { -32.0f, 100 } }), // two levels
+        repeated ({ { -20.0f, 50 }, { -32.0f, 200 }, { -65.0f, 40 } }), // the quiet run is gated out
         repeated ({ { -18.04f, 37 }, { -24.96f, 61 }, { -21.5f, 13 } }), // levels inside bins
-        repeated ({ { -30.0f, 9 }, { -10.0f, 1 } }),                     // a few loud values
-        repeated ({ { 15.0f, 5 }, { -5.0f, 5 } }),                       // the last bin takes the loudest
+        repeated ({ { -30.0f, 9 }, { -10.0f, 1 } }), // a few loud values
+        repeated ({ { 15.0f, 5 }, { -5.0f, 5 } }), // the last bin takes the loudest
     };
 
     for (const auto& values : sequences)
@@ -96,7 +96,7 @@ TEST (LoudnessRange, CountsOnlyFullWindowsAboveTheAbsoluteGate)
     RangeRig rig;
     rig.range.shortTermMeasured (-10.0f, 29); // the window is not full yet
     rig.range.shortTermMeasured (-75.0f, 30); // below -70 LUFS
-    EXPECT_EQ (rig.reading.load(), -1.0f);    // nothing counted, nothing published
+    EXPECT_EQ (rig.reading.load(), -1.0f); // nothing counted, nothing published
 
     rig.range.shortTermMeasured (-30.0f, 30);
     rig.range.shortTermMeasured (-20.0f, 30);

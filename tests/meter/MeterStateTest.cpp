@@ -59,8 +59,8 @@ juce::MemoryBlock container (const juce::String& text, juce::int64 lengthField =
 juce::String paramsXml (const juce::String& root, const juce::String& targetLufs)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + root
-           + "><PARAM id=\"meter.bridge.vu\" value=\"1.0\"/><PARAM id=\"meter.bridge.targetLufs\" value=\"" + targetLufs
-           + "\"/><PARAM id=\"meter.bridge.targetTp\" value=\"-3.0\"/></" + root + ">";
+        + "><PARAM id=\"meter.bridge.vu\" value=\"1.0\"/><PARAM id=\"meter.bridge.targetLufs\" value=\"" + targetLufs
+        + "\"/><PARAM id=\"meter.bridge.targetTp\" value=\"-3.0\"/></" + root + ">";
 }
 
 TEST (MeterState, RoundTripsEveryParameterInTheFrameworkContainer)

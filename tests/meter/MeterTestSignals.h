@@ -41,9 +41,15 @@ struct MeterRig
 };
 
 /** The loudness of a mean square as the meters define it (LUFS). */
-inline double lufsOf (double meanSquare) { return 10.0 * std::log10 (meanSquare + 1e-12) - 0.691; }
+inline double lufsOf (double meanSquare)
+{
+    return 10.0 * std::log10 (meanSquare + 1e-12) - 0.691;
+}
 
 /** The mean square that reads a loudness (LUFS), the inverse of lufsOf. */
-inline double meanSquareOf (double lufs) { return std::pow (10.0, (lufs + 0.691) / 10.0); }
+inline double meanSquareOf (double lufs)
+{
+    return std::pow (10.0, (lufs + 0.691) / 10.0);
+}
 
 } // namespace kol::test

@@ -6,6 +6,8 @@
 #include "core/metering/PeakDecay.h"
 #include "meter/MeterPlaceholderEditor.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr float samplePeakDecayPerBlock = 0.85f;
@@ -65,6 +67,11 @@ void KolMeterProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
 
     const int numSamples = buffer.getNumSamples();
     const int numChannels = buffer.getNumChannels();
+
+    // Output channels that no input feeds (a layout with more outputs than inputs) hold
+    // whatever the host's scratch memory held; everything that has an input passes untouched.
+    for (int ch = getTotalNumInputChannels(); ch < std::min (getTotalNumOutputChannels(), numChannels); ++ch)
+        buffer.clear (ch, 0, numSamples);
     const auto peakOf = [&] (int channel)
     { return channel < numChannels ? kol::metering::blockPeakOf (buffer.getReadPointer (channel), numSamples) : 0.0f; };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -41,6 +42,14 @@ struct Meter
 
     juce::RangedAudioParameter& parameter (const char* id) { return *processor->apvts.getParameter (id); }
 };
+
+juce::AudioProcessor::BusesLayout layoutOf (const juce::AudioChannelSet& in, const juce::AudioChannelSet& out)
+{
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (in);
+    layout.outputBuses.add (out);
+    return layout;
+}
 
 TEST (MeterBridge, IdentityAndParameters)
 {
@@ -116,6 +125,8 @@ TEST (MeterBridge, OutputIsTheInputToTheBit)
             for (int blockSize : { 1, 64, 4801 })
             {
                 Meter m (rate);
+                const auto set = juce::AudioChannelSet::canonicalChannelSet (channels);
+                ASSERT_TRUE (m.processor->setBusesLayout (layoutOf (set, set)));
                 juce::AudioBuffer<float> buffer (channels, blockSize);
                 for (int c = 0; c < channels; ++c)
                 {
@@ -133,6 +144,26 @@ TEST (MeterBridge, OutputIsTheInputToTheBit)
                     << rate << " Hz, " << channels << " ch, " << blockSize;
                 EXPECT_EQ (m.midi.getNumEvents(), 1);
             }
+}
+
+TEST (MeterBridge, OutputsWithoutAnInputAreSilenced)
+{
+    // Mono in, stereo out: the second channel of the host buffer has no input behind it.
+    Meter m;
+    ASSERT_TRUE (
+        m.processor->setBusesLayout (layoutOf (juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo())));
+    m.processor->prepareToPlay (48000.0, 48000);
+
+    const auto s = sine (48000, 997.0, 48000.0, 1.0f);
+    const auto stale = kol::test::signal::noise (48000, 1.0f);
+    juce::AudioBuffer<float> buffer (2, 48000);
+    buffer.copyFrom (0, 0, s.data(), 48000);
+    buffer.copyFrom (1, 0, stale.data(), 48000);
+    m.processor->processBlock (buffer, m.midi);
+
+    EXPECT_EQ (std::memcmp (buffer.getReadPointer (0), s.data(), s.size() * sizeof (float)), 0);
+    EXPECT_EQ (buffer.getMagnitude (1, 0, 48000), 0.0f);
+    EXPECT_NEAR (m.processor->lufsMomentary.load(), -2.944f, 0.005f);
 }
 
 TEST (MeterBridge, ReadsTheReferenceSines)

@@ -11,7 +11,34 @@ namespace kol::state
 namespace
 {
 constexpr juce::uint32 magic = 0x21324356;
+
+// Deeper than any state this product writes (the rack's is three levels), far shallower than
+// the parser's recursion can take.
+constexpr int maxNesting = 64;
+
+// Counts opening and closing tags roughly: quotes, comments and the like may make it count
+// too deep, never too shallow, which is all the guard needs.
+bool nestingWithinLimit (const char* text, size_t length)
+{
+    int depth = 0;
+    for (size_t i = 0; i + 1 < length; ++i)
+    {
+        if (text[i] == '<')
+        {
+            const char next = text[i + 1];
+            if (next == '/')
+                --depth;
+            else if (next != '?' && next != '!' && ++depth > maxNesting)
+                return false;
+        }
+        else if (text[i] == '/' && text[i + 1] == '>')
+        {
+            --depth;
+        }
+    }
+    return true;
 }
+} // namespace
 
 void writeStateBlock (const juce::XmlElement& xml, juce::MemoryBlock& dest)
 {
@@ -39,7 +66,7 @@ std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBy
     auto length = size_t (stored);
     if (const void* nul = std::memchr (bytes + 8, 0, length))
         length = size_t (static_cast<const char*> (nul) - (bytes + 8));
-    if (length == 0)
+    if (length == 0 || ! nestingWithinLimit (bytes + 8, length))
         return nullptr;
 
     // A document cut short still yields its opening elements; only a complete one counts.
@@ -50,20 +77,21 @@ std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBy
     return element;
 }
 
+void replaceNonFiniteValues (juce::XmlElement& parameterTree, juce::AudioProcessorValueTreeState& tree)
+{
+    for (auto* child : parameterTree.getChildWithTagNameIterator ("PARAM"))
+        if (auto* parameter = tree.getParameter (child->getStringAttribute ("id")))
+            if (child->hasAttribute ("value") && ! std::isfinite (float (child->getDoubleAttribute ("value"))))
+                child->setAttribute ("value", double (parameter->convertFrom0to1 (parameter->getValue())));
+}
+
 void sanitiseParameterState (juce::XmlElement& parameterTree, juce::AudioProcessorValueTreeState& tree)
 {
+    replaceNonFiniteValues (parameterTree, tree);
+
     std::set<juce::String> present;
     for (auto* child : parameterTree.getChildWithTagNameIterator ("PARAM"))
-    {
-        const auto id = child->getStringAttribute ("id");
-        auto* parameter = tree.getParameter (id);
-        if (parameter == nullptr)
-            continue;
-
-        present.insert (id);
-        if (child->hasAttribute ("value") && ! std::isfinite (float (child->getDoubleAttribute ("value"))))
-            child->setAttribute ("value", double (parameter->convertFrom0to1 (parameter->getValue())));
-    }
+        present.insert (child->getStringAttribute ("id"));
 
     for (auto* p : tree.processor.getParameters())
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p))

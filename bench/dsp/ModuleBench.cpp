@@ -1,6 +1,6 @@
 #include "ModuleBench.h"
 
-#include <juce_events/juce_events.h>
+#include "support/BenchSupport.h"
 
 #include <chrono>
 
@@ -23,11 +23,7 @@ void runModuleBenchmark (benchmark::State& state, const std::function<std::uniqu
     module->linkParameters();
     module->prepare (sampleRate, blockSize, 2);
 
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::Random random (1234);
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < blockSize; ++i)
-            buffer.setSample (c, i, 0.5f * (random.nextFloat() * 2.0f - 1.0f));
+    const auto buffer = stereoNoise (blockSize);
 
     ProcessContext context;
     context.sampleRate = sampleRate;
@@ -45,21 +41,7 @@ void runModuleBenchmark (benchmark::State& state, const std::function<std::uniqu
     }
 
     // The module's own time per stereo frame, and that as a share of one core in real time.
-    const double frames = double (state.iterations()) * blockSize;
-    const double nsPerFrame = frames > 0 ? processedNs / frames : 0.0;
-    state.counters["ns_per_frame"] = nsPerFrame;
-    state.counters["pct_core"] = nsPerFrame * sampleRate * 1.0e-9 * 100.0;
+    reportFrameCost (state, processedNs, blockSize, sampleRate);
 }
 
 } // namespace kol::bench
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juceInit;
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "dsp/ModuleFactory.h"
 
 #include <benchmark/benchmark.h>
-#include <juce_events/juce_events.h>
 
 #include <chrono>
 
@@ -105,12 +104,3 @@ void BM_RackSaveAndRestore (benchmark::State& state)
 BENCHMARK (BM_RackSaveAndRestore)->Unit (benchmark::kMillisecond);
 
 } // namespace
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juceInit;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

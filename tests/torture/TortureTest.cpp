@@ -175,6 +175,12 @@ TEST_P (Tortured, StateBlocksOfAnyContent)
 
     juce::MemoryBlock saved;
     p->getStateInformation (saved);
+
+    // The host's view of a value it set may lag what the plug-in made of it (a stepped value
+    // snapped, a request the plug-in lowered) until the plug-in reports back; restoring the
+    // saved state once brings both to what the plug-in holds.
+    p->setStateInformation (saved.getData(), int (saved.getSize()));
+    pumpMessages (20);
     const auto values = hostedValues (*p);
 
     for (int k = 0; k < 120; ++k)

@@ -3,16 +3,9 @@
 
 #include "core/rack/KolvariumProcessor.h"
 
-void KolvariumProcessor::initialiseMeters()
+void KolvariumProcessor::prepareMeters (double sampleRate)
 {
-}
-
-void KolvariumProcessor::prepareMeters (double)
-{
-    lufsMomentary.store (-90.0f);
-    lufsShortTerm.store (-90.0f);
-    lufsIntegrated.store (-90.0f);
-    truePeakDb.store (-120.0f);
+    loudness.prepare (sampleRate);
 }
 
 namespace
@@ -35,6 +28,10 @@ void KolvariumProcessor::writeOutputMeters (const juce::AudioBuffer<float>& buff
                                             const kol::ModuleGraph::Snapshot* snapshot) noexcept
 {
     using Graph = kol::ModuleGraph;
+
+    if (meterResetRequest.exchange (false))
+        loudness.restartIntegrated();
+    loudness.process (buffer, 2);
 
     if (bypassed)
     {

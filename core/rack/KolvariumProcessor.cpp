@@ -34,7 +34,6 @@ KolvariumProcessor::KolvariumProcessor (kol::RackParts rackParts)
     inputTrimValue = apvts.getRawParameterValue (kol::id::inputTrim);
     stereoModeValue = apvts.getRawParameterValue (kol::id::routingStereoMode);
     analyzerBuffer.clear();
-    initialiseMeters();
 
     for (const auto& id : chainShapingParameters())
         apvts.addParameterListener (id, this);

@@ -5,6 +5,7 @@
 #include "core/ModelFactory.h"
 #include "core/ModuleGraph.h"
 #include "core/WakeSignal.h"
+#include "core/metering/LoudnessMeter.h"
 
 #include <atomic>
 #include <map>
@@ -84,6 +85,9 @@ public:
     std::atomic<float> truePeakDb { -120.0f };
     std::atomic<bool> meterResetRequest { false };
 
+    /** Loudness and true peak of the output, written into the readings above. */
+    kol::metering::LoudnessMeter loudness { { lufsMomentary, lufsShortTerm, lufsIntegrated, truePeakDb } };
+
     static constexpr int analyzerCapacity = 16384;
     juce::AbstractFifo analyzerFifo { analyzerCapacity };
     juce::AudioBuffer<float> analyzerBuffer { 2, analyzerCapacity };
@@ -112,7 +116,6 @@ private:
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     /** Builds, publishes and reports the latency; the caller holds buildLock. */
     void rebuildAndPublish (double sampleRate, int maxBlock);
-    void initialiseMeters();
     void prepareMeters (double sampleRate);
     std::unique_ptr<kol::Module> makeStageModule (kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot,
                                                   double sampleRate, int maxBlock);

@@ -3,6 +3,7 @@
 
 #include "core/ParamIds.h"
 #include "core/ParamMap.h"
+#include "core/PresetApplier.h"
 #include "core/StateBlock.h"
 #include "core/rack/KolvariumProcessor.h"
 
@@ -107,13 +108,7 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
 
 void KolvariumProcessor::applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst)
 {
-    if (resetFirst)
-        forEachRanged (*this, [] (juce::RangedAudioParameter& p) { p.setValueNotifyingHost (p.getDefaultValue()); });
-
-    for (const auto& entry : entries)
-        if (entry.id != nullptr)
-            if (auto* p = apvts.getParameter (entry.id))
-                kol::state::setPlainNotifying (*p, entry.value);
+    kol::applyPresetEntries (apvts, entries, resetFirst);
 }
 
 void KolvariumProcessor::captureAb (std::map<juce::String, float>& slot, bool& valid)

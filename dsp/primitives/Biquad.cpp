@@ -22,6 +22,11 @@ void Biquad::setNormalised (double nb0, double nb1, double nb2, double a0, doubl
     b2 = nb2 / a0;
     a1 = na1 / a0;
     a2 = na2 / a0;
+
+    // A shelf slope steeper than the cookbook allows (or an extreme gain) leaves the square
+    // root negative; such a section would turn every sample into NaN.
+    if (! std::isfinite (b0 + b1 + b2 + a1 + a2))
+        setIdentity();
 }
 
 void Biquad::peaking (double sampleRate, double frequency, double q, double gainDb) noexcept

@@ -3,68 +3,65 @@
 namespace kol
 {
 
-void CutFilterPair::designHighPass (int order, double sampleRate, float frequency) noexcept
+void CutFilterPair::Filter::design (int order, double sampleRate, float frequency, bool highpass) noexcept
 {
-    if (frequency == highPassHz)
+    if (frequency == designedHz)
         return;
 
-    highPassHz = frequency;
-    for (auto& cascade : highPass)
-        cascade.design (order, sampleRate, frequency, true);
+    designedHz = frequency;
+    for (auto& cascade : channel)
+        cascade.design (order, sampleRate, frequency, highpass);
 }
 
-void CutFilterPair::designLowPass (int order, double sampleRate, float frequency) noexcept
+void CutFilterPair::prepare (double sampleRate, int numChannels) noexcept
 {
-    if (frequency == lowPassHz)
-        return;
-
-    lowPassHz = frequency;
-    for (auto& cascade : lowPass)
-        cascade.design (order, sampleRate, frequency, false);
-}
-
-void CutFilterPair::forceRedesign() noexcept
-{
-    highPassHz = -1.0f;
-    lowPassHz = -1.0f;
+    rate = sampleRate;
+    channels = juce::jlimit (0, maxChannels, numChannels);
+    highPass.designedHz = -1.0f;
+    lowPass.designedHz = -1.0f;
 }
 
 void CutFilterPair::reset() noexcept
 {
     for (int c = 0; c < maxChannels; ++c)
     {
-        highPass[c].reset();
-        lowPass[c].reset();
+        highPass.channel[c].reset();
+        lowPass.channel[c].reset();
     }
 }
 
-void CutFilterPair::process (int channel, float* samples, int numSamples, bool useHighPass, bool useLowPass) noexcept
+int CutFilterPair::channelsIn (const juce::AudioBuffer<float>& buffer) const noexcept
 {
-    auto& hp = highPass[channel];
-    auto& lp = lowPass[channel];
-    for (int i = 0; i < numSamples; ++i)
-    {
-        float x = samples[i];
-        if (useHighPass)
-            x = hp.process (x);
-        if (useLowPass)
-            x = lp.process (x);
-        samples[i] = x;
-    }
+    return juce::jmin (buffer.getNumChannels(), channels);
 }
 
-void CutFilterPair::processBuffer (juce::AudioBuffer<float>& buffer, int numChannels, bool useHighPass,
-                                   bool useLowPass) noexcept
-{
-    const int channels = channelsToProcess (buffer, numChannels);
-    for (int c = 0; c < channels; ++c)
-    {
-        process (c, buffer.getWritePointer (c), buffer.getNumSamples(), useHighPass, useLowPass);
+void CutFilterPair::designHighPass (int order, float frequency) noexcept { highPass.design (order, rate, frequency, true); }
 
-        if (useHighPass && highPass[c].stateIsBroken())
-            highPass[c].reset();
-        if (useLowPass && lowPass[c].stateIsBroken())
-            lowPass[c].reset();
+void CutFilterPair::designLowPass (int order, float frequency) noexcept { lowPass.design (order, rate, frequency, false); }
+
+void CutFilterPair::process (juce::AudioBuffer<float>& buffer, bool useHighPass, bool useLowPass) noexcept
+{
+    const int numChannels = channelsIn (buffer);
+    const int numSamples = buffer.getNumSamples();
+    for (int c = 0; c < numChannels; ++c)
+    {
+        auto& hp = highPass.channel[c];
+        auto& lp = lowPass.channel[c];
+        auto* samples = buffer.getWritePointer (c);
+        for (int i = 0; i < numSamples; ++i)
+        {
+            float x = samples[i];
+            if (useHighPass)
+                x = hp.process (x);
+            if (useLowPass)
+                x = lp.process (x);
+            samples[i] = x;
+        }
+
+        if (useHighPass && hp.stateIsBroken())
+            hp.reset();
+        if (useLowPass && lp.stateIsBroken())
+            lp.reset();
     }
 }
 

@@ -22,12 +22,7 @@ Ssl9kjFilterModule::Ssl9kjFilterModule()
 {
 }
 
-void Ssl9kjFilterModule::prepare (double newSampleRate, int, int numChannels)
-{
-    sampleRate = newSampleRate;
-    channels = juce::jlimit (0, CutFilterPair::maxChannels, numChannels);
-    filters.forceRedesign();
-}
+void Ssl9kjFilterModule::prepare (double sampleRate, int, int numChannels) { filters.prepare (sampleRate, numChannels); }
 
 void Ssl9kjFilterModule::reset() { filters.reset(); }
 
@@ -42,13 +37,13 @@ void Ssl9kjFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const P
     // Both filters follow their knobs even while they are out, so switching them in never
     // starts from a stale design.
     const float lowPassFrequency = params.read (lowPassHz, *this);
-    filters.designHighPass (highPassOrder, sampleRate, params.read (highPassHz, *this));
-    filters.designLowPass (lowPassOrder, sampleRate, lowPassFrequency);
+    filters.designHighPass (highPassOrder, params.read (highPassHz, *this));
+    filters.designLowPass (lowPassOrder, lowPassFrequency);
 
     if (! common::switchOn (params.read (filtersIn, *this)))
         return;
 
-    filters.processBuffer (buffer, channels, true, CutFilterPair::lowPassInRange (lowPassFrequency, sampleRate));
+    filters.process (buffer, true, filters.lowPassInRange (lowPassFrequency));
 }
 
 } // namespace kol

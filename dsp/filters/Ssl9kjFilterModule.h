@@ -36,9 +36,7 @@ private:
         numParams
     };
 
-    double sampleRate = 44100.0;
-    int channels = 2;
-    CutFilterPair filters;
+    CutFilterPair filters; // also holds the rate and channel count
     common::ParameterSet<numParams> params;
 };
 

@@ -40,12 +40,7 @@ std::array<common::ParameterSpec, StepFilterModule::numParams> StepFilterModule:
     } };
 }
 
-void StepFilterModule::prepare (double newSampleRate, int, int numChannels)
-{
-    sampleRate = newSampleRate;
-    channels = juce::jlimit (0, CutFilterPair::maxChannels, numChannels);
-    filters.forceRedesign();
-}
+void StepFilterModule::prepare (double sampleRate, int, int numChannels) { filters.prepare (sampleRate, numChannels); }
 
 void StepFilterModule::reset() { filters.reset(); }
 
@@ -84,16 +79,16 @@ void StepFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const Pro
         return;
 
     const auto s = configuration->continuous ? continuousSettings() : steppedSettings();
-    const bool useLowPass = s.lowPassRequested && CutFilterPair::lowPassInRange (s.lowPassFrequency, sampleRate);
+    const bool useLowPass = s.lowPassRequested && filters.lowPassInRange (s.lowPassFrequency);
     if (! s.highPassIn && ! useLowPass)
         return;
 
     if (s.highPassIn)
-        filters.designHighPass (configuration->hpfOrder, sampleRate, s.highPassFrequency);
+        filters.designHighPass (configuration->hpfOrder, s.highPassFrequency);
     if (useLowPass)
-        filters.designLowPass (configuration->lpfOrder, sampleRate, s.lowPassFrequency);
+        filters.designLowPass (configuration->lpfOrder, s.lowPassFrequency);
 
-    filters.processBuffer (buffer, channels, s.highPassIn, useLowPass);
+    filters.process (buffer, s.highPassIn, useLowPass);
 }
 
 } // namespace kol

@@ -55,9 +55,7 @@ private:
 
     const StepFilterConfig* configuration;
     juce::String prefix;
-    double sampleRate = 44100.0;
-    int channels = 2;
-    CutFilterPair filters;
+    CutFilterPair filters; // also holds the rate and channel count
     common::ParameterSet<numParams> params;
 };
 

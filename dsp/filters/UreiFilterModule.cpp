@@ -37,11 +37,9 @@ UreiFilterModule::UreiFilterModule()
 {
 }
 
-void UreiFilterModule::prepare (double newSampleRate, int, int numChannels)
+void UreiFilterModule::prepare (double sampleRate, int, int numChannels)
 {
-    sampleRate = newSampleRate;
-    channels = juce::jlimit (0, CutFilterPair::maxChannels, numChannels);
-    filters.forceRedesign();
+    filters.prepare (sampleRate, numChannels);
     for (auto& section : sections)
         section.designedHz = -1.0f;
 }
@@ -64,6 +62,7 @@ void UreiFilterModule::updateSection (NotchPeak& section, std::size_t first) noe
     const float fine = params.read (first + (np1Fine - np1Range), *this);
     const float balance = params.read (first + (np1Balance - np1Range), *this);
 
+    const double sampleRate = filters.sampleRate();
     float frequency = base * multipliers[range] * (1.0f + 0.1f * fine);
     frequency = frequency < lowestBellHz ? lowestBellHz : juce::jmin (frequency, float (highestBellFraction * sampleRate));
     const float gainDb = balance * (balance >= 0.0f ? peakRangeDb : notchRangeDb);
@@ -88,19 +87,19 @@ void UreiFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const Pro
     const bool highPassIn = common::switchOn (params.read (highPassOn, *this));
     const float lowPassFrequency = params.read (lowPassHz, *this);
     const bool useLowPass = common::switchOn (params.read (lowPassOn, *this))
-                            && CutFilterPair::lowPassInRange (lowPassFrequency, sampleRate);
+                            && filters.lowPassInRange (lowPassFrequency);
 
     if (highPassIn)
-        filters.designHighPass (cascadeOrder, sampleRate, params.read (highPassHz, *this));
+        filters.designHighPass (cascadeOrder, params.read (highPassHz, *this));
     if (useLowPass)
-        filters.designLowPass (cascadeOrder, sampleRate, lowPassFrequency);
+        filters.designLowPass (cascadeOrder, lowPassFrequency);
 
     for (int n = 0; n < numSections; ++n)
         updateSection (sections[n], np1Range + std::size_t (n * paramsPerSection));
 
-    filters.processBuffer (buffer, channels, highPassIn, useLowPass);
+    filters.process (buffer, highPassIn, useLowPass);
 
-    const int numChannels = channelsToProcess (buffer, channels);
+    const int numChannels = filters.channelsIn (buffer);
     for (auto& section : sections)
     {
         if (! section.active)

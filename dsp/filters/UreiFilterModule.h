@@ -59,9 +59,7 @@ private:
 
     void updateSection (NotchPeak& section, std::size_t firstParam) noexcept;
 
-    double sampleRate = 44100.0;
-    int channels = 2;
-    CutFilterPair filters;
+    CutFilterPair filters; // also holds the rate and channel count
     NotchPeak sections[numSections];
     common::ParameterSet<numParams> params;
 };

@@ -20,7 +20,7 @@ TEST (Ssl9kjFilter, EighteenDbHighPassAndTwelveDbLowPass)
     for (double fs : { 44100.0, 48000.0, 96000.0 })
     {
         const auto impulse = signal::impulse (int (0.5 * fs));
-        for (const auto& c : { Case { 80, 18000 }, Case { 16, 3000 }, Case { 350, 22000 }, Case { 200, 20000 } })
+        for (const auto& c : { Case { 80, 18000 }, Case { 16, 3000 }, Case { 350, 22000 }, Case { 200, 21000 }, Case { 100, 20900 } })
         {
             FilterRig rig (ssl9kjFilter, fs);
             rig.set ("eq.ssl9kj.filtersIn", 1.0f);

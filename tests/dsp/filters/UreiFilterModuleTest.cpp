@@ -108,20 +108,31 @@ TEST (UreiFilter, WholeChainInOrder)
     }
 }
 
-TEST (UreiFilter, LowPassAtTheTopDropsOutBelow48k)
+TEST (UreiFilter, LowPassDropsOutFromJustBelowNyquist)
 {
-    const auto in = signal::noise (8192, 0.5f);
-    for (auto [fs, lowPassRuns] : { std::pair { 44100.0, false }, { 48000.0, true }, { 96000.0, true } })
+    // The low-pass runs only below 0.475 × the rate (20947.5 Hz at 44.1 kHz, 22800 Hz at 48 kHz).
+    struct Case
     {
-        FilterRig rig (urei565Filter, fs);
+        double fs;
+        float lowPassHz;
+        bool lowPassRuns;
+    };
+    const Case cases[] = {
+        { 44100.0, 22000.0f, false }, { 44100.0, 21000.0f, false }, { 44100.0, 20900.0f, true },
+        { 48000.0, 22000.0f, true },  { 96000.0, 22000.0f, true },  { 32000.0, 16000.0f, false },
+    };
+    const auto in = signal::noise (8192, 0.5f);
+    for (const auto& c : cases)
+    {
+        FilterRig rig (urei565Filter, c.fs);
         rig.set ("filter.urei565.hpfOn", 1.0f);
         rig.set ("filter.urei565.lpfOn", 1.0f);
-        rig.set ("filter.urei565.lpfHz", 22000.0f);
+        rig.set ("filter.urei565.lpfHz", c.lowPassHz);
         ref::Cascade expected;
-        expected.butterworth (3, fs, 40.0, true);
-        if (lowPassRuns)
-            expected.butterworth (3, fs, 22000.0, false);
-        EXPECT_LT (ref::maxDifference (rig.run (in), expected.run (in)), 1e-5) << fs;
+        expected.butterworth (3, c.fs, 40.0, true);
+        if (c.lowPassRuns)
+            expected.butterworth (3, c.fs, c.lowPassHz, false);
+        EXPECT_LT (ref::maxDifference (rig.run (in), expected.run (in)), 1e-5) << c.lowPassHz << " @ " << c.fs;
     }
 }
 

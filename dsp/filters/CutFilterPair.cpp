@@ -1,5 +1,9 @@
 #include "dsp/filters/CutFilterPair.h"
 
+#include "dsp/primitives/SectionBlocks.h"
+
+#include <utility>
+
 namespace kol
 {
 
@@ -43,25 +47,22 @@ void CutFilterPair::process (juce::AudioBuffer<float>& buffer, bool useHighPass,
 {
     const int numChannels = channelsIn (buffer);
     const int numSamples = buffer.getNumSamples();
-    for (int c = 0; c < numChannels; ++c)
+    for (auto [filter, inUse] : { std::pair { &highPass, useHighPass }, { &lowPass, useLowPass } })
     {
-        auto& hp = highPass.channel[c];
-        auto& lp = lowPass.channel[c];
-        auto* samples = buffer.getWritePointer (c);
-        for (int i = 0; i < numSamples; ++i)
-        {
-            float x = samples[i];
-            if (useHighPass)
-                x = hp.process (x);
-            if (useLowPass)
-                x = lp.process (x);
-            samples[i] = x;
-        }
+        if (! inUse)
+            continue;
 
-        if (useHighPass && hp.stateIsBroken())
-            hp.reset();
-        if (useLowPass && lp.stateIsBroken())
-            lp.reset();
+        // Stage after stage over the block gives, with float between stages, what running each
+        // sample through both filters in turn gives.
+        auto& cascades = filter->channel;
+        if (numChannels == maxChannels)
+            processInPlace (cascades[0], cascades[1], buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
+        else if (numChannels == 1)
+            processInPlace (cascades[0], buffer.getWritePointer (0), numSamples);
+
+        for (int c = 0; c < numChannels; ++c)
+            if (cascades[c].stateIsBroken())
+                cascades[c].reset();
     }
 }
 

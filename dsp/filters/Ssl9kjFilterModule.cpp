@@ -10,15 +10,15 @@ namespace
 {
 constexpr int highPassOrder = 3;
 constexpr int lowPassOrder = 2;
+constexpr float fallbackHighPassHz = 80.0f;
+constexpr float fallbackLowPassHz = 18000.0f;
 } // namespace
 
 Ssl9kjFilterModule::Ssl9kjFilterModule()
-    : params ({ {
-        { "filter.ssl9kj.bypass", 0.0f },
-        { id::j9HpfHz, 80.0f },
-        { id::j9LpfHz, 18000.0f },
-        { id::j9FiltersIn, 0.0f },
-    } })
+    : bypassParam ("filter.ssl9kj.bypass")
+    , highPassHzParam (id::j9HpfHz)
+    , lowPassHzParam (id::j9LpfHz)
+    , filtersInParam (id::j9FiltersIn)
 {
 }
 
@@ -26,21 +26,20 @@ void Ssl9kjFilterModule::prepare (double sampleRate, int, int numChannels) { fil
 
 void Ssl9kjFilterModule::reset() { filters.reset(); }
 
-bool Ssl9kjFilterModule::isActive() const { return params.read (bypass, *this) < 0.5f; }
+bool Ssl9kjFilterModule::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
 
 void Ssl9kjFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    params.bind (apvts);
     if (! isActive())
         return;
 
     // Both filters follow their knobs even while they are out, so switching them in never
     // starts from a stale design.
-    const float lowPassFrequency = params.read (lowPassHz, *this);
-    filters.designHighPass (highPassOrder, params.read (highPassHz, *this));
+    const float lowPassFrequency = lowPassHzParam.read (*this, fallbackLowPassHz);
+    filters.designHighPass (highPassOrder, highPassHzParam.read (*this, fallbackHighPassHz));
     filters.designLowPass (lowPassOrder, lowPassFrequency);
 
-    if (! common::switchOn (params.read (filtersIn, *this)))
+    if (! common::switchOn (filtersInParam.read (*this, 0.0f)))
         return;
 
     filters.process (buffer, true, filters.lowPassInRange (lowPassFrequency));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/filters/CutFilterPair.h"
-#include "dsp/primitives/ParameterSet.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 namespace kol
 {
@@ -27,17 +27,8 @@ public:
     bool isActive() const override;
 
 private:
-    enum Param : std::size_t
-    {
-        bypass,
-        highPassHz,
-        lowPassHz,
-        filtersIn,
-        numParams
-    };
-
     CutFilterPair filters; // also holds the rate and channel count
-    common::ParameterSet<numParams> params;
+    ParameterHandle bypassParam, highPassHzParam, lowPassHzParam, filtersInParam;
 };
 
 } // namespace kol

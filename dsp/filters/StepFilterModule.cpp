@@ -22,41 +22,33 @@ float stepFrequency (const std::vector<float>& steps, float raw)
 StepFilterModule::StepFilterModule (const StepFilterConfig& config)
     : configuration (&config)
     , prefix (juce::String ("filter.") + config.id)
-    , params (specsFor (config))
+    , bypassParam (prefix + ".bypass")
+    , highPassStepParam (stepParameterId (config.hpfParamId, prefix, ".hpf"))
+    , lowPassStepParam (stepParameterId (config.lpfParamId, prefix, ".lpf"))
+    , highPassHzParam (prefix + ".hpfHz")
+    , lowPassHzParam (prefix + ".lpfHz")
+    , highPassOnParam (prefix + ".hpfOn")
+    , lowPassOnParam (prefix + ".lpfOn")
 {
-}
-
-std::array<common::ParameterSpec, StepFilterModule::numParams> StepFilterModule::specsFor (const StepFilterConfig& config)
-{
-    const auto p = juce::String ("filter.") + config.id;
-    return { {
-        { p + ".bypass", 0.0f },
-        { stepParameterId (config.hpfParamId, p, ".hpf"), 0.0f },
-        { stepParameterId (config.lpfParamId, p, ".lpf"), 0.0f },
-        { p + ".hpfHz", config.hpfMin },
-        { p + ".lpfHz", config.lpfMax },
-        { p + ".hpfOn", 0.0f },
-        { p + ".lpfOn", 0.0f },
-    } };
 }
 
 void StepFilterModule::prepare (double sampleRate, int, int numChannels) { filters.prepare (sampleRate, numChannels); }
 
 void StepFilterModule::reset() { filters.reset(); }
 
-bool StepFilterModule::isActive() const { return params.read (bypass, *this) < 0.5f; }
+bool StepFilterModule::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
 
 StepFilterModule::Settings StepFilterModule::steppedSettings() const
 {
     Settings s;
     if (! configuration->hpfSteps.empty())
     {
-        s.highPassFrequency = stepFrequency (configuration->hpfSteps, params.read (highPassStep, *this));
+        s.highPassFrequency = stepFrequency (configuration->hpfSteps, highPassStepParam.read (*this, 0.0f));
         s.highPassIn = s.highPassFrequency > 0.0f;
     }
     if (! configuration->lpfSteps.empty())
     {
-        s.lowPassFrequency = stepFrequency (configuration->lpfSteps, params.read (lowPassStep, *this));
+        s.lowPassFrequency = stepFrequency (configuration->lpfSteps, lowPassStepParam.read (*this, 0.0f));
         s.lowPassRequested = s.lowPassFrequency > 0.0f;
     }
     return s;
@@ -65,16 +57,15 @@ StepFilterModule::Settings StepFilterModule::steppedSettings() const
 StepFilterModule::Settings StepFilterModule::continuousSettings() const
 {
     Settings s;
-    s.highPassFrequency = params.read (highPassHz, *this);
-    s.highPassIn = common::switchOn (params.read (highPassOn, *this));
-    s.lowPassFrequency = params.read (lowPassHz, *this);
-    s.lowPassRequested = common::switchOn (params.read (lowPassOn, *this));
+    s.highPassFrequency = highPassHzParam.read (*this, configuration->hpfMin);
+    s.highPassIn = common::switchOn (highPassOnParam.read (*this, 0.0f));
+    s.lowPassFrequency = lowPassHzParam.read (*this, configuration->lpfMax);
+    s.lowPassRequested = common::switchOn (lowPassOnParam.read (*this, 0.0f));
     return s;
 }
 
 void StepFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    params.bind (apvts);
     if (! isActive())
         return;
 

@@ -2,7 +2,7 @@
 
 #include "core/StepFilterConfig.h"
 #include "dsp/filters/CutFilterPair.h"
-#include "dsp/primitives/ParameterSet.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 namespace kol
 {
@@ -29,18 +29,6 @@ public:
     bool isActive() const override;
 
 private:
-    enum Param : std::size_t
-    {
-        bypass,
-        highPassStep,
-        lowPassStep,
-        highPassHz,
-        lowPassHz,
-        highPassOn,
-        lowPassOn,
-        numParams
-    };
-
     struct Settings
     {
         bool highPassIn = false;
@@ -49,14 +37,14 @@ private:
         float lowPassFrequency = 0.0f;
     };
 
-    static std::array<common::ParameterSpec, numParams> specsFor (const StepFilterConfig& config);
     Settings steppedSettings() const;
     Settings continuousSettings() const;
 
     const StepFilterConfig* configuration;
     juce::String prefix;
     CutFilterPair filters; // also holds the rate and channel count
-    common::ParameterSet<numParams> params;
+    ParameterHandle bypassParam, highPassStepParam, lowPassStepParam;
+    ParameterHandle highPassHzParam, lowPassHzParam, highPassOnParam, lowPassOnParam;
 };
 
 } // namespace kol

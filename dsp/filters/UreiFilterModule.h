@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/filters/CutFilterPair.h"
-#include "dsp/primitives/ParameterSet.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 namespace kol
 {
@@ -27,41 +27,29 @@ public:
     bool isActive() const override;
 
 private:
-    enum Param : std::size_t
-    {
-        bypass,
-        highPassHz,
-        lowPassHz,
-        highPassOn,
-        lowPassOn,
-        np1Range,
-        np1Hz,
-        np1Fine,
-        np1Balance,
-        np2Range,
-        np2Hz,
-        np2Fine,
-        np2Balance,
-        numParams
-    };
-
     static constexpr int numSections = 2;
-    static constexpr int paramsPerSection = np2Range - np1Range;
 
-    /** One notch/peak bell, per channel, with the settings it was last designed for. */
+    /** One notch/peak bell, per channel, with its four controls and the settings it was last
+        designed for. */
     struct NotchPeak
     {
+        explicit NotchPeak (int number);
+
+        ParameterHandle rangeParam, hzParam, fineParam, balanceParam;
         Biquad channel[CutFilterPair::maxChannels];
         float designedHz = -1.0f;
         float designedGainDb = 0.0f;
         bool active = false;
+
+        /** Reads the controls, decides whether the bell is in and redesigns it when its settings moved. */
+        void update (const Module& owner, double sampleRate) noexcept;
+        /** Runs the bell over the first numChannels channels, restarting a channel whose memory broke. */
+        void process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
     };
 
-    void updateSection (NotchPeak& section, std::size_t firstParam) noexcept;
-
     CutFilterPair filters; // also holds the rate and channel count
-    NotchPeak sections[numSections];
-    common::ParameterSet<numParams> params;
+    NotchPeak sections[numSections] { NotchPeak (1), NotchPeak (2) };
+    ParameterHandle bypassParam, highPassHzParam, lowPassHzParam, highPassOnParam, lowPassOnParam;
 };
 
 } // namespace kol

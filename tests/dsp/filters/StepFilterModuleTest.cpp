@@ -157,41 +157,41 @@ TEST (StepFilter, NeveRowsOffAtStepZeroAndHighPassOnly)
     EXPECT_LT (ref::maxDifference (neve1073.run (in), only300.run (in)), 1e-6);
 }
 
-TEST (StepFilter, OnlyAChangedStepRedesignsAndRestartsItsFilter)
+/** The HLF-3C at 100 Hz / 5 kHz with three blocks of noise and the matching reference filters. */
+class Hlf3cRunning : public ::testing::Test
 {
+protected:
+    Hlf3cRunning()
+    {
+        rig.set ("filter.hlf3c.hpf", 3.0f);
+        rig.set ("filter.hlf3c.lpf", 5.0f);
+        hp.butterworth (2, fs, 100.0, true);
+        lp.butterworth (2, fs, 5000.0, false);
+    }
+
     const double fs = 48000.0;
-    const auto a = signal::noise (1024, 0.5f, 1), b = signal::noise (1024, 0.5f, 2), c = signal::noise (1024, 0.5f, 3);
-    FilterRig rig (hlf3cFilter, fs);
-    rig.set ("filter.hlf3c.hpf", 3.0f);
-    rig.set ("filter.hlf3c.lpf", 5.0f);
+    const std::vector<float> a = signal::noise (1024, 0.5f, 1), b = signal::noise (1024, 0.5f, 2),
+                             c = signal::noise (1024, 0.5f, 3);
+    FilterRig rig { hlf3cFilter, fs };
+    ref::Cascade hp, lp;
+};
 
-    ref::Cascade hp100, lp5k;
-    hp100.butterworth (2, fs, 100.0, true);
-    lp5k.butterworth (2, fs, 5000.0, false);
-
+TEST_F (Hlf3cRunning, OnlyAChangedStepRedesignsAndRestartsItsFilter)
+{
     // Two blocks at the same steps run as one continuous filter: no redesign, no cleared memory.
     const auto first = rig.run (a);
     const auto second = rig.run (b);
-    EXPECT_LT (ref::maxDifference (join (first, second), lp5k.run (hp100.run (join (a, b)))), 1e-6);
+    EXPECT_LT (ref::maxDifference (join (first, second), lp.run (hp.run (join (a, b)))), 1e-6);
 
     // A new high-pass step restarts the high-pass from silence; the low-pass runs on.
     rig.set ("filter.hlf3c.hpf", 4.0f);
     ref::Cascade hp150;
     hp150.butterworth (2, fs, 150.0, true);
-    EXPECT_LT (ref::maxDifference (rig.run (c), lp5k.run (hp150.run (c))), 1e-6);
+    EXPECT_LT (ref::maxDifference (rig.run (c), lp.run (hp150.run (c))), 1e-6);
 }
 
-TEST (StepFilter, SwitchedOutFilterKeepsItsMemoryForTheSameStep)
+TEST_F (Hlf3cRunning, SwitchedOutFilterKeepsItsMemoryForTheSameStep)
 {
-    const double fs = 44100.0;
-    const auto a = signal::noise (1024, 0.5f, 1), b = signal::noise (1024, 0.5f, 2), c = signal::noise (1024, 0.5f, 3);
-    FilterRig rig (hlf3cFilter, fs);
-    rig.set ("filter.hlf3c.hpf", 3.0f);
-    rig.set ("filter.hlf3c.lpf", 5.0f);
-    ref::Cascade hp, lp;
-    hp.butterworth (2, fs, 100.0, true);
-    lp.butterworth (2, fs, 5000.0, false);
-
     EXPECT_LT (ref::maxDifference (rig.run (a), lp.run (hp.run (a))), 1e-6);
     rig.set ("filter.hlf3c.lpf", 0.0f);
     EXPECT_LT (ref::maxDifference (rig.run (b), hp.run (b)), 1e-6);

@@ -22,6 +22,19 @@ void Biquad::setNormalised (double nb0, double nb1, double nb2, double a0, doubl
     b2 = nb2 / a0;
     a1 = na1 / a0;
     a2 = na2 / a0;
+
+    // A shelf slope steeper than the cookbook allows (or an extreme gain) leaves the square
+    // root negative; such a section would turn every sample into NaN.
+    if (! std::isfinite (b0 + b1 + b2 + a1 + a2))
+        setIdentity();
+}
+
+void Biquad::passUnity() noexcept
+{
+    // At 0 dB numerator and denominator are equal, but running them as designed still leaves
+    // rounding residue in the feedback path (a tail of tiny non-zero samples after the input
+    // stops); the identity is the same response and passes every sample exactly.
+    setIdentity();
 }
 
 void Biquad::peaking (double sampleRate, double frequency, double q, double gainDb) noexcept
@@ -34,6 +47,12 @@ void Biquad::peaking (double sampleRate, double frequency, double q, double gain
     }
 
     const double A = std::pow (10.0, gainDb / 40.0);
+    if (A == 1.0)
+    {
+        passUnity();
+        return;
+    }
+
     const double w0 = twoPi * frequency / sampleRate;
     const double c = std::cos (w0);
     const double alpha = std::sin (w0) / (2.0 * q);
@@ -49,6 +68,12 @@ void Biquad::lowShelf (double sampleRate, double frequency, double gainDb, doubl
     }
 
     const double A = std::pow (10.0, gainDb / 40.0);
+    if (A == 1.0)
+    {
+        passUnity();
+        return;
+    }
+
     const double w0 = twoPi * frequency / sampleRate;
     const double c = std::cos (w0);
     const double beta = shelfBeta (A, std::sin (w0), slope);
@@ -69,6 +94,12 @@ void Biquad::highShelf (double sampleRate, double frequency, double gainDb, doub
     }
 
     const double A = std::pow (10.0, gainDb / 40.0);
+    if (A == 1.0)
+    {
+        passUnity();
+        return;
+    }
+
     const double w0 = twoPi * frequency / sampleRate;
     const double c = std::cos (w0);
     const double beta = shelfBeta (A, std::sin (w0), slope);

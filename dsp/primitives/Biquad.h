@@ -62,6 +62,7 @@ struct Biquad
     bool stateIsBroken() const noexcept { return ! std::isfinite (y1 + y2 + x1 + x2); }
 
 private:
+    void passUnity() noexcept;
     void setNormalised (double nb0, double nb1, double nb2, double a0, double na1, double na2) noexcept;
 };
 

@@ -12,10 +12,11 @@ namespace kol::common
 {
 
 /** True when the module's on/off parameter ("<model ID>.bypass") is below 0.5, or when the
-    module has no tree or the tree has no such parameter. */
+    module has no tree, the tree has no such parameter or its value is not finite. */
 inline bool isActive (const Module& module, const juce::String& bypassId)
 {
-    return module.value (bypassId, 0.0f) < 0.5f;
+    const float raw = module.value (bypassId, 0.0f);
+    return ! std::isfinite (raw) || raw < 0.5f;
 }
 
 /** A choice parameter's index: rounded to the nearest integer (halves away from zero) and
@@ -33,8 +34,9 @@ inline int choiceIndex (float raw, int numChoices, int fallbackIndex) noexcept
     return int (rounded);
 }
 
-/** A switch parameter: on when the raw value is at least 0.5 (a non-finite value is off). */
-inline bool switchOn (float raw) noexcept { return raw >= 0.5f; }
+/** A switch parameter: on when the raw value is above 0.5 (a non-finite value is off; pass
+    the value through finiteOr first when the switch's fallback is on). */
+inline bool switchOn (float raw) noexcept { return raw > 0.5f; }
 
 /** A float parameter: the raw value, or the fallback when it is not finite. */
 inline float finiteOr (float raw, float fallback) noexcept { return std::isfinite (raw) ? raw : fallback; }

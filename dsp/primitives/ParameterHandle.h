@@ -40,7 +40,7 @@ public:
         return common::choiceIndex (read (owner, float (fallbackIndex)), numChoices, fallbackIndex);
     }
 
-    /** The value as a switch (on at 0.5 and above). */
+    /** The value as a switch (on above 0.5). */
     bool readSwitch (const Module& owner, bool fallback = false) const noexcept
     {
         return common::switchOn (read (owner, fallback ? 1.0f : 0.0f));

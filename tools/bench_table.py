@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Prints the performance table from Google Benchmark JSON files.
+
+Every module figure is also given as a ratio against the bare cascade measured in the same
+run (plain double-precision biquads, as many sections per channel as the module runs with
+the benchmark's settings), so noisy machines still compare like with like."""
+
+import json
+import sys
+
+# Second-order sections per channel (a first-order section counts as one) that each module
+# benchmark runs with its settings; modules whose cost is not a filter cascade have none.
+SECTIONS = {
+    "PultecEq": 5, "PultecEqBusy": 5, "Api550aEqBusy": 5, "Neve1073EqBusy": 6, "Neve1081EqBusy": 7,
+    "TridentArangeEqBusy": 12, "Ssl9kjEqBusy": 6, "Studer017Eq": 3, "Studer017EqBusy": 3,
+    "Ssl9kjFilter": 3, "Neve1073StepFilter": 2, "Neve1081StepFilter": 3, "Hlf3cStepFilter": 4,
+    "UreiFilter": 6,
+}
+
+
+def load(paths):
+    rows = []
+    for path in paths:
+        with open(path) as f:
+            rows.extend(json.load(f)["benchmarks"])
+    return rows
+
+
+def main():
+    rows = load(sys.argv[1:])
+    cascade = {}
+    for r in rows:
+        name = r["name"]
+        if name.startswith("BM_BareCascade/"):
+            _, sections, block = name.split("/")[:3]
+            cascade[(int(sections), int(block))] = r["ns_per_frame"]
+
+    print("| Module | block | ns per stereo frame | % of one core | sections | x bare cascade |")
+    print("|---|---|---|---|---|---|")
+    for r in rows:
+        name = r["name"]
+        if not name.startswith("BM_") or name.startswith("BM_BareCascade") or "ns_per_frame" not in r:
+            continue
+        module, block = name[3:].split("/")[:2]
+        sections = SECTIONS.get(module)
+        ratio = "—"
+        if sections and (sections, int(block)) in cascade:
+            ratio = "%.2f" % (r["ns_per_frame"] / cascade[(sections, int(block))])
+        print("| %s | %s | %.1f | %.3f | %s | %s |" % (module, block, r["ns_per_frame"], r["pct_core"],
+                                                      sections or "—", ratio))
+
+    print()
+    print("| Deliverable | block | ns per stereo frame | % of one core |")
+    print("|---|---|---|---|")
+    for r in rows:
+        if r["name"].startswith("Audio/"):
+            parts = r["name"].split("/")
+            print("| %s | %s | %.1f | %.3f |" % (parts[1].replace("_", " "), parts[2], r["ns_per_frame"], r["pct_core"]))
+
+    print()
+    print("| Deliverable | instantiate ms | first prepare ms | destroy ms | save + restore ms |")
+    print("|---|---|---|---|---|")
+    for r in rows:
+        if r["name"].startswith("Lifecycle/"):
+            print("| %s | %.2f | %.2f | %.2f | %.2f |" % (r["name"].split("/")[1].replace("_", " "), r["instantiate_ms"],
+                                                        r["prepare_ms"], r["destroy_ms"], r["save_restore_ms"]))
+
+
+if __name__ == "__main__":
+    main()

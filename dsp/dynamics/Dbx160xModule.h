@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dsp/dynamics/LimiterCoreModule.h"
+
+namespace kol
+{
+
+/** dbx 160X: the dbx 160 with Over Easy and negative ratios ("limiter.dbx160x"). */
+class Dbx160xModule final : public LimiterCoreModule
+{
+public:
+    Dbx160xModule();
+};
+
+} // namespace kol

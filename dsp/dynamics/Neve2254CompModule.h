@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dsp/dynamics/NeveDiodeBridgeModule.h"
+
+namespace kol
+{
+
+/** Neve 2254 compressor/limiter ("comp.neve2254"). */
+class Neve2254CompModule final : public NeveDiodeBridgeModule
+{
+public:
+    Neve2254CompModule();
+};
+
+} // namespace kol

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dsp/dynamics/LimiterCoreModule.h"
+
+namespace kol
+{
+
+/** Pye 4060: peak limiter with switched decay and a downward expander ("limiter.pye4060"). */
+class Pye4060Module final : public LimiterCoreModule
+{
+public:
+    Pye4060Module();
+};
+
+} // namespace kol

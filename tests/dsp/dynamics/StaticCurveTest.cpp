@@ -1,0 +1,2 @@
+#include "DynamicsRig.h"
+#include <gtest/gtest.h>

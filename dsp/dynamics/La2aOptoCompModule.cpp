@@ -2,6 +2,7 @@
 
 #include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/SampleRateCoefficient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ double La2aOptoCompModule::processActive (common::StereoPointers io, int n, cons
         else
         {
             // The cell releases from 60 ms when rested to 5 s after sustained reduction.
-            const double slow = common::onePoleCoeff (recoveryMemory.value * 4.5 + 0.5, fs);
+            const double slow = dynamics::perSampleOnePoleCoeff (recoveryMemory.value * 4.5 + 0.5, fs);
             const double c = recoveryMemory.blend (aF, slow);
             envDb = (1.0 - c) * level + c * envDb;
         }

@@ -2,6 +2,7 @@
 #include "dsp/dynamics/DetectorLevel.h"
 
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/SampleRateCoefficient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ float LimiterCore::run (common::StereoPointers io, int n, const P& p) noexcept
             if (p.programAttack)
             {
                 const double over = std::max (0.0, envDb - threshold + 1.0);
-                c = std::exp (-1.0 / (programAttackMs (over) * fs * 0.001));
+                c = dynamics::perSampleOnePoleCoeff (programAttackMs (over) * 0.001, fs);
             }
             envDb = (1.0 - c) * level + c * envDb;
         }

@@ -2,6 +2,7 @@
 
 #include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/SampleRateCoefficient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +95,7 @@ double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const P
                 {
                     // 30 ms at or below threshold, shortening to 3 ms at 20 dB over.
                     const double k = std::clamp ((envDb[c] - thresholdDb) / 20.0, 0.0, 1.0);
-                    a = common::onePoleCoeff (0.03 - 0.027 * k, fs);
+                    a = dynamics::perSampleOnePoleCoeff (0.03 - 0.027 * k, fs);
                 }
                 envDb[c] = (1.0 - a) * level + a * envDb[c];
             }

@@ -11,6 +11,7 @@ namespace kol
 class Altec436cModule final : public DynamicsModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     Altec436cModule();
     /** Every state value back to 0. */
     void reset() override;

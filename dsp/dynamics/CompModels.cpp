@@ -1,4 +1,5 @@
 #include "dsp/ModuleFactory.h"
+
 #include "dsp/dynamics/Fairchild670CompModule.h"
 #include "dsp/dynamics/La2aOptoCompModule.h"
 #include "dsp/dynamics/ModelCreators.h"

@@ -9,6 +9,7 @@ namespace kol
 class Dbx160xModule final : public LimiterCoreModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     Dbx160xModule();
 };
 

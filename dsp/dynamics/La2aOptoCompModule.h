@@ -14,6 +14,7 @@ namespace kol
 class La2aOptoCompModule final : public DynamicsModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     La2aOptoCompModule();
     /** Envelope back to -120 dB, every other state value to 0. */
     void reset() override;

@@ -1,4 +1,5 @@
 #include "dsp/dynamics/LimiterCore.h"
+
 #include "dsp/dynamics/DetectorLevel.h"
 
 #include "dsp/dynamics/GainComputers.h"

@@ -1,4 +1,5 @@
 #include "dsp/ModuleFactory.h"
+
 #include "dsp/dynamics/Altec436cModule.h"
 #include "dsp/dynamics/Dbx160Module.h"
 #include "dsp/dynamics/Dbx160xModule.h"

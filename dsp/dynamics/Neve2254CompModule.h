@@ -9,6 +9,7 @@ namespace kol
 class Neve2254CompModule final : public NeveDiodeBridgeModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     Neve2254CompModule();
 };
 

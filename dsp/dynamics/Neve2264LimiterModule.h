@@ -10,6 +10,7 @@ namespace kol
 class Neve2264LimiterModule final : public NeveDiodeBridgeModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     Neve2264LimiterModule();
 };
 

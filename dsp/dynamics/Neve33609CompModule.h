@@ -9,6 +9,7 @@ namespace kol
 class Neve33609CompModule final : public NeveDiodeBridgeModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     Neve33609CompModule();
 };
 

@@ -1,4 +1,5 @@
 #include "dsp/dynamics/NeveDiodeBridgeModule.h"
+
 #include "dsp/dynamics/DetectorLevel.h"
 
 #include "dsp/dynamics/DbEnvelope.h"

@@ -9,6 +9,7 @@ namespace kol
 class Pye4060Module final : public LimiterCoreModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     Pye4060Module();
 };
 

@@ -11,6 +11,7 @@ namespace kol
 class Ssl9kjDynModule final : public DynamicsModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     Ssl9kjDynModule();
     /** Envelopes back to -120 dB, every other state value to 0. */
     void reset() override;

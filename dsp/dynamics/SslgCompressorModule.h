@@ -12,6 +12,7 @@ namespace kol
 class SslgCompressorModule final : public DynamicsModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     SslgCompressorModule();
     /** Envelopes back to -120 dB, every other state value to 0. */
     void reset() override;

@@ -14,6 +14,7 @@ namespace kol
 class Urei1176CompModule final : public DynamicsModule
 {
 public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
     Urei1176CompModule();
     /** Envelope back to -120 dB, every other state value to 0. */
     void reset() override;

@@ -14,19 +14,23 @@ inline float levelDb (float magnitude) noexcept
     const float m = magnitude + 1.0e-9f;
     if (!(m > 0.0f))
         return -120.0f;
-    return std::fmax (float (dbPerNeper * double (std::log (m))), -120.0f);
+    // A comparison instead of std::fmax, which the compiler leaves as a library call; both
+    // give the floor for a NaN.
+    const float level = float (dbPerNeper * double (std::log (m)));
+    return level > -120.0f ? level : -120.0f;
 }
 
-/** tanh in double through one exponential (about twice as quick as std::tanh); a short odd
-    series near zero, where the exponential form would cancel. Agrees with std::tanh far
-    beyond float precision. */
-inline double tanhViaExp (double x) noexcept
+/** tanh in double, cheaper than std::tanh: a [7/6] Padé form below 1 in magnitude (relative
+    error under 3e-12) and one exponential above, so it agrees with std::tanh far beyond float
+    precision. */
+inline double fastTanh (double x) noexcept
 {
     const double a = std::abs (x);
-    if (a < 0.03)
+    if (a < 1.0)
     {
         const double x2 = x * x;
-        return x * (1.0 + x2 * (-1.0 / 3.0 + x2 * (2.0 / 15.0 + x2 * (-17.0 / 315.0))));
+        return x * (135135.0 + x2 * (17325.0 + x2 * (378.0 + x2)))
+            / (135135.0 + x2 * (62370.0 + x2 * (3150.0 + x2 * 28.0)));
     }
     const double t = 1.0 - 2.0 / (std::exp (2.0 * a) + 1.0);
     return x < 0.0 ? -t : t;

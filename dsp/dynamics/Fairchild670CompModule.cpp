@@ -104,7 +104,7 @@ double Fairchild670CompModule::processActive (common::StereoPointers io, int n, 
 
         for (int c = 0; c < channels; ++c)
         {
-            const double y = std::tanh (float (gIn * out[c][i] * drive)) / drive * g;
+            const double y = float (dynamics::fastTanh (float (gIn * out[c][i] * drive))) / drive * g;
             feedback.sample[c] = y;
             out[c][i] = dc.process (c, float (y * gOut));
         }

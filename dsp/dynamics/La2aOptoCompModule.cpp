@@ -21,7 +21,7 @@ constexpr double memoryChargeAboveDb = 1.0;
     the bias's own output keeps silence silent. */
 float saturate (float x) noexcept
 {
-    const float shifted = float (std::tanh (0.05 + 0.6 * double (x)) - tanhOfBias);
+    const float shifted = float (dynamics::fastTanh (0.05 + 0.6 * double (x)) - tanhOfBias);
     return shifted / 0.6f;
 }
 } // namespace

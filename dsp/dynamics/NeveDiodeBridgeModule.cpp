@@ -219,7 +219,7 @@ double NeveDiodeBridgeModule::processActive (common::StereoPointers io, int n, c
             {
                 const double ceiling
                     = 2.5 * (1.0 - 0.04 * std::min (1.0, harmonic[0].meanSquare + harmonic[1].meanSquare));
-                o = ceiling * dynamics::tanhViaExp (o / ceiling);
+                o = ceiling * dynamics::fastTanh (o / ceiling);
             }
             lastOut[c] = float (o);
             out[c][i] = float (o);

@@ -20,12 +20,13 @@ Generator silence()
     return [] (int, long) { return 0.0f; };
 }
 
-DynamicsRig::DynamicsRig (std::unique_ptr<Module> module)
+DynamicsRig::DynamicsRig (std::unique_ptr<Module> module, double sampleRateToRun)
     : mod (std::move (module))
     , tree (juce::StringArray { mod->modelId() + "." })
+    , rate (sampleRateToRun)
 {
     mod->apvts = &tree.state();
-    mod->prepare (sampleRate, 512, 2);
+    mod->prepare (rate, 512, 2);
 }
 
 void DynamicsRig::set (const juce::String& name, float plainValue)
@@ -46,7 +47,7 @@ std::vector<float> DynamicsRig::run (const Generator& generator, long samples, i
     trace.reserve (size_t (samples / blockSize + 1));
     juce::AudioBuffer<float> buffer (2, blockSize);
     ProcessContext context;
-    context.sampleRate = sampleRate;
+    context.sampleRate = rate;
     context.dualMono = dualMono;
 
     for (long done = 0; done < samples;)
@@ -69,7 +70,7 @@ std::vector<float> DynamicsRig::run (const Generator& generator, long samples, i
 
 std::vector<float> DynamicsRig::runFor (const Generator& generator, double seconds, int blockSize, bool dualMono)
 {
-    return run (generator, long (seconds * sampleRate), blockSize, dualMono);
+    return run (generator, long (seconds * rate), blockSize, dualMono);
 }
 
 double samplesTo63 (const std::vector<float>& trace, double from, double to)

@@ -27,10 +27,12 @@ Generator silence();
 class DynamicsRig
 {
 public:
+    /** The rate the rigs run at unless told otherwise. */
     static constexpr double sampleRate = 48000.0;
 
-    /** Prepares the module (two channels, block 512) on a tree of its model's parameters. */
-    explicit DynamicsRig (std::unique_ptr<Module> module);
+    /** Prepares the module (two channels, block 512) at a rate, on a tree of its model's
+        parameters. */
+    explicit DynamicsRig (std::unique_ptr<Module> module, double rate = sampleRate);
 
     /** Sets "<model ID>.<name>" to a plain value. */
     void set (const juce::String& name, float plainValue);
@@ -51,6 +53,7 @@ public:
 private:
     std::unique_ptr<Module> mod;
     ParameterTree tree;
+    double rate;
     long position = 0;
     float last[2] {};
 };

@@ -63,9 +63,9 @@ double overFromReduction (double gr, double k, double knee)
 
 /** Undoes a one-pole gain smoothing with this time constant: the reduction the smoother was
     fed, sample by sample, so that a fast release is not blurred by the smoothing. */
-std::vector<float> unsmoothed (const std::vector<float>& trace, double tau)
+std::vector<float> unsmoothed (const std::vector<float>& trace, double tau, double rate = fs)
 {
-    const double a = std::exp (-1.0 / (tau * fs));
+    const double a = std::exp (-1.0 / (tau * rate));
     std::vector<float> raw (trace.size());
     for (size_t i = 1; i < trace.size(); ++i)
         raw[i] = float ((trace[i] - a * trace[i - 1]) / (1.0 - a));
@@ -77,7 +77,7 @@ std::vector<float> unsmoothed (const std::vector<float>& trace, double tau)
     samples at which the reduction falls below 70 % and below 10 % of where it started (past the
     gain smoothing's own transient). */
 double releaseTimeConstant (
-    const std::vector<float>& trace, const std::function<double (double)>& envelopeFromReduction)
+    const std::vector<float>& trace, const std::function<double (double)>& envelopeFromReduction, double rate = fs)
 {
     const double grStart = 0.7 * trace.front(), grEnd = 0.1 * trace.front();
     size_t n1 = 0, n2 = 0;
@@ -90,7 +90,7 @@ double releaseTimeConstant (
         return -1.0;
     const double e1 = envelopeFromReduction (trace[n1]) + 120.0;
     const double e2 = envelopeFromReduction (trace[n2]) + 120.0;
-    return double (n2 - n1) / fs / std::log (e1 / e2);
+    return double (n2 - n1) / rate / std::log (e1 / e2);
 }
 } // namespace
 
@@ -291,4 +291,32 @@ TEST (DynamicsTiming, NeveAutomaticRecoveryLengthensAfterLongPassages)
     };
     EXPECT_GT (halfTime (4.0f, 5.0), 1.1 * halfTime (3.0f, 5.0));
     EXPECT_LT (halfTime (4.0f, 0.03), halfTime (1.0f, 0.03));
+}
+
+TEST (DynamicsTiming, TimeConstantsHoldAtOtherSampleRates)
+{
+    for (const double rate : { 44100.0, 96000.0 })
+    {
+        SCOPED_TRACE (rate);
+        DynamicsRig sslg (std::make_unique<kol::SslgCompressorModule>(), rate);
+        sslg.set ("threshold", -15.0f);
+        sslg.set ("ratio", 2.0f);
+        sslg.set ("attack", 0.0f);
+        sslg.set ("release", 1.0f);
+        sslg.runFor (constant (1.0f), 1.0);
+        const double from = sslg.gr();
+        const auto trace = sslg.runFor (constant (float (fromDb (-10.0))), 2.0, 1);
+        const double expected = cascadeSamplesTo63 (0.3, 0.003, rate);
+        EXPECT_NEAR (samplesTo63 (trace, from, 4.5), expected, 0.02 * expected);
+
+        DynamicsRig fairchild (std::make_unique<kol::Fairchild670CompModule>(), rate);
+        fairchild.set ("acThresholdDb", -20.0f);
+        fairchild.set ("timeConstant", 2.0f);
+        fairchild.runFor (constant (1.0f), 3.0);
+        const auto release = fairchild.runFor (silence(), 0.5, 1);
+        const double tau = releaseTimeConstant (
+            unsmoothed (release, 0.002, rate),
+            [] (double gr) { return -20.0 + overFromReduction (gr, 18.999996, 4.0); }, rate);
+        EXPECT_NEAR (tau, 2.0, 0.06);
+    }
 }

@@ -1,5 +1,7 @@
 #include "DynamicsRig.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace kol::test
@@ -32,7 +34,8 @@ DynamicsRig::DynamicsRig (std::unique_ptr<Module> module, double sampleRateToRun
 void DynamicsRig::set (const juce::String& name, float plainValue)
 {
     const auto id = mod->modelId() + "." + name;
-    jassert (tree.get (id) != nullptr);
+    if (tree.get (id) == nullptr)
+        ADD_FAILURE() << "no parameter " << id;
     tree.setPlain (id, plainValue);
 }
 

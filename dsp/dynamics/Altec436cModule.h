@@ -20,7 +20,7 @@ private:
     double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
     bool stateIsFinite() const override;
 
-    RawParameter threshold, release, volume;
+    ParameterHandle threshold, release, volume;
 
     double envLin = 0.0;
     double grSmoothDb = 0.0;

@@ -2,36 +2,34 @@
 
 #include "dsp/dynamics/Fairchild670CompModule.h"
 #include "dsp/dynamics/La2aOptoCompModule.h"
-#include "dsp/dynamics/ModelCreators.h"
 #include "dsp/dynamics/Neve2254CompModule.h"
 #include "dsp/dynamics/Neve33609CompModule.h"
 #include "dsp/dynamics/Ssl9kjDynModule.h"
 #include "dsp/dynamics/SslgCompressorModule.h"
 #include "dsp/dynamics/Urei1176CompModule.h"
+#include "dsp/primitives/ModelTable.h"
 
 namespace kol
 {
 
 namespace
 {
-using namespace dynamics;
-
 // Index = "routing.compModel" choice; null = "Empty".
-constexpr Creator compCreators[] = {
-    create<SslgCompressorModule>,
-    create<Neve2254CompModule>,
+constexpr std::array<ModuleCreator, 8> compCreators {
+    makeModule<SslgCompressorModule>,
+    makeModule<Neve2254CompModule>,
     nullptr,
-    create<Neve33609CompModule>,
-    create<Fairchild670CompModule>,
-    create<La2aOptoCompModule>,
-    create<Urei1176CompModule>,
-    create<Ssl9kjDynModule>,
+    makeModule<Neve33609CompModule>,
+    makeModule<Fairchild670CompModule>,
+    makeModule<La2aOptoCompModule>,
+    makeModule<Urei1176CompModule>,
+    makeModule<Ssl9kjDynModule>,
 };
 } // namespace
 
 std::unique_ptr<Module> createCompModule (int model)
 {
-    return dynamics::createFromTable (compCreators, model);
+    return createFromTable (compCreators, model);
 }
 
 } // namespace kol

@@ -20,20 +20,4 @@ inline float levelDb (float magnitude) noexcept
     return level > -120.0f ? level : -120.0f;
 }
 
-/** tanh in double, cheaper than std::tanh: a [7/6] Padé form below 1 in magnitude (relative
-    error under 3e-12) and one exponential above, so it agrees with std::tanh far beyond float
-    precision. */
-inline double fastTanh (double x) noexcept
-{
-    const double a = std::abs (x);
-    if (a < 1.0)
-    {
-        const double x2 = x * x;
-        return x * (135135.0 + x2 * (17325.0 + x2 * (378.0 + x2)))
-            / (135135.0 + x2 * (62370.0 + x2 * (3150.0 + x2 * 28.0)));
-    }
-    const double t = 1.0 - 2.0 / (std::exp (2.0 * a) + 1.0);
-    return x < 0.0 ? -t : t;
-}
-
 } // namespace kol::dynamics

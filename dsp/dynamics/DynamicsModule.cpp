@@ -18,7 +18,7 @@ void DynamicsModule::prepare (double newSampleRate, int, int)
 
 bool DynamicsModule::isActive() const
 {
-    return bypass.read (*this, 0.0f) < 0.5f;
+    return bypass.meansActive (*this);
 }
 
 void DynamicsModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context)

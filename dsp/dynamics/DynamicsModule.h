@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/primitives/ModuleCommon.h"
-#include "dsp/primitives/RawParameter.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 #include <atomic>
 
@@ -43,7 +43,7 @@ protected:
 
 private:
     juce::String id;
-    RawParameter bypass;
+    ParameterHandle bypass;
 };
 
 } // namespace kol

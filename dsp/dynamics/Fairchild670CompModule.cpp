@@ -3,6 +3,7 @@
 #include "dsp/dynamics/DbEnvelope.h"
 #include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/primitives/FastTanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +105,7 @@ double Fairchild670CompModule::processActive (common::StereoPointers io, int n, 
 
         for (int c = 0; c < channels; ++c)
         {
-            const double y = float (dynamics::fastTanh (float (gIn * out[c][i] * drive))) / drive * g;
+            const double y = fastTanh (float (gIn * out[c][i] * drive)) / drive * g;
             feedback.sample[c] = y;
             out[c][i] = dc.process (c, float (y * gOut));
         }

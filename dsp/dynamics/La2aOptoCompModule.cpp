@@ -3,6 +3,7 @@
 #include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/SampleRateCoefficient.h"
+#include "dsp/primitives/FastTanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,7 @@ constexpr double memoryChargeAboveDb = 1.0;
     the bias's own output keeps silence silent. */
 float saturate (float x) noexcept
 {
-    const float shifted = float (dynamics::fastTanh (0.05 + 0.6 * double (x)) - tanhOfBias);
+    const float shifted = float (fastTanh (0.05 + 0.6 * double (x)) - tanhOfBias);
     return shifted / 0.6f;
 }
 } // namespace

@@ -24,7 +24,7 @@ private:
     double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
     bool stateIsFinite() const override;
 
-    RawParameter peakReduction, gain, mode;
+    ParameterHandle peakReduction, gain, mode;
 
     double envDb = -120.0;
     double grSmoothDb = 0.0;

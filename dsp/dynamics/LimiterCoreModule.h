@@ -49,7 +49,7 @@ private:
 
     const LimiterModelTable& table;
     LimiterCore core;
-    RawParameter threshold, ratio, outputGain, overEasy, decay, gateOn, gateThreshold;
+    ParameterHandle threshold, ratio, outputGain, overEasy, decay, gateOn, gateThreshold;
 };
 
 } // namespace kol

@@ -4,6 +4,7 @@
 
 #include "dsp/dynamics/DbEnvelope.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/primitives/FastTanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ double msCoeff (double ms, double fs) noexcept
     return common::onePoleCoeff (ms * 0.001, fs);
 }
 
-int choice (const RawParameter& parameter, const Module& module, int numChoices) noexcept
+int choice (const ParameterHandle& parameter, const Module& module, int numChoices) noexcept
 {
     return common::choiceIndex (parameter.read (module, 0.0f), numChoices, 0);
 }
@@ -219,7 +220,7 @@ double NeveDiodeBridgeModule::processActive (common::StereoPointers io, int n, c
             {
                 const double ceiling
                     = 2.5 * (1.0 - 0.04 * std::min (1.0, harmonic[0].meanSquare + harmonic[1].meanSquare));
-                o = ceiling * dynamics::fastTanh (o / ceiling);
+                o = ceiling * fastTanh (o / ceiling);
             }
             lastOut[c] = float (o);
             out[c][i] = float (o);

@@ -53,8 +53,8 @@ private:
     Settings readSettings() const noexcept;
 
     const NeveModelTable& table;
-    RawParameter compIn, compThreshold, compRatio, compRecovery, compMakeup;
-    RawParameter limIn, limThreshold, limAttack, limRecovery;
+    ParameterHandle compIn, compThreshold, compRatio, compRecovery, compMakeup;
+    ParameterHandle limIn, limThreshold, limAttack, limRecovery;
 
     double envDb = -120.0;
     double limEnvDb = -120.0;

@@ -20,7 +20,7 @@ private:
     double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
     bool stateIsFinite() const override;
 
-    RawParameter threshold, ratio, release, mix, hpf, fast, peak, link;
+    ParameterHandle threshold, ratio, release, mix, hpf, fast, peak, link;
 
     double envDb[2] { -120.0, -120.0 };
     double grSmoothDb[2] {};

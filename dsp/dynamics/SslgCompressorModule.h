@@ -24,7 +24,7 @@ private:
     bool stateIsFinite() const override;
     Settings readSettings() const noexcept;
 
-    RawParameter threshold, ratio, attack, release, makeup, mix, sidechainHpf, stereoLink, autoFade, fadeRate;
+    ParameterHandle threshold, ratio, attack, release, makeup, mix, sidechainHpf, stereoLink, autoFade, fadeRate;
 
     double linkedEnvDb = -120.0; // the shared envelope (linked detection, and the shared share when not)
     double envDb[2] { -120.0, -120.0 }; // each channel's own envelope when detecting per channel

@@ -24,7 +24,7 @@ private:
     double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
     bool stateIsFinite() const override;
 
-    RawParameter input, output, ratio, attackUs, releaseMs, allButtons;
+    ParameterHandle input, output, ratio, attackUs, releaseMs, allButtons;
 
     double envDb = -120.0;
     double grSmoothDb = 0.0;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dsp/dynamics/DynamicsModule.h"
+
+namespace kol
+{
+
+/** Altec 436C variable-mu compressor: 20 Hz input high-pass, feedback detector with a linear
+    peak envelope, a 20 dB wide knee, feedback gain set by the threshold, a 30 dB ceiling and
+    a cubic saturation that grows with gain reduction ("limiter.altec436c"). */
+class Altec436cModule final : public DynamicsModule
+{
+public:
+    /** At its member defaults; the owner sets the tree, then prepares it. */
+    Altec436cModule();
+    /** Every state value back to 0. */
+    void reset() override;
+
+private:
+    double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
+    bool stateIsFinite() const override;
+
+    ParameterHandle threshold, release, volume;
+
+    double envLin = 0.0;
+    double grSmoothDb = 0.0;
+    double inputHp[2] {};
+    float fbSample[2] {};
+};
+
+} // namespace kol

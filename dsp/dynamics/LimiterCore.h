@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dsp/primitives/ModuleCommon.h"
+
+namespace kol
+{
+
+/** Feed-forward compressor engine of the limiter-slot models: detector, envelope, soft-knee
+    gain computer with an optional downward expander, gain smoothing, output gain and two
+    colouring terms. It holds state only; the settings arrive every block. */
+class LimiterCore
+{
+public:
+    /** The settings of one block. */
+    struct P
+    {
+        float thresholdDb = 0.0f; ///< threshold, dBFS
+        float slope = 0.0f; ///< dB of reduction per dB over threshold (1 - 1/ratio)
+        float kneeDb = 0.0f; ///< half width of the soft knee, dB
+        float attackMs = 0.0f; ///< attack time constant (used as at least 0.05 ms)
+        float releaseMs = 0.0f; ///< release time constant (used as at least 1 ms)
+        float outputGainDb = 0.0f; ///< output gain, dB
+        float drive = 0.0f; ///< amount of a fixed x·|x| term after the gain stage
+        bool rmsDetect = false; ///< detect the RMS value instead of the peak
+        bool programAttack = false; ///< attack time shortens the further the envelope is over
+        float releaseRateDbPerSec = 0.0f; ///< above 0: linear release at this rate
+        float maxGrDb = 0.0f; ///< ceiling of the gain reduction, dB
+        float grShape2 = 0.0f; ///< x·|x| colour that grows with gain reduction
+        float grShape3 = 0.0f; ///< x³ colour that grows with gain reduction
+        float gateThresholdDb = 0.0f; ///< expander threshold, dBFS
+        float gateRangeDb = 0.0f; ///< most expander reduction, dB; 0 = expander off
+    };
+
+    /** Sets the rate and resets. */
+    void prepare (double newSampleRate) noexcept;
+    /** Envelope back to -120 dB, everything else to 0; the rate stays. */
+    void reset() noexcept;
+    /** Processes channel 0 and, when present, channel 1 in place (n samples) and returns the
+        smoothed gain reduction after the last sample. */
+    float run (common::StereoPointers io, int n, const P& p) noexcept;
+    /** True while the state holds finite values. */
+    bool isFinite() const noexcept;
+
+private:
+    double sampleRate = 44100.0;
+    double envDb = -120.0;
+    double grSmoothDb = 0.0;
+    double rmsPower = 0.0;
+};
+
+} // namespace kol

@@ -88,6 +88,67 @@ void BM_RackEmptyChainAudioPath (benchmark::State& state)
 }
 BENCHMARK (BM_RackEmptyChainAudioPath)->Arg (64)->Arg (512);
 
+/** The costliest model of every slot, every section switched in. */
+void heaviestChain (KolvariumProcessor& rack)
+{
+    setPlain (rack, kol::id::routingFilterModel, 5);
+    setPlain (rack, kol::id::routingPreampModel, 1);
+    setPlain (rack, kol::id::routingEqModel, 3);
+    setPlain (rack, kol::id::routingCompModel, 1);
+    setPlain (rack, kol::id::routingTapeModel, 2);
+    setPlain (rack, kol::id::routingExciterModel, 0);
+    setPlain (rack, kol::id::routingLimiterModel, 1);
+    setPlain (rack, kol::id::exciterBypass, 0);
+    setPlain (rack, "limiter.neve2264.limIn", 1);
+    setPlain (rack, kol::id::n2254LimIn, 1);
+    setPlain (rack, "filter.urei565.hpfOn", 1);
+    setPlain (rack, "filter.urei565.lpfOn", 1);
+    setPlain (rack, "filter.urei565.np1Range", 2);
+    setPlain (rack, "filter.urei565.np2Range", 1);
+    for (const auto* id : { "eq.arange.lowGainDb", "eq.arange.lmfGainDb", "eq.arange.hmfGainDb", "eq.arange.highGainDb" })
+        setPlain (rack, id, 4.0f);
+    for (const auto* id : { "eq.arange.lp15k", "eq.arange.hp25hz" })
+        setPlain (rack, id, 1.0f);
+}
+
+void BM_RackChain (benchmark::State& state, bool heaviest)
+{
+    const int block = int (state.range (0));
+    auto rack = makeRack();
+    if (heaviest)
+        heaviestChain (*rack);
+    rack->setRateAndBufferSizeDetails (48000.0, block);
+    rack->prepareToPlay (48000.0, block);
+    juce::Thread::sleep (400); // the build thread settles on the last routing change
+    juce::AudioBuffer<float> buffer (2, block);
+    juce::Random random (3);
+    juce::MidiBuffer midi;
+    auto refill = [&] {
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < block; ++i)
+                buffer.setSample (c, i, 0.3f * (random.nextFloat() - 0.5f));
+    };
+    for (int k = 0; k < 200; ++k) // through the crossfade
+    {
+        refill();
+        rack->processBlock (buffer, midi);
+    }
+
+    double ns = 0;
+    for (auto _ : state)
+    {
+        refill();
+        const auto start = std::chrono::steady_clock::now();
+        rack->processBlock (buffer, midi);
+        ns += double (std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
+    }
+    const double frames = double (state.iterations()) * block;
+    state.counters["ns_per_frame"] = ns / frames;
+    state.counters["pct_core"] = ns / frames * 48000.0 * 1.0e-9 * 100.0;
+}
+BENCHMARK_CAPTURE (BM_RackChain, DefaultChain, false)->Arg (64)->Arg (512);
+BENCHMARK_CAPTURE (BM_RackChain, HeaviestChain, true)->Arg (64)->Arg (512);
+
 void BM_RackSaveAndRestore (benchmark::State& state)
 {
     auto rack = makeRack();

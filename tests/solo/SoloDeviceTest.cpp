@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 
@@ -156,6 +158,42 @@ TEST (SoloDevice, Dbx160AlsoPublishesTheDbx160xRowsButNotTheReverse)
     EXPECT_EQ (dbx160x.getParameters().size(), 7);
     EXPECT_NE (dbx160.apvts.getParameter ("limiter.dbx160x.threshold"), nullptr);
     EXPECT_EQ (dbx160x.apvts.getParameter ("limiter.dbx160.threshold"), nullptr);
+}
+
+// Meaningful as the module classes are built in: the devices' meters and delays as designed.
+TEST (SoloDevice, OnlyDynamicsMeterAndOnlyTapesAndTheExciterDelay)
+{
+    const std::set<int> dynamics { 4, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20, 21 };
+    const std::set<int> delaying { 14, 15, 16 };
+    for (int i = 0; i < kol::solo::numDevices; ++i)
+    {
+        KolSoloProcessor processor (i);
+        processor.prepareToPlay (48000.0, 512);
+        const auto& modules = processor.deviceModules();
+        const bool complete = modules.size() == kol::solo::moduleSpecs (i).size();
+
+        int meters = 0, latency = 0;
+        for (const auto& module : modules)
+        {
+            meters += module->grMeter() != nullptr ? 1 : 0;
+            latency += module->latencySamples();
+        }
+        EXPECT_EQ (meters, complete && dynamics.count (i) > 0 ? 1 : 0) << processor.getName();
+        if (i == 4 && meters == 1)
+        {
+            EXPECT_NE (modules.back()->grMeter(), nullptr) << "the SSL 9000 J meters its dynamics";
+        }
+
+        EXPECT_EQ (processor.getLatencySamples(), latency) << processor.getName();
+        if (delaying.count (i) == 0)
+        {
+            EXPECT_EQ (latency, 0) << processor.getName();
+        }
+        else if (complete)
+        {
+            EXPECT_GT (latency, 0) << processor.getName();
+        }
+    }
 }
 
 TEST (SoloDevice, EditorOpeningSizes)

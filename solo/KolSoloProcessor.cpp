@@ -1,6 +1,8 @@
 #include "solo/KolSoloProcessor.h"
 
+#include "core/ParamMap.h"
 #include "core/ParameterRegistry.h"
+#include "core/StateBlock.h"
 #include "solo/KolSoloEditor.h"
 #include "solo/SoloDevice.h"
 #include "solo/SoloState.h"
@@ -80,7 +82,6 @@ void KolSoloProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mid
         if (auto position = head->getPosition())
             playing.exchange (position->getIsPlaying());
 
-    bypassDelay.feed (buffer);
     runModules (buffer);
     updateMeters (buffer, largestReduction());
 }
@@ -140,8 +141,8 @@ void KolSoloProcessor::updateMeters (const juce::AudioBuffer<float>& buffer, flo
 
 void KolSoloProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    bypassDelay.process (buffer);
-    updateMeters (buffer, 0.0f);
+    // The framework's bypass would drop the modules' delay and misalign a bypassed track.
+    bypassDelay.process (buffer, getLatencySamples(), false);
 }
 
 double KolSoloProcessor::getTailLengthSeconds() const { return 2.0; }
@@ -161,12 +162,12 @@ void KolSoloProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     const auto state = apvts.copyState();
     if (auto xml = state.createXml())
-        copyXmlToBinary (*xml, destData);
+        kol::state::writeStateBlock (*xml, destData);
 }
 
 void KolSoloProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = kol::solo::parseStateBlock (data, sizeInBytes);
+    const auto xml = kol::state::readStateBlock (data, sizeInBytes);
     if (xml == nullptr)
         return;
 
@@ -190,12 +191,7 @@ void KolSoloProcessor::applyEntries (const std::vector<kol::presets::Entry>& ent
                 ranged->setValueNotifyingHost (ranged->getDefaultValue());
 
     for (const auto& entry : entries)
-    {
-        // A value that is not a number would reach the modules as one; it is skipped like an
-        // unknown ID.
-        if (entry.id == nullptr || ! std::isfinite (entry.value))
-            continue;
-        if (auto* p = apvts.getParameter (entry.id))
-            p->setValueNotifyingHost (p->convertTo0to1 (entry.value));
-    }
+        if (entry.id != nullptr)
+            if (auto* p = apvts.getParameter (entry.id))
+                kol::state::setPlainNotifying (*p, entry.value);
 }

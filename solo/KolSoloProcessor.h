@@ -2,7 +2,7 @@
 
 #include "core/KolProcessor.h"
 #include "core/Module.h"
-#include "solo/BypassDelay.h"
+#include "core/BypassDelay.h"
 
 #include <atomic>
 #include <memory>
@@ -86,7 +86,7 @@ private:
     kol::ProcessContext context;
     int preparedBlockSize = 0;              // 0 until prepared: modules never see audio before
     juce::AudioBuffer<float> piece;         // refers into the host buffer, never owns samples
-    kol::solo::BypassDelay bypassDelay;
+    kol::BypassDelay bypassDelay;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KolSoloProcessor)
 };

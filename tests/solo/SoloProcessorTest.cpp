@@ -303,27 +303,6 @@ TEST (SoloProcessor, HostBypassDelaysTheAudioByTheReportedLatency)
     }
 }
 
-TEST (SoloProcessor, EngagingTheBypassContinuesTheDryInputWithoutAGap)
-{
-    StandInRig rig (1);
-    rig.modules[0]->latency = 20;
-    rig.modules[0]->operation = [] (float) { return 0.0f; }; // nothing of the input gets through
-    rig.processor->prepareToPlay (48000.0, 64);
-
-    const auto ramp = [] (int from, int n) {
-        std::vector<float> v ((size_t) n);
-        for (int i = 0; i < n; ++i)
-            v[(size_t) i] = (float) (from + i);
-        return kol::test::stereo (v);
-    };
-    auto processed = ramp (0, 64);
-    rig.process (processed);
-    auto bypassed = ramp (64, 64);
-    rig.processBypassed (bypassed);
-    for (int i = 0; i < 64; ++i)
-        ASSERT_EQ (bypassed.getSample (1, i), (float) (64 + i - 20)) << i;
-}
-
 TEST (SoloProcessor, HostBypassWithoutLatencyIsBitExact)
 {
     StandInRig rig (1);

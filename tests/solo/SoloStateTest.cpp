@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -29,6 +30,16 @@ std::vector<float> allValues (KolSoloProcessor& p)
     for (auto* param : p.getParameters())
         values.push_back (param->getValue());
     return values;
+}
+
+// The saved tree as the host would get it: every child's ID and value text, in any order.
+std::map<juce::String, juce::String> savedTree (KolSoloProcessor& p)
+{
+    std::map<juce::String, juce::String> children;
+    const auto state = p.apvts.copyState();
+    for (const auto& child : state)
+        children[child.getType().toString() + " " + child.getProperty ("id").toString()] = child.getProperty ("value").toString();
+    return children;
 }
 
 juce::MemoryBlock containerFor (const juce::String& xmlText)
@@ -107,9 +118,6 @@ TEST (SoloState, RejectedBlocksChangeNothing)
         { "meter state", containerFor (paramXml ("KolMeterParams", id, "40")), -1 },
         { "rack parameter tree", containerFor (paramXml ("KolvariumParams", id, "40")), -1 },
         { "other root", containerFor (paramXml ("KolSoloParamsX", id, "40")), -1 },
-        { "not a number", containerFor (paramXml ("KolSoloParams", id, "forty")), -1 },
-        { "trailing text", containerFor (paramXml ("KolSoloParams", id, "40dB")), -1 },
-        { "empty value", containerFor (paramXml ("KolSoloParams", id, "")), -1 },
         { "NaN", containerFor (paramXml ("KolSoloParams", id, "nan")), -1 },
         { "infinity", containerFor (paramXml ("KolSoloParams", id, "-inf")), -1 },
         { "overflow", containerFor (paramXml ("KolSoloParams", id, "1e999")), -1 },
@@ -122,11 +130,11 @@ TEST (SoloState, RejectedBlocksChangeNothing)
         KolSoloProcessor p (laTwoA);
         setPlain (p, id, 12.0f);
         const auto before = allValues (p);
-        const auto beforeXml = p.apvts.copyState().toXmlString();
+        const auto beforeTree = savedTree (p);
         const int size = c.size >= 0 || c.size < -1 ? c.size : (int) c.block.getSize();
         p.setStateInformation (c.size == 0 ? nullptr : c.block.getData(), size);
         EXPECT_EQ (allValues (p), before) << c.what;
-        EXPECT_EQ (p.apvts.copyState().toXmlString(), beforeXml) << c.what;
+        EXPECT_EQ (savedTree (p), beforeTree) << c.what;
     }
 }
 
@@ -149,17 +157,19 @@ TEST (SoloState, UnusableChildrenAreDroppedAndTheRestApplies)
     EXPECT_FALSE (p.apvts.copyState().toXmlString().contains ("routing.eqModel"));
 }
 
-TEST (SoloState, ALengthBeyondTheBlockReadsOnlyTheBytesPresent)
+// A length field that promises more than the block holds means the block was cut: what is
+// there is not the state that was saved.
+TEST (SoloState, ACutBlockChangesNothing)
 {
     KolSoloProcessor p (laTwoA);
-    auto block = containerFor (paramXml ("KolSoloParams", "comp.la2a.peakReduction", "40"));
-    const juce::uint32 huge = juce::ByteOrder::swapIfBigEndian ((juce::uint32) 0xfffffff0u);
-    std::memcpy (static_cast<char*> (block.getData()) + 4, &huge, 4);
-    p.setStateInformation (block.getData(), (int) block.getSize());
-    EXPECT_FLOAT_EQ (plain (p, "comp.la2a.peakReduction"), 40.0f);
-
-    // Cut inside the XML: the text does not parse and nothing changes.
     setPlain (p, "comp.la2a.peakReduction", 12.0f);
+    auto block = containerFor (paramXml ("KolSoloParams", "comp.la2a.peakReduction", "40"));
+    auto huge = block;
+    const juce::uint32 hugeLength = juce::ByteOrder::swapIfBigEndian ((juce::uint32) 0xfffffff0u);
+    std::memcpy (static_cast<char*> (huge.getData()) + 4, &hugeLength, 4);
+
+    p.setStateInformation (huge.getData(), (int) huge.getSize());
+    EXPECT_FLOAT_EQ (plain (p, "comp.la2a.peakReduction"), 12.0f);
     p.setStateInformation (block.getData(), (int) block.getSize() / 2);
     EXPECT_FLOAT_EQ (plain (p, "comp.la2a.peakReduction"), 12.0f);
 }

@@ -7,20 +7,21 @@ namespace kol::solo
 {
 juce::Rectangle<int> editorOpeningBounds (float aspect)
 {
-    if (! (aspect > 0.0f))
+    if (!(aspect > 0.0f))
         aspect = 1.0f;
 
     // Wide devices open at most 1400 wide, tall ones at least 300 wide; single precision and
     // truncation give the sizes the faceplates were drawn for.
-    const int width = aspect >= 1.0f ? juce::jmin ((int) (aspect * 700.0f), 1400)
-                                     : juce::jmax ((int) (aspect * 760.0f), 300);
-    const int height = (int) ((float) width / aspect);
+    const int width
+        = aspect >= 1.0f ? juce::jmin ((int)(aspect * 700.0f), 1400) : juce::jmax ((int)(aspect * 760.0f), 300);
+    const int height = (int)((float)width / aspect);
     return { width, height };
 }
 } // namespace kol::solo
 
 KolSoloEditor::KolSoloEditor (KolSoloProcessor& owner)
-    : juce::AudioProcessorEditor (owner), soloProcessor (owner)
+    : juce::AudioProcessorEditor (owner)
+    , soloProcessor (owner)
 {
     const auto bounds = kol::solo::editorOpeningBounds (kol::solo::device (owner.deviceIndex).aspect);
     setSize (bounds.getWidth(), bounds.getHeight());
@@ -36,4 +37,4 @@ void KolSoloEditor::paint (juce::Graphics& g)
     g.drawFittedText (soloProcessor.name, getLocalBounds().reduced (8), juce::Justification::centred, 3);
 }
 
-void KolSoloEditor::resized() {}
+void KolSoloEditor::resized() { }

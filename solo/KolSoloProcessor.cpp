@@ -28,12 +28,12 @@ KolSoloProcessor::KolSoloProcessor (int index)
 }
 
 KolSoloProcessor::KolSoloProcessor (int index, std::vector<std::unique_ptr<kol::Module>> modulesToRun)
-    : KolProcessor (stereoBuses()),
-      deviceIndex (index),
-      name (kol::solo::device (index).name),
-      apvts (*this, nullptr, "KolSoloParams",
-             kol::createParameterLayoutFor (kol::solo::layoutPrefixesOf (kol::solo::device (index)))),
-      modules (std::move (modulesToRun))
+    : KolProcessor (stereoBuses())
+    , deviceIndex (index)
+    , name (kol::solo::device (index).name)
+    , apvts (*this, nullptr, "KolSoloParams",
+          kol::createParameterLayoutFor (kol::solo::layoutPrefixesOf (kol::solo::device (index))))
+    , modules (std::move (modulesToRun))
 {
     context.sampleRate = 44100.0;
 
@@ -47,7 +47,10 @@ KolSoloProcessor::KolSoloProcessor (int index, std::vector<std::unique_ptr<kol::
 
 KolSoloProcessor::~KolSoloProcessor() = default;
 
-const juce::String KolSoloProcessor::getName() const { return name; }
+const juce::String KolSoloProcessor::getName() const
+{
+    return name;
+}
 
 void KolSoloProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
@@ -66,7 +69,7 @@ void KolSoloProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamp
     setLatencySamples (latency);
 }
 
-void KolSoloProcessor::releaseResources() {}
+void KolSoloProcessor::releaseResources() { }
 
 void KolSoloProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
@@ -131,7 +134,7 @@ void KolSoloProcessor::updateMeters (const juce::AudioBuffer<float>& buffer, flo
 {
     float peak = buffer.getMagnitude (0, buffer.getNumSamples());
     // A non-finite sample must not freeze the meter for the rest of the session.
-    if (! std::isfinite (peak))
+    if (!std::isfinite (peak))
         peak = 0.0f;
 
     const float decayed = outLevel.load (std::memory_order_relaxed) * outLevelDecayPerBlock;
@@ -145,18 +148,42 @@ void KolSoloProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, j
     bypassDelay.process (buffer, getLatencySamples(), false);
 }
 
-double KolSoloProcessor::getTailLengthSeconds() const { return 2.0; }
-bool KolSoloProcessor::acceptsMidi() const { return false; }
-bool KolSoloProcessor::producesMidi() const { return false; }
+double KolSoloProcessor::getTailLengthSeconds() const
+{
+    return 2.0;
+}
+bool KolSoloProcessor::acceptsMidi() const
+{
+    return false;
+}
+bool KolSoloProcessor::producesMidi() const
+{
+    return false;
+}
 
-juce::AudioProcessorEditor* KolSoloProcessor::createEditor() { return new KolSoloEditor (*this); }
-bool KolSoloProcessor::hasEditor() const { return true; }
+juce::AudioProcessorEditor* KolSoloProcessor::createEditor()
+{
+    return new KolSoloEditor (*this);
+}
+bool KolSoloProcessor::hasEditor() const
+{
+    return true;
+}
 
-int KolSoloProcessor::getNumPrograms() { return 1; }
-int KolSoloProcessor::getCurrentProgram() { return 0; }
-void KolSoloProcessor::setCurrentProgram (int) {}
-const juce::String KolSoloProcessor::getProgramName (int) { return {}; }
-void KolSoloProcessor::changeProgramName (int, const juce::String&) {}
+int KolSoloProcessor::getNumPrograms()
+{
+    return 1;
+}
+int KolSoloProcessor::getCurrentProgram()
+{
+    return 0;
+}
+void KolSoloProcessor::setCurrentProgram (int) { }
+const juce::String KolSoloProcessor::getProgramName (int)
+{
+    return {};
+}
+void KolSoloProcessor::changeProgramName (int, const juce::String&) { }
 
 void KolSoloProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
@@ -181,7 +208,10 @@ bool KolSoloProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
     return layouts.getMainInputChannelSet() == stereo && layouts.getMainOutputChannelSet() == stereo;
 }
 
-juce::AudioProcessorValueTreeState& KolSoloProcessor::apvtsRef() { return apvts; }
+juce::AudioProcessorValueTreeState& KolSoloProcessor::apvtsRef()
+{
+    return apvts;
+}
 
 void KolSoloProcessor::applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst)
 {

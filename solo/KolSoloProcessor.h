@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/BypassDelay.h"
 #include "core/KolProcessor.h"
 #include "core/Module.h"
-#include "core/BypassDelay.h"
 
 #include <atomic>
 #include <memory>
@@ -69,12 +69,12 @@ public:
     /** The record handed to every module (sample rate as last prepared). */
     const kol::ProcessContext& processContext() const { return context; }
 
-    const int deviceIndex;                      ///< row of the device table, as constructed
-    const juce::String name;                    ///< the row's device name
-    juce::AudioProcessorValueTreeState apvts;   ///< parameters and saved state ("KolSoloParams")
-    std::atomic<float> outLevel { 0.0f };       ///< linear output peak, decaying by 0.92 per block
-    std::atomic<float> grLevel { 0.0f };        ///< largest module gain reduction of the last block (dB)
-    std::atomic<bool> playing { true };         ///< the host transport's playing flag as last reported
+    const int deviceIndex; ///< row of the device table, as constructed
+    const juce::String name; ///< the row's device name
+    juce::AudioProcessorValueTreeState apvts; ///< parameters and saved state ("KolSoloParams")
+    std::atomic<float> outLevel { 0.0f }; ///< linear output peak, decaying by 0.92 per block
+    std::atomic<float> grLevel { 0.0f }; ///< largest module gain reduction of the last block (dB)
+    std::atomic<bool> playing { true }; ///< the host transport's playing flag as last reported
 
 private:
     static BusesProperties stereoBuses();
@@ -84,8 +84,8 @@ private:
 
     std::vector<std::unique_ptr<kol::Module>> modules;
     kol::ProcessContext context;
-    int preparedBlockSize = 0;              // 0 until prepared: modules never see audio before
-    juce::AudioBuffer<float> piece;         // refers into the host buffer, never owns samples
+    int preparedBlockSize = 0; // 0 until prepared: modules never see audio before
+    juce::AudioBuffer<float> piece; // refers into the host buffer, never owns samples
     kol::BypassDelay bypassDelay;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KolSoloProcessor)

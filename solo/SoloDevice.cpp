@@ -46,30 +46,30 @@ const std::vector<ModuleSpec>& specTable (int index)
 {
     using S = ChainStage;
     static const std::vector<ModuleSpec> table[numDevices] = {
-        { { S::preamp, 0 }, { S::eq, 2 } },                  // Neve 1073
-        { { S::preamp, 1 } },                                // API 312
-        { { S::eq, 1 } },                                    // API 550A
-        { { S::eq, 3 } },                                    // Trident A-Range
-        { { S::preamp, 3 }, { S::eq, 4 }, { S::comp, 7 } },  // SSL 9000 J
-        { { S::eq, 5 } },                                    // Neve 1081
-        { { S::eq, 7 } },                                    // Studer 017
-        { { S::eq, 0 } },                                    // Pultec EQP-1A
-        { { S::comp, 0 } },                                  // SSL 4000 G
-        { { S::comp, 1 } },                                  // Neve 2254
-        { { S::comp, 3 } },                                  // Neve 33609
-        { { S::comp, 4 } },                                  // Fairchild 670
-        { { S::comp, 5 } },                                  // LA-2A
-        { { S::comp, 6 } },                                  // UREI 1176LN
-        { { S::tape, 0 } },                                  // Studer A80
-        { { S::tape, 2 } },                                  // Ampex ATR-102
-        { { S::exciter, 0 } },                               // Aphex 204
-        { { S::limiter, 1 } },                               // Neve 2264A
-        { { S::limiter, 2 } },                               // Altec 436C
-        { { S::limiter, 3 } },                               // dbx 160
-        { { S::limiter, 4 } },                               // dbx 160X
-        { { S::limiter, 5 } },                               // Pye 4060
-        { { S::filter, 4 } },                                // Pultec HLF-3C: step-filter row "hlf3c"
-        { { S::filter, 5 } },                                // UREI 565
+        { { S::preamp, 0 }, { S::eq, 2 } }, // Neve 1073
+        { { S::preamp, 1 } }, // API 312
+        { { S::eq, 1 } }, // API 550A
+        { { S::eq, 3 } }, // Trident A-Range
+        { { S::preamp, 3 }, { S::eq, 4 }, { S::comp, 7 } }, // SSL 9000 J
+        { { S::eq, 5 } }, // Neve 1081
+        { { S::eq, 7 } }, // Studer 017
+        { { S::eq, 0 } }, // Pultec EQP-1A
+        { { S::comp, 0 } }, // SSL 4000 G
+        { { S::comp, 1 } }, // Neve 2254
+        { { S::comp, 3 } }, // Neve 33609
+        { { S::comp, 4 } }, // Fairchild 670
+        { { S::comp, 5 } }, // LA-2A
+        { { S::comp, 6 } }, // UREI 1176LN
+        { { S::tape, 0 } }, // Studer A80
+        { { S::tape, 2 } }, // Ampex ATR-102
+        { { S::exciter, 0 } }, // Aphex 204
+        { { S::limiter, 1 } }, // Neve 2264A
+        { { S::limiter, 2 } }, // Altec 436C
+        { { S::limiter, 3 } }, // dbx 160
+        { { S::limiter, 4 } }, // dbx 160X
+        { { S::limiter, 5 } }, // Pye 4060
+        { { S::filter, 4 } }, // Pultec HLF-3C: step-filter row "hlf3c"
+        { { S::filter, 5 } }, // UREI 565
     };
     return table[clampedIndex (index)];
 }

@@ -11,11 +11,11 @@ namespace kol::solo
 /** One solo device: everything that differs between the twenty-four solo plug-ins. */
 struct DeviceInfo
 {
-    const char* name;           ///< device name without the plug-in prefix ("Neve 1073")
-    const char* code;           ///< "Kz01" .. "Kz24"; informative only (the plug-in code is "Kz" + index)
+    const char* name; ///< device name without the plug-in prefix ("Neve 1073")
+    const char* code; ///< "Kz01" .. "Kz24"; informative only (the plug-in code is "Kz" + index)
     const char* layoutPrefixes; ///< parameter-ID prefixes, comma-separated, no spaces
-    float aspect;               ///< editor width / height
-    int panelCount;             ///< panels side by side in the editor
+    float aspect; ///< editor width / height
+    int panelCount; ///< panels side by side in the editor
 };
 
 /** Number of rows in the device table. */
@@ -31,7 +31,7 @@ juce::StringArray layoutPrefixesOf (const DeviceInfo& row);
 struct ModuleSpec
 {
     ChainStage stage; ///< the module family
-    int model;        ///< index of the family's "routing.*Model" choice
+    int model; ///< index of the family's "routing.*Model" choice
 };
 
 /** The modules of the device at the (clamped) index, in processing order. */

@@ -10,7 +10,7 @@ namespace kol::solo
 std::optional<juce::ValueTree> restorableState (juce::XmlElement& root, juce::AudioProcessorValueTreeState& tree)
 {
     const auto type = tree.state.getType().toString();
-    if (! root.getTagName().equalsIgnoreCase (type))
+    if (!root.getTagName().equalsIgnoreCase (type))
         return std::nullopt;
 
     // Walk from the end so that the last child for an ID is the one kept, as the framework
@@ -22,8 +22,8 @@ std::optional<juce::ValueTree> restorableState (juce::XmlElement& root, juce::Au
         auto* child = root.getChildElement (i);
         const auto id = child->getStringAttribute ("id");
         const bool usable = child->hasTagName ("PARAM") && tree.getParameter (id) != nullptr
-                            && child->hasAttribute ("value") && kept.insert (id).second;
-        if (! usable)
+            && child->hasAttribute ("value") && kept.insert (id).second;
+        if (!usable)
             root.removeChildElement (child, true);
     }
     if (kept.empty())

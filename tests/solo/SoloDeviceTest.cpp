@@ -1,7 +1,7 @@
+#include "solo/SoloDevice.h"
 #include "core/ParameterRegistry.h"
 #include "solo/KolSoloEditor.h"
 #include "solo/KolSoloProcessor.h"
-#include "solo/SoloDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ const std::vector<ExpectedDevice>& expectedDevices()
         { "API 312", { { S::preamp, 1 } }, { "preamp.api312" } },
         { "API 550A", { { S::eq, 1 } }, { "eq.api550a" } },
         { "Trident A-Range", { { S::eq, 3 } }, { "eq.arange" } },
-        { "SSL 9000 J", { { S::preamp, 3 }, { S::eq, 4 }, { S::comp, 7 } }, { "preamp.ssl9kj", "eq.ssl9kj", "comp.ssl9kj" } },
+        { "SSL 9000 J", { { S::preamp, 3 }, { S::eq, 4 }, { S::comp, 7 } },
+            { "preamp.ssl9kj", "eq.ssl9kj", "comp.ssl9kj" } },
         { "Neve 1081", { { S::eq, 5 } }, { "eq.neve1081" } },
         { "Studer 017", { { S::eq, 7 } }, { "eq.studer017" } },
         { "Pultec EQP-1A", { { S::eq, 0 } }, { "eq.pultec" } },
@@ -66,11 +67,11 @@ TEST (SoloDevice, IndexIsClampedIntoTheTable)
 
 TEST (SoloDevice, RowsNamesCodesAndSpecialValues)
 {
-    ASSERT_EQ ((int) expectedDevices().size(), kol::solo::numDevices);
+    ASSERT_EQ ((int)expectedDevices().size(), kol::solo::numDevices);
     for (int i = 0; i < kol::solo::numDevices; ++i)
     {
         const auto& row = kol::solo::device (i);
-        EXPECT_STREQ (row.name, expectedDevices()[(size_t) i].name) << i;
+        EXPECT_STREQ (row.name, expectedDevices()[(size_t)i].name) << i;
         EXPECT_EQ (juce::String (row.code), "Kz" + juce::String (i + 1).paddedLeft ('0', 2)) << i;
         EXPECT_FALSE (juce::String (row.layoutPrefixes).containsChar (' ')) << i;
         EXPECT_EQ (row.panelCount, i == 4 ? 3 : 1) << i;
@@ -84,7 +85,7 @@ TEST (SoloDevice, ModuleListPerIndex)
 {
     for (int i = 0; i < kol::solo::numDevices; ++i)
     {
-        const auto& expected = expectedDevices()[(size_t) i];
+        const auto& expected = expectedDevices()[(size_t)i];
         const auto& specs = kol::solo::moduleSpecs (i);
         ASSERT_EQ (specs.size(), expected.modules.size()) << expected.name;
         for (size_t m = 0; m < specs.size(); ++m)
@@ -108,7 +109,7 @@ TEST (SoloDevice, ModuleListPerIndex)
             ++next;
         }
         EXPECT_EQ (kol::solo::layoutPrefixesOf (kol::solo::device (i)),
-                   juce::StringArray (expected.modelIds.data(), (int) expected.modelIds.size()))
+            juce::StringArray (expected.modelIds.data(), (int)expected.modelIds.size()))
             << expected.name;
     }
 }
@@ -198,10 +199,20 @@ TEST (SoloDevice, OnlyDynamicsMeterAndOnlyTapesAndTheExciterDelay)
 
 TEST (SoloDevice, EditorOpeningSizes)
 {
-    struct Case { int index; int width; int height; };
+    struct Case
+    {
+        int index;
+        int width;
+        int height;
+    };
     const Case cases[] = {
-        { 0, 300, 1369 }, { 1, 300, 1050 }, { 4, 694, 759 }, { 7, 1400, 386 },
-        { 9, 700, 700 }, { 21, 380, 760 }, { 16, 1400, 128 },
+        { 0, 300, 1369 },
+        { 1, 300, 1050 },
+        { 4, 694, 759 },
+        { 7, 1400, 386 },
+        { 9, 700, 700 },
+        { 21, 380, 760 },
+        { 16, 1400, 128 },
     };
     for (const auto& c : cases)
     {

@@ -76,7 +76,12 @@ TEST (SoloProcessor, OnlyStereoInAndOutIsAccepted)
 {
     KolSoloProcessor processor (0);
     using Set = juce::AudioChannelSet;
-    struct Case { Set in; Set out; bool accepted; };
+    struct Case
+    {
+        Set in;
+        Set out;
+        bool accepted;
+    };
     const Case cases[] = {
         { Set::stereo(), Set::stereo(), true },
         { Set::mono(), Set::stereo(), false },
@@ -104,8 +109,11 @@ TEST (SoloProcessor, PrepareReachesEveryModuleAndReportsSummedLatencyOnce)
     struct LatencyListener : juce::AudioProcessorListener
     {
         int changes = 0;
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& d) override { changes += d.latencyChanged ? 1 : 0; }
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& d) override
+        {
+            changes += d.latencyChanged ? 1 : 0;
+        }
     } listener;
     rig.processor->addListener (&listener);
 
@@ -196,7 +204,7 @@ TEST (SoloProcessor, LongHostBlocksRunInPiecesNoLongerThanPrepared)
 {
     StandInRig rig (2);
     int counter = 0;
-    rig.modules[0]->operation = [&counter] (float) { return (float) counter++; };
+    rig.modules[0]->operation = [&counter] (float) { return (float)counter++; };
     rig.modules[0]->channelsTouched = 1;
     rig.processor->prepareToPlay (48000.0, 100);
 
@@ -212,7 +220,7 @@ TEST (SoloProcessor, LongHostBlocksRunInPiecesNoLongerThanPrepared)
     }
     // The pieces are consecutive: the first channel carries 0, 1, 2, ... over the whole block.
     for (int i = 0; i < n; ++i)
-        ASSERT_EQ (buffer.getSample (0, i), (float) i) << i;
+        ASSERT_EQ (buffer.getSample (0, i), (float)i) << i;
     EXPECT_EQ (rig.processor->processContext().numSamples, n);
 }
 
@@ -242,7 +250,7 @@ struct FixedPlayHead : juce::AudioPlayHead
     bool isPlaying = false;
     juce::Optional<PositionInfo> getPosition() const override
     {
-        if (! supplies)
+        if (!supplies)
             return {};
         PositionInfo info;
         info.setIsPlaying (isPlaying);
@@ -295,7 +303,7 @@ TEST (SoloProcessor, HostBypassDelaysTheAudioByTheReportedLatency)
         }
         for (int i = 0; i < 600; ++i)
         {
-            ASSERT_EQ (all.getSample (0, i), i < 43 ? 0.0f : input[(size_t) i - 43]) << blockSize << " " << i;
+            ASSERT_EQ (all.getSample (0, i), i < 43 ? 0.0f : input[(size_t)i - 43]) << blockSize << " " << i;
             ASSERT_EQ (all.getSample (1, i), i == 43 ? 1.0f : 0.0f) << blockSize << " " << i;
         }
         for (auto* m : rig.modules)
@@ -317,7 +325,8 @@ TEST (SoloProcessor, HostBypassWithoutLatencyIsBitExact)
 // meters: the audio thread never touches the heap, on long blocks and in bypass either.
 TEST (SoloProcessor, NoAllocationOnTheAudioThread)
 {
-    auto exercise = [] (KolSoloProcessor& processor, const juce::String& what) {
+    auto exercise = [] (KolSoloProcessor& processor, const juce::String& what)
+    {
         processor.prepareToPlay (48000.0, 256);
         FixedPlayHead head;
         processor.setPlayHead (&head);

@@ -38,7 +38,8 @@ std::map<juce::String, juce::String> savedTree (KolSoloProcessor& p)
     std::map<juce::String, juce::String> children;
     const auto state = p.apvts.copyState();
     for (const auto& child : state)
-        children[child.getType().toString() + " " + child.getProperty ("id").toString()] = child.getProperty ("value").toString();
+        children[child.getType().toString() + " " + child.getProperty ("id").toString()]
+            = child.getProperty ("value").toString();
     return children;
 }
 
@@ -46,8 +47,8 @@ juce::MemoryBlock containerFor (const juce::String& xmlText)
 {
     juce::MemoryBlock block;
     const auto utf8 = xmlText.toRawUTF8();
-    const auto length = (juce::uint32) std::strlen (utf8);
-    const juce::uint32 magic = juce::ByteOrder::swapIfBigEndian ((juce::uint32) 0x21324356);
+    const auto length = (juce::uint32)std::strlen (utf8);
+    const juce::uint32 magic = juce::ByteOrder::swapIfBigEndian ((juce::uint32)0x21324356);
     const juce::uint32 lengthLe = juce::ByteOrder::swapIfBigEndian (length);
     block.append (&magic, 4);
     block.append (&lengthLe, 4);
@@ -58,8 +59,8 @@ juce::MemoryBlock containerFor (const juce::String& xmlText)
 
 juce::String paramXml (const char* root, const char* id, const char* value)
 {
-    return juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <") + root + "><PARAM id=\"" + id
-           + "\" value=\"" + value + "\"/></" + root + ">";
+    return juce::String ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <") + root + "><PARAM id=\"" + id + "\" value=\""
+        + value + "\"/></" + root + ">";
 }
 
 TEST (SoloState, RoundTripRestoresEveryValue)
@@ -74,14 +75,14 @@ TEST (SoloState, RoundTripRestoresEveryValue)
     ASSERT_GT (saved.getSize(), 9u);
     const auto* bytes = static_cast<const char*> (saved.getData());
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes), 0x21324356u);
-    EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes + 4), (juce::uint32) saved.getSize() - 9);
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (bytes + 4), (juce::uint32)saved.getSize() - 9);
     EXPECT_EQ (bytes[saved.getSize() - 1], 0);
-    const auto text = juce::String::fromUTF8 (bytes + 8, (int) saved.getSize() - 9);
+    const auto text = juce::String::fromUTF8 (bytes + 8, (int)saved.getSize() - 9);
     EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <KolSoloParams"));
     EXPECT_FALSE (text.containsChar ('\n'));
 
     KolSoloProcessor target (laTwoA);
-    target.setStateInformation (saved.getData(), (int) saved.getSize());
+    target.setStateInformation (saved.getData(), (int)saved.getSize());
     EXPECT_EQ (allValues (target), allValues (source));
     EXPECT_FLOAT_EQ (plain (target, "comp.la2a.peakReduction"), 63.0f);
 }
@@ -90,7 +91,7 @@ TEST (SoloState, RootTagInOtherLetterCaseRestoresAndKeepsTheTreeType)
 {
     KolSoloProcessor p (laTwoA);
     const auto block = containerFor (paramXml ("kolsoloPARAMS", "comp.la2a.peakReduction", "40"));
-    p.setStateInformation (block.getData(), (int) block.getSize());
+    p.setStateInformation (block.getData(), (int)block.getSize());
     EXPECT_FLOAT_EQ (plain (p, "comp.la2a.peakReduction"), 40.0f);
     EXPECT_EQ (p.apvts.state.getType().toString(), "KolSoloParams");
 }
@@ -106,7 +107,12 @@ TEST (SoloState, RejectedBlocksChangeNothing)
     auto zeroLength = good;
     std::memset (static_cast<char*> (zeroLength.getData()) + 4, 0, 4);
 
-    struct Case { const char* what; juce::MemoryBlock block; int size; };
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock block;
+        int size;
+    };
     std::vector<Case> cases = {
         { "eight bytes", good, 8 },
         { "empty", good, 0 },
@@ -122,7 +128,9 @@ TEST (SoloState, RejectedBlocksChangeNothing)
         { "infinity", containerFor (paramXml ("KolSoloParams", id, "-inf")), -1 },
         { "overflow", containerFor (paramXml ("KolSoloParams", id, "1e999")), -1 },
         { "other device's parameter", containerFor (paramXml ("KolSoloParams", "eq.neve1073.midGainDb", "4")), -1 },
-        { "other tag", containerFor ("<KolSoloParams><PARAMETER id=\"comp.la2a.peakReduction\" value=\"40\"/></KolSoloParams>"), -1 },
+        { "other tag",
+            containerFor ("<KolSoloParams><PARAMETER id=\"comp.la2a.peakReduction\" value=\"40\"/></KolSoloParams>"),
+            -1 },
     };
 
     for (auto& c : cases)
@@ -131,7 +139,7 @@ TEST (SoloState, RejectedBlocksChangeNothing)
         setPlain (p, id, 12.0f);
         const auto before = allValues (p);
         const auto beforeTree = savedTree (p);
-        const int size = c.size >= 0 || c.size < -1 ? c.size : (int) c.block.getSize();
+        const int size = c.size >= 0 || c.size < -1 ? c.size : (int)c.block.getSize();
         p.setStateInformation (c.size == 0 ? nullptr : c.block.getData(), size);
         EXPECT_EQ (allValues (p), before) << c.what;
         EXPECT_EQ (savedTree (p), beforeTree) << c.what;
@@ -150,7 +158,7 @@ TEST (SoloState, UnusableChildrenAreDroppedAndTheRestApplies)
                              "</KolSoloParams>";
     const auto before = plain (p, "comp.la2a.peakReduction");
     const auto block = containerFor (xml);
-    p.setStateInformation (block.getData(), (int) block.getSize());
+    p.setStateInformation (block.getData(), (int)block.getSize());
     EXPECT_EQ (plain (p, "comp.la2a.peakReduction"), before);
     EXPECT_FLOAT_EQ (plain (p, "comp.la2a.gainDb"), 20.0f);
     EXPECT_EQ (p.apvts.getParameter ("routing.eqModel"), nullptr);
@@ -165,12 +173,12 @@ TEST (SoloState, ACutBlockChangesNothing)
     setPlain (p, "comp.la2a.peakReduction", 12.0f);
     auto block = containerFor (paramXml ("KolSoloParams", "comp.la2a.peakReduction", "40"));
     auto huge = block;
-    const juce::uint32 hugeLength = juce::ByteOrder::swapIfBigEndian ((juce::uint32) 0xfffffff0u);
+    const juce::uint32 hugeLength = juce::ByteOrder::swapIfBigEndian ((juce::uint32)0xfffffff0u);
     std::memcpy (static_cast<char*> (huge.getData()) + 4, &hugeLength, 4);
 
-    p.setStateInformation (huge.getData(), (int) huge.getSize());
+    p.setStateInformation (huge.getData(), (int)huge.getSize());
     EXPECT_FLOAT_EQ (plain (p, "comp.la2a.peakReduction"), 12.0f);
-    p.setStateInformation (block.getData(), (int) block.getSize() / 2);
+    p.setStateInformation (block.getData(), (int)block.getSize() / 2);
     EXPECT_FLOAT_EQ (plain (p, "comp.la2a.peakReduction"), 12.0f);
 }
 
@@ -179,7 +187,7 @@ TEST (SoloState, ValuesOutsideTheRangeAreClamped)
     KolSoloProcessor p (laTwoA);
     auto* param = p.apvts.getParameter ("comp.la2a.peakReduction");
     const auto block = containerFor (paramXml ("KolSoloParams", "comp.la2a.peakReduction", "1e9"));
-    p.setStateInformation (block.getData(), (int) block.getSize());
+    p.setStateInformation (block.getData(), (int)block.getSize());
     EXPECT_FLOAT_EQ (plain (p, "comp.la2a.peakReduction"), param->getNormalisableRange().end);
 }
 
@@ -187,7 +195,7 @@ TEST (SoloState, Dbx160RestoresTheDbx160xRowsItPublishes)
 {
     KolSoloProcessor p (dbx160);
     const auto block = containerFor (paramXml ("KolSoloParams", "limiter.dbx160x.threshold", "-20"));
-    p.setStateInformation (block.getData(), (int) block.getSize());
+    p.setStateInformation (block.getData(), (int)block.getSize());
     EXPECT_FLOAT_EQ (plain (p, "limiter.dbx160x.threshold"), -20.0f);
 }
 
@@ -201,7 +209,7 @@ TEST (SoloEntries, AppliesOwnParametersInOrderAndSkipsTheRest)
     {
         int notified = 0;
         void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++notified; }
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override { }
     } listener;
     p.addListener (&listener);
 
@@ -209,14 +217,11 @@ TEST (SoloEntries, AppliesOwnParametersInOrderAndSkipsTheRest)
     EXPECT_EQ (allValues (p), defaults);
     EXPECT_EQ (listener.notified, 0);
 
-    p.applyEntries ({ { "routing.eqModel", 3.0f },
-                      { "comp.la2a.peakReduction", 30.0f },
-                      { "eq.neve1073.midGainDb", 5.0f },
-                      { "comp.la2a.gainDb", 7.0f },
-                      { "comp.la2a.peakReduction", 55.0f },
-                      { nullptr, 1.0f },
-                      { "comp.la2a.gainDb", std::numeric_limits<float>::quiet_NaN() } },
-                    false);
+    p.applyEntries (
+        { { "routing.eqModel", 3.0f }, { "comp.la2a.peakReduction", 30.0f }, { "eq.neve1073.midGainDb", 5.0f },
+            { "comp.la2a.gainDb", 7.0f }, { "comp.la2a.peakReduction", 55.0f }, { nullptr, 1.0f },
+            { "comp.la2a.gainDb", std::numeric_limits<float>::quiet_NaN() } },
+        false);
     EXPECT_FLOAT_EQ (plain (p, "comp.la2a.peakReduction"), 55.0f);
     EXPECT_FLOAT_EQ (plain (p, "comp.la2a.gainDb"), 7.0f);
     EXPECT_EQ (listener.notified, 3);
@@ -229,7 +234,7 @@ TEST (SoloEntries, AppliesOwnParametersInOrderAndSkipsTheRest)
     const auto& params = p.getParameters();
     for (int i = 0; i < params.size(); ++i)
         if (dynamic_cast<juce::RangedAudioParameter*> (params[i])->getParameterID() == "comp.la2a.gainDb")
-            expected[(size_t) i] = params[i]->getValue();
+            expected[(size_t)i] = params[i]->getValue();
     EXPECT_EQ (allValues (p), expected);
     EXPECT_FLOAT_EQ (plain (p, "comp.la2a.gainDb"), 3.0f);
     p.removeListener (&listener);

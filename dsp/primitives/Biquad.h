@@ -58,8 +58,16 @@ struct Biquad
     /** Clears the memories; coefficients stay. */
     void reset() noexcept { x1 = x2 = y1 = y2 = 0.0; }
 
-    /** True when a non-finite value has reached the memories. */
-    bool stateIsBroken() const noexcept { return ! std::isfinite (y1 + y2 + x1 + x2); }
+    /** True when a non-finite value has reached the memories, or the output has run away
+        beyond anything a signal reaches (+60 dBFS): a section whose coefficients a host
+        jumps around every few samples near Nyquist can pump itself up without bound. */
+    bool stateIsBroken() const noexcept
+    {
+        return ! (std::abs (y1) + std::abs (y2) < runawayLimit) || ! std::isfinite (x1 + x2);
+    }
+
+    /** Output magnitude above which the memories count as broken. */
+    static constexpr double runawayLimit = 1.0e3;
 
 private:
     void passUnity() noexcept;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <limits>
 
 namespace
@@ -186,6 +188,30 @@ TEST (Biquad, BrokenStateIsDetected)
     EXPECT_TRUE (bq.stateIsBroken());
     bq.reset();
     EXPECT_FALSE (bq.stateIsBroken());
+
+    // A section that has pumped itself up far beyond any signal counts as broken too.
+    bq.y1 = 0.6 * kol::Biquad::runawayLimit;
+    EXPECT_FALSE (bq.stateIsBroken());
+    bq.y2 = -0.6 * kol::Biquad::runawayLimit;
+    EXPECT_TRUE (bq.stateIsBroken());
+}
+
+TEST (Biquad, BellsJumpedAroundEverySampleNearNyquistStayBounded)
+{
+    // A host automating a high-Q boost with a new value on every sample at 22.05 kHz: the
+    // time-varying section can run away; the modules reset a section that does.
+    std::mt19937 random (4);
+    std::uniform_real_distribution<double> frequency (2000.0, 20000.0), gain (-16.0, 16.0);
+    kol::Biquad bq;
+    float peak = 0.0f;
+    for (int i = 0; i < 200000; ++i)
+    {
+        bq.peaking (22050.0, frequency (random), 4.0, gain (random));
+        peak = std::max (peak, std::abs (bq.process (i % 2 == 0 ? 0.9f : -0.9f)));
+        if (bq.stateIsBroken())
+            bq.reset();
+    }
+    EXPECT_LT (peak, 1.0e5f);
 }
 
 } // namespace

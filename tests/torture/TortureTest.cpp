@@ -124,6 +124,34 @@ TEST_P (Tortured, RatesBlockSizesAndLongBlocks)
         }
 }
 
+TEST_P (Tortured, MonoInputWhereTheLayoutAllowsIt)
+{
+    auto p = load();
+    ASSERT_NE (p, nullptr);
+    auto layout = p->getBusesLayout();
+    layout.inputBuses.getReference (0) = juce::AudioChannelSet::mono();
+    if (! p->checkBusesLayoutSupported (layout))
+        GTEST_SKIP() << "stereo input only";
+    ASSERT_TRUE (p->setBusesLayout (layout));
+
+    juce::MidiBuffer midi;
+    std::mt19937 random (17);
+    for (const int block : { 1, 64, 4096 })
+    {
+        p->setRateAndBufferSizeDetails (44100.0, block);
+        p->prepareToPlay (44100.0, block);
+        for (int done = 0; done < 8192; done += block)
+        {
+            juce::AudioBuffer<float> buffer (2, block);
+            fill (buffer, 1, random);
+            randomiseParameters (*p, random, 2);
+            p->processBlock (buffer, midi);
+            ASSERT_LT (peakAbs (buffer), 1.0e4f);
+        }
+        p->releaseResources();
+    }
+}
+
 TEST_P (Tortured, HostileInputRecovers)
 {
     auto p = load();

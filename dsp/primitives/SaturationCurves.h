@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dsp/primitives/BranchFreeTanh.h"
 #include "dsp/primitives/FastTanh.h"
 
 #include <cmath>
@@ -43,29 +42,18 @@ inline float apiCurve (float u, const BiasedTanh& c) noexcept
     return fastTanh ((fastTanh (u * c.drive + c.bias) - c.t0) / c.a * c.b) / c.b;
 }
 
-/** Studer A80 tape curve on two driven samples u (x·input gain·1.75): a faint even term. */
-inline __m128d a80TapeCurve (__m128d u) noexcept
+/** Studer A80 tape curve on the driven sample u (x·input gain·1.75): a faint even term. */
+inline double a80TapeCurve (double u) noexcept
 {
-    const __m128d even = _mm_mul_pd (_mm_mul_pd (_mm_set1_pd (0.003), u), u);
-    return _mm_div_pd (branchFreeTanh (_mm_add_pd (u, even)), _mm_set1_pd (1.75));
+    return fastTanh (u + 0.003 * u * u) / 1.75;
 }
 
-/** Ampex ATR-102 tape curve on two driven samples u (x·input gain·1.1): a soft cubic lift
+/** Ampex ATR-102 tape curve on the driven sample u (x·input gain·1.1): a soft cubic lift
     before a faint even term. */
-inline __m128d atr102TapeCurve (__m128d u) noexcept
+inline double atr102TapeCurve (double u) noexcept
 {
-    const __m128d one = _mm_set1_pd (1.0);
-    const __m128d u2 = _mm_mul_pd (u, u);
-    const __m128d lift = _mm_div_pd (_mm_mul_pd (_mm_mul_pd (_mm_mul_pd (_mm_set1_pd (0.06), u), u), u), _mm_add_pd (one, u2));
-    const __m128d v = _mm_add_pd (u, lift);
-    const __m128d even = _mm_mul_pd (_mm_mul_pd (_mm_set1_pd (0.0015), v), v);
-    return _mm_div_pd (branchFreeTanh (_mm_add_pd (v, even)), _mm_set1_pd (1.1));
+    const double v = u + 0.06 * u * u * u / (1.0 + u * u);
+    return fastTanh (v + 0.0015 * v * v) / 1.1;
 }
-
-/** The A80 curve on one driven sample. */
-inline double a80TapeCurve (double u) noexcept { return _mm_cvtsd_f64 (a80TapeCurve (_mm_set_sd (u))); }
-
-/** The ATR-102 curve on one driven sample. */
-inline double atr102TapeCurve (double u) noexcept { return _mm_cvtsd_f64 (atr102TapeCurve (_mm_set_sd (u))); }
 
 } // namespace kol::saturation

@@ -122,22 +122,16 @@ void TapeMachineModule::saturate (float* const* io, int numChannels, int numSamp
     const double drive = inputGain * machine.curveScale;
     const bool a80 = machine.curve == TapeCurve::a80;
 
-    // Four oversampled samples at a time (the count is a multiple of the factor), two per
-    // vector: the curve has no branch, so both lanes run the same instructions.
     oversampler.process (io, numChannels, numSamples, [drive, a80] (float* const* up, int channelsInUse, int count) {
-        const __m128d gain = _mm_set1_pd (drive);
-        const auto curve = [gain, a80] (__m128 x, bool high) {
-            const __m128d u = _mm_mul_pd (_mm_cvtps_pd (high ? _mm_movehl_ps (x, x) : x), gain);
-            return _mm_cvtpd_ps (a80 ? saturation::a80TapeCurve (u) : saturation::atr102TapeCurve (u));
-        };
         for (int c = 0; c < channelsInUse; ++c)
         {
             float* samples = up[c];
-            for (int i = 0; i + 4 <= count; i += 4)
-            {
-                const __m128 x = _mm_loadu_ps (samples + i);
-                _mm_storeu_ps (samples + i, _mm_movelh_ps (curve (x, false), curve (x, true)));
-            }
+            if (a80)
+                for (int i = 0; i < count; ++i)
+                    samples[i] = static_cast<float> (saturation::a80TapeCurve (double (samples[i]) * drive));
+            else
+                for (int i = 0; i < count; ++i)
+                    samples[i] = static_cast<float> (saturation::atr102TapeCurve (double (samples[i]) * drive));
         }
     });
 }

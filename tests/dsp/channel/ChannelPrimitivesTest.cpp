@@ -3,7 +3,6 @@
 
 #include "ChannelRig.h"
 
-#include "dsp/primitives/BranchFreeTanh.h"
 #include "dsp/primitives/FastTanh.h"
 #include "dsp/primitives/Oversampler4x.h"
 #include "dsp/primitives/ParameterHandle.h"
@@ -38,28 +37,6 @@ TEST (FastTanh, MatchesTheLibraryToFloatPrecision)
     EXPECT_EQ (kol::fastTanh (std::numeric_limits<float>::infinity()), 1.0f);
     EXPECT_EQ (kol::fastTanh (-std::numeric_limits<float>::infinity()), -1.0f);
     EXPECT_TRUE (std::isnan (kol::fastTanh (std::numeric_limits<float>::quiet_NaN())));
-}
-
-TEST (BranchFreeTanh, AgreesWithFastTanhFarBelowFloatRounding)
-{
-    // The tape curves divide by their knee and round to float: an error of a few double ulps
-    // never moves that float.
-    double worst = 0.0;
-    int floatDifferences = 0;
-    for (double x = -45.0; x <= 45.0; x += 0.0000917)
-    {
-        const double fast = kol::fastTanh (x), branchFree = kol::branchFreeTanh (x);
-        worst = std::max (worst, std::abs (branchFree - fast) / std::max (1.0e-300, std::abs (fast)));
-        floatDifferences += float (branchFree / 1.75) != float (fast / 1.75) ? 1 : 0;
-    }
-    EXPECT_LT (worst, 2.0e-15);
-    EXPECT_EQ (floatDifferences, 0);
-
-    EXPECT_EQ (kol::branchFreeTanh (0.0), 0.0);
-    EXPECT_EQ (kol::branchFreeTanh (std::numeric_limits<double>::infinity()), 1.0);
-    EXPECT_EQ (kol::branchFreeTanh (-std::numeric_limits<double>::infinity()), -1.0);
-    EXPECT_EQ (kol::branchFreeTanh (-300.0), -1.0);
-    EXPECT_TRUE (std::isnan (kol::branchFreeTanh (std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST (SubBlocks, CoverTheBlockInPiecesNoLongerThanAsked)

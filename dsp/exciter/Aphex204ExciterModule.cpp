@@ -166,22 +166,19 @@ void Aphex204ExciterModule::runHarmonics (float* const* io, int numChannels, int
     }
 
     const double base = HarmonicGenerator::baseShare (harmonicsPercent);
-    // Both channels advance together so that their independent recursions overlap.
+    // Both channels run in the two lanes of one vector; a single channel runs beside a copy
+    // of itself, so the second channel's generator stays untouched.
     oversampler.process (io, numChannels, numSamples, [this, base] (float* const* up, int channelsInUse, int count) {
-        const auto shape = [base] (HarmonicGenerator& generator, float& sample) {
-            sample = generator.process (std::isfinite (sample) ? double (sample) : 0.0, base);
-        };
         auto& left = channels[0].harmonics;
-        auto& right = channels[1].harmonics;
         if (channelsInUse > 1)
-            for (int i = 0; i < count; ++i)
-            {
-                shape (left, up[0][i]);
-                shape (right, up[1][i]);
-            }
+        {
+            HarmonicGenerator::processPair (left, channels[1].harmonics, up[0], up[1], count, base);
+        }
         else
-            for (int i = 0; i < count; ++i)
-                shape (left, up[0][i]);
+        {
+            HarmonicGenerator twin = left;
+            HarmonicGenerator::processPair (left, twin, up[0], up[0], count, base);
+        }
     });
 }
 

@@ -35,29 +35,12 @@ struct HarmonicGenerator
     /** The base third-harmonic share of a harmonics setting in %. */
     static double baseShare (double harmonicsPercent) noexcept { return 0.15 + 0.7 * harmonicsPercent / 100.0; }
 
-    /** One oversampled sample in, the harmonic signal out. */
-    float process (double x, double base) noexcept;
+    /** Runs two generators side by side over count oversampled samples in place, one lane
+        each, with the same arithmetic a single generator would do (non-finite samples count
+        as 0). For one channel pass that channel's generator and a copy of it with the same
+        samples: both lanes then compute the same values. */
+    static void processPair (HarmonicGenerator& left, HarmonicGenerator& right, float* leftSamples,
+                             float* rightSamples, int count, double base) noexcept;
 };
-
-inline float HarmonicGenerator::process (double x, double base) noexcept
-{
-    const double hp = bandSplit.highPass (x);
-    const double e = std::abs (hp);
-    fastEnvelope += (e - fastEnvelope) * (e > fastEnvelope ? attackCoeff : releaseCoeff);
-
-    const double level = fastEnvelope;
-    const double n = juce::jlimit (-1.0, 1.0, hp / std::max (0.000001, level));
-    slowEnvelope += (e - slowEnvelope) * slowCoeff;
-    const double transient = juce::jlimit (0.0, 1.0, (e - 1.15 * slowEnvelope) / (slowEnvelope + 0.00001));
-    const double w = thirdHarmonicShare (base, transient);
-
-    const double level2 = level * level;
-    const double h = (1.0 - w) * level2 * (2.0 * n * n - 1.0) + w * level2 * level * (4.0 * n * n * n - 3.0 * n);
-
-    const double y = h - dcIn + dcCoeff * dcOut;
-    dcIn = h;
-    dcOut = y;
-    return static_cast<float> (cleanUp.highPass (y));
-}
 
 } // namespace kol

@@ -35,8 +35,8 @@ constexpr BayDevice bayDevices[] = {
 
 } // namespace
 
-std::pair<juce::String, std::vector<std::pair<juce::String, juce::String>>>
-bayPresetParts (kol::routing::ChainSlot slot, int model, bool withEq)
+std::pair<juce::String, std::vector<std::pair<juce::String, juce::String>>> bayPresetParts (
+    kol::routing::ChainSlot slot, int model, bool withEq)
 {
     for (const auto& device : bayDevices)
     {

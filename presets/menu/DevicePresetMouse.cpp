@@ -35,14 +35,16 @@ void addFactoryItem (juce::PopupMenu& menu, KolProcessor& processor, const Facto
     menu.addItem (preset.name, [&processor, entries] { processor.applyEntries (*entries, false); });
 }
 
-void addUserPresetItem (juce::PopupMenu& menu, KolProcessor& processor, const juce::File& file,
-                        const juce::String& text)
+void addUserPresetItem (
+    juce::PopupMenu& menu, KolProcessor& processor, const juce::File& file, const juce::String& text)
 {
-    menu.addItem (text, [&processor, file] {
-        kol::presets::ParamMap values;
-        if (kol::presets::load (file, values))
-            kol::state::applyParamMap (processor.apvtsRef(), values, false);
-    });
+    menu.addItem (text,
+        [&processor, file]
+        {
+            kol::presets::ParamMap values;
+            if (kol::presets::load (file, values))
+                kol::state::applyParamMap (processor.apvtsRef(), values, false);
+        });
 }
 
 /** "MASTERING" holds the presets filed exactly so, "CHANNEL" every other; empty groups are left out. */
@@ -96,9 +98,10 @@ void DevicePresetMouse::mouseUp (const juce::MouseEvent& event)
         return;
     lastShown = eventTime;
 
-    buildMenu (*processor).showMenuAsync (juce::PopupMenu::Options()
-                                              .withTargetComponent (event.eventComponent)
-                                              .withParentComponent (event.eventComponent->getTopLevelComponent()));
+    buildMenu (*processor)
+        .showMenuAsync (juce::PopupMenu::Options()
+                            .withTargetComponent (event.eventComponent)
+                            .withParentComponent (event.eventComponent->getTopLevelComponent()));
 }
 
 juce::PopupMenu DevicePresetMouse::buildMenu (KolProcessor& processor) const
@@ -121,12 +124,14 @@ juce::PopupMenu DevicePresetMouse::buildMenu (KolProcessor& processor) const
 
     menu.addSeparator();
     const auto firstPrefix = parts.empty() ? juce::String() : parts.front().first;
-    menu.addItem ("Save current settings...", [&processor, firstPrefix] {
-        if (isFilterPart (firstPrefix))
-            promptSaveFilter (processor, firstPrefix);
-        else
-            promptSavePreset (processor, Kind::Device, firstPrefix, {});
-    });
+    menu.addItem ("Save current settings...",
+        [&processor, firstPrefix]
+        {
+            if (isFilterPart (firstPrefix))
+                promptSaveFilter (processor, firstPrefix);
+            else
+                promptSavePreset (processor, Kind::Device, firstPrefix, {});
+        });
     return menu;
 }
 
@@ -149,11 +154,13 @@ void DevicePresetMouse::addBundleMenu (juce::PopupMenu& menu, KolProcessor& proc
     }
 
     bundle.addSeparator();
-    bundle.addItem ("Save device preset (all parts)...", [&processor, key] {
-        const auto& table = kol::presets::bundleParts();
-        if (const auto found = table.find (key); found != table.end())
-            promptSaveBundle (processor, key, found->second);
-    });
+    bundle.addItem ("Save device preset (all parts)...",
+        [&processor, key]
+        {
+            const auto& table = kol::presets::bundleParts();
+            if (const auto found = table.find (key); found != table.end())
+                promptSaveBundle (processor, key, found->second);
+        });
 
     menu.addSubMenu ("DEVICE  -  ALL PARTS", bundle);
 }
@@ -167,8 +174,7 @@ void DevicePresetMouse::addUserPresetMenus (juce::PopupMenu& menu, KolProcessor&
     {
         for (const auto& file : kol::presets::list (Kind::Device, prefix))
         {
-            const auto text = (parts.size() > 1 ? label + ": " : juce::String())
-                              + file.getFileNameWithoutExtension();
+            const auto text = (parts.size() > 1 ? label + ": " : juce::String()) + file.getFileNameWithoutExtension();
             addUserPresetItem (mine, processor, file, text);
             deletions.addItem (text, [file] { file.deleteFile(); });
             ++count;

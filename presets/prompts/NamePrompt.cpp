@@ -17,8 +17,8 @@ constexpr int cancelResult = 0;
 class OpenPrompt : private juce::ComponentListener
 {
 public:
-    OpenPrompt (KolProcessor& p, const juce::String& title,
-                std::function<void (KolProcessor&, const juce::String&)> handler)
+    OpenPrompt (
+        KolProcessor& p, const juce::String& title, std::function<void (KolProcessor&, const juce::String&)> handler)
         : processor (p)
         , onName (std::move (handler))
         , editor (p.getActiveEditor())
@@ -37,8 +37,8 @@ public:
 
     void show (std::shared_ptr<OpenPrompt> self)
     {
-        dialog->enterModalState (true, juce::ModalCallbackFunction::create ([self] (int result) { self->finish (result); }),
-                                 false);
+        dialog->enterModalState (
+            true, juce::ModalCallbackFunction::create ([self] (int result) { self->finish (result); }), false);
     }
 
 private:
@@ -78,8 +78,8 @@ private:
 
 } // namespace
 
-void askForPresetName (KolProcessor& processor, const juce::String& title,
-                       std::function<void (KolProcessor&, const juce::String&)> onName)
+void askForPresetName (
+    KolProcessor& processor, const juce::String& title, std::function<void (KolProcessor&, const juce::String&)> onName)
 {
     auto prompt = std::make_shared<OpenPrompt> (processor, title, std::move (onName));
     prompt->show (prompt);

@@ -13,6 +13,6 @@ namespace kol::presets::detail
     the processor's editor (open when the prompt opened) goes away, so onName never meets a
     processor the host has destroyed. */
 void askForPresetName (KolProcessor& processor, const juce::String& title,
-                       std::function<void (KolProcessor&, const juce::String&)> onName);
+    std::function<void (KolProcessor&, const juce::String&)> onName);
 
 } // namespace kol::presets::detail

@@ -57,49 +57,55 @@ bool isUnderAny (const juce::String& id, const juce::StringArray& prefixes)
 
 } // namespace kol::presets
 
-void promptSavePreset (KolProcessor& processor, kol::presets::Kind kind, const juce::String& prefix,
-                       std::function<void()> onSaved)
+void promptSavePreset (
+    KolProcessor& processor, kol::presets::Kind kind, const juce::String& prefix, std::function<void()> onSaved)
 {
     using namespace kol::presets;
 
-    detail::askForPresetName (processor, "Save Preset", [kind, prefix, onSaved] (KolProcessor& p, const juce::String& name) {
-        ParamMap values;
-        if (kind == Kind::Master)
-            values = valuesWhere (p, [] (const juce::String&) { return true; });
-        else if (kind == Kind::Routing)
-            values = valuesWhere (p, [] (const juce::String& id) { return id.startsWith ("routing."); });
-        else
-            values = valuesWhere (p, [&prefix] (const juce::String& id) { return isUnderAny (id, { prefix }); });
+    detail::askForPresetName (processor, "Save Preset",
+        [kind, prefix, onSaved] (KolProcessor& p, const juce::String& name)
+        {
+            ParamMap values;
+            if (kind == Kind::Master)
+                values = valuesWhere (p, [] (const juce::String&) { return true; });
+            else if (kind == Kind::Routing)
+                values = valuesWhere (p, [] (const juce::String& id) { return id.startsWith ("routing."); });
+            else
+                values = valuesWhere (p, [&prefix] (const juce::String& id) { return isUnderAny (id, { prefix }); });
 
-        save (dirFor (kind, kind == Kind::Device ? prefix : juce::String()), name, values);
+            save (dirFor (kind, kind == Kind::Device ? prefix : juce::String()), name, values);
 
-        if (onSaved)
-            onSaved();
-    });
+            if (onSaved)
+                onSaved();
+        });
 }
 
 void promptSaveBundle (KolProcessor& processor, const juce::String& key, const juce::StringArray& parts)
 {
     using namespace kol::presets;
 
-    detail::askForPresetName (processor, "Save Device Preset", [key, parts] (KolProcessor& p, const juce::String& name) {
-        const auto values = valuesWhere (p, [&parts] (const juce::String& id) { return isUnderAny (id, parts); });
-        save (dirFor (Kind::Device, "device." + key), name, values);
-    });
+    detail::askForPresetName (processor, "Save Device Preset",
+        [key, parts] (KolProcessor& p, const juce::String& name)
+        {
+            const auto values = valuesWhere (p, [&parts] (const juce::String& id) { return isUnderAny (id, parts); });
+            save (dirFor (Kind::Device, "device." + key), name, values);
+        });
 }
 
 void promptSaveFilter (KolProcessor& processor, const juce::String& prefix)
 {
     using namespace kol::presets;
 
-    detail::askForPresetName (processor, "Save Filter Preset", [prefix] (KolProcessor& p, const juce::String& name) {
-        ParamMap values;
-        const auto found = filterParamIds().find (prefix);
-        if (found != filterParamIds().end())
-            for (const auto& id : found->second)
-                if (auto* parameter = p.apvtsRef().getParameter (id))
-                    values[id] = plainValueOf (*parameter);
+    detail::askForPresetName (processor, "Save Filter Preset",
+        [prefix] (KolProcessor& p, const juce::String& name)
+        {
+            ParamMap values;
+            const auto found = filterParamIds().find (prefix);
+            if (found != filterParamIds().end())
+                for (const auto& id : found->second)
+                    if (auto* parameter = p.apvtsRef().getParameter (id))
+                        values[id] = plainValueOf (*parameter);
 
-        save (dirFor (Kind::Device, prefix), name, values);
-    });
+            save (dirFor (Kind::Device, prefix), name, values);
+        });
 }

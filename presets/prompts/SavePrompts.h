@@ -22,8 +22,8 @@ const std::map<juce::String, juce::StringArray>& filterParamIds();
     every parameter for Master, the "routing." parameters for Routing, and those under prefix + "."
     for Device (in the folder of that prefix); then calls onSaved when it is set. Cancel or a
     blank name saves nothing and calls nothing. Returns at once. */
-void promptSavePreset (KolProcessor& processor, kol::presets::Kind kind, const juce::String& prefix,
-                       std::function<void()> onSaved);
+void promptSavePreset (
+    KolProcessor& processor, kol::presets::Kind kind, const juce::String& prefix, std::function<void()> onSaved);
 
 /** Asks for a name ("Save Device Preset") and saves every parameter of the listed parts in the
     folder of the bundle ("device." + key). Returns at once. */

@@ -15,7 +15,10 @@ namespace
 class PlainXmlChecker
 {
 public:
-    explicit PlainXmlChecker (juce::String::CharPointerType text) : p (text) {}
+    explicit PlainXmlChecker (juce::String::CharPointerType text)
+        : p (text)
+    {
+    }
 
     bool document() { return prolog() && element (1); }
 
@@ -27,13 +30,13 @@ private:
     static bool isNameChar (juce::juce_wchar c) noexcept
     {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
-               || c == ':' || c == '.';
+            || c == ':' || c == '.';
     }
 
     bool startsWith (const char* literal) const noexcept
     {
         return juce::CharacterFunctions::compareUpTo (p, juce::CharPointer_ASCII (literal), (int) std::strlen (literal))
-               == 0;
+            == 0;
     }
 
     void skipSpace() noexcept
@@ -182,7 +185,8 @@ private:
         for (;; ++p)
         {
             const auto c = *p;
-            const int digit = hex ? juce::CharacterFunctions::getHexDigitValue (c) : (c >= '0' && c <= '9' ? (int) (c - '0') : -1);
+            const int digit
+                = hex ? juce::CharacterFunctions::getHexDigitValue (c) : (c >= '0' && c <= '9' ? (int) (c - '0') : -1);
             if (digit < 0)
                 break;
             if (++digits > maxDigits)
@@ -256,7 +260,9 @@ private:
 std::optional<juce::String> readPresetText (const juce::File& file)
 {
     // Only regular files: opening a named pipe would block, and a device never ends.
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISREG (info.st_mode)
         || info.st_size > maxPresetFileBytes)
         return std::nullopt;

@@ -3,7 +3,6 @@
 #include "presets/store/PresetFileText.h"
 
 #include <cmath>
-#include <limits>
 
 namespace kol::presets
 {
@@ -37,9 +36,45 @@ juce::File childOf (const juce::File& folder, const juce::String& name)
     return child.getParentDirectory() == folder ? child : juce::File();
 }
 
+/** True when the value narrows to a finite float: below the midpoint between the largest float
+    and the first power of two past it, which is where rounding would give infinity. */
 bool fitsInFloat (double value)
 {
-    return std::isfinite (value) && std::abs (value) <= (double) std::numeric_limits<float>::max();
+    static const double overflowsFrom = std::ldexp (1.0, 128) - std::ldexp (1.0, 103);
+    return std::isfinite (value) && std::abs (value) < overflowsFrom;
+}
+
+/** The framework's atomic write (temporary file, flush, replace with retries), with the temporary
+    file named beside the target by childOf: the framework names it through getChildFile, which
+    would take a preset name beginning with "~" for a home folder or a path relative to the
+    working folder. */
+void writeThroughTemporary (const juce::XmlElement& document, const juce::File& target)
+{
+    const auto folder = target.getParentDirectory();
+    const auto stem = target.getFileNameWithoutExtension() + "_temp";
+
+    juce::File temporary;
+    for (int attempt = 0; attempt < 100 && temporary == juce::File(); ++attempt)
+    {
+        const auto candidate = childOf (folder, stem + juce::String::toHexString (juce::Random::getSystemRandom().nextInt())
+                                                    + target.getFileExtension());
+        if (candidate != juce::File() && ! candidate.exists())
+            temporary = candidate;
+    }
+    if (temporary == juce::File())
+        return;
+
+    juce::TemporaryFile replacement (target, temporary);
+    {
+        juce::FileOutputStream out (replacement.getFile());
+        if (! out.openedOk())
+            return;
+        document.writeTo (out);
+        out.flush();
+        if (out.getStatus().failed())
+            return;
+    }
+    replacement.overwriteTargetFileWithTemporary();
 }
 
 } // namespace
@@ -50,13 +85,13 @@ juce::File dirFor (Kind kind, const juce::String& name)
 
     switch (kind)
     {
-        case Kind::Device:
-            return isFolderName (name) ? childOf (root.getChildFile ("devices"), name) : juce::File();
-        case Kind::Routing:
-            return root.getChildFile ("routing");
-        case Kind::Master:
-        default:
-            return root.getChildFile ("masters");
+    case Kind::Device:
+        return isFolderName (name) ? childOf (root.getChildFile ("devices"), name) : juce::File();
+    case Kind::Routing:
+        return root.getChildFile ("routing");
+    case Kind::Master:
+    default:
+        return root.getChildFile ("masters");
     }
 }
 
@@ -115,7 +150,7 @@ void save (const juce::File& folder, const juce::String& name, const ParamMap& v
 
     const auto target = childOf (folder, presetFileNameFor (name) + ".xml");
     if (target != juce::File())
-        root.writeTo (target);
+        writeThroughTemporary (root, target);
 }
 
 juce::String presetFileNameFor (const juce::String& name)

@@ -422,4 +422,20 @@ TEST_F (Store, FailedWriteKeepsTheOlderFileAndLeavesNoTemporary)
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
+TEST_F (Store, WritesThatCannotSucceedLeaveNoTrace)
+{
+    // A folder that cannot be created: its parent is a file.
+    const auto blocker = home.folder().getChildFile ("blocker");
+    blocker.replaceWithText ("x");
+    kol::presets::save (blocker.getChildFile ("sub"), "New", { { "a", 1.0f } });
+    EXPECT_EQ (home.allFiles(), juce::StringArray ({ "blocker" }));
+
+    // A target that cannot be replaced: a folder of that name with something in it.
+    const auto folder = kol::presets::dirFor (Kind::Master, "");
+    folder.getChildFile ("Busy.xml/inside").create();
+    kol::presets::save (folder, "Busy", { { "a", 1.0f } });
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_TRUE (folder.getChildFile ("Busy.xml/inside").existsAsFile());
+}
+
 } // namespace

@@ -72,13 +72,20 @@ protected:
                                  when, { 5.0f, 5.0f }, when, 1, false);
     }
 
-    /** True when a menu is open; closes it. */
-    static bool menuWasOpened()
+    /** Hands the release to the listener; true when that opened a menu (which is then closed). */
+    static bool opensMenu (DevicePresetMouse& listener, const juce::MouseEvent& event)
     {
+        listener.mouseUp (event);
         kol::test::pumpMessages();
         const bool open = juce::PopupMenu::dismissAllActiveMenus();
         kol::test::pumpMessages();
         return open;
+    }
+
+    /** A right-button release over the component, at a time of its own. */
+    juce::MouseEvent rightClick (juce::Component& component)
+    {
+        return release (component, juce::ModifierKeys::rightButtonModifier);
     }
 
     kol::test::TempHome home;
@@ -89,12 +96,9 @@ protected:
 
 TEST_F (MouseUp, RightButtonOpensTheMenuOtherButtonsDoNot)
 {
-    mouse.mouseUp (release (editor->faceplate, juce::ModifierKeys::leftButtonModifier));
-    EXPECT_FALSE (menuWasOpened());
-    mouse.mouseUp (release (editor->faceplate, juce::ModifierKeys::middleButtonModifier));
-    EXPECT_FALSE (menuWasOpened());
-    mouse.mouseUp (release (editor->faceplate, juce::ModifierKeys::rightButtonModifier));
-    EXPECT_TRUE (menuWasOpened());
+    EXPECT_FALSE (opensMenu (mouse, release (editor->faceplate, juce::ModifierKeys::leftButtonModifier)));
+    EXPECT_FALSE (opensMenu (mouse, release (editor->faceplate, juce::ModifierKeys::middleButtonModifier)));
+    EXPECT_TRUE (opensMenu (mouse, rightClick (editor->faceplate)));
 }
 
 TEST_F (MouseUp, OneMenuPerReleaseAcrossListeners)
@@ -103,36 +107,29 @@ TEST_F (MouseUp, OneMenuPerReleaseAcrossListeners)
     second.deviceName = "LA-2A";
     second.parts = mouse.parts;
 
-    const auto event = release (editor->faceplate, juce::ModifierKeys::rightButtonModifier);
-    mouse.mouseUp (event);
-    EXPECT_TRUE (menuWasOpened());
-    second.mouseUp (event);
-    EXPECT_FALSE (menuWasOpened());
-    second.mouseUp (release (editor->faceplate, juce::ModifierKeys::rightButtonModifier));
-    EXPECT_TRUE (menuWasOpened());
+    const auto event = rightClick (editor->faceplate);
+    EXPECT_TRUE (opensMenu (mouse, event));
+    EXPECT_FALSE (opensMenu (second, event));
+    EXPECT_TRUE (opensMenu (second, rightClick (editor->faceplate)));
 }
 
 TEST_F (MouseUp, NothingOpensWithoutPartsAnEditorOrAKolProcessor)
 {
     DevicePresetMouse empty;
     empty.deviceName = "LA-2A";
-    empty.mouseUp (release (editor->faceplate, juce::ModifierKeys::rightButtonModifier));
-    EXPECT_FALSE (menuWasOpened());
+    EXPECT_FALSE (opensMenu (empty, rightClick (editor->faceplate)));
 
     juce::Component loose;
     loose.setBounds (0, 0, 50, 50);
-    mouse.mouseUp (release (loose, juce::ModifierKeys::rightButtonModifier));
-    EXPECT_FALSE (menuWasOpened());
+    EXPECT_FALSE (opensMenu (mouse, rightClick (loose)));
 
     // The editor itself is not searched: only its parents are.
-    mouse.mouseUp (release (*editor, juce::ModifierKeys::rightButtonModifier));
-    EXPECT_FALSE (menuWasOpened());
+    EXPECT_FALSE (opensMenu (mouse, rightClick (*editor)));
 
     ForeignProcessor foreign;
     std::unique_ptr<FaceplateEditor> foreignEditor (dynamic_cast<FaceplateEditor*> (foreign.createEditorIfNeeded()));
     ASSERT_NE (foreignEditor, nullptr);
-    mouse.mouseUp (release (foreignEditor->faceplate, juce::ModifierKeys::rightButtonModifier));
-    EXPECT_FALSE (menuWasOpened());
+    EXPECT_FALSE (opensMenu (mouse, rightClick (foreignEditor->faceplate)));
 }
 
 } // namespace

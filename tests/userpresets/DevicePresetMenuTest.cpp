@@ -19,11 +19,12 @@ using kol::test::findItem;
 using kol::test::itemTextsAt;
 using kol::test::outlineOf;
 
-DevicePresetMouse deviceMenu (const juce::String& name, std::vector<std::pair<juce::String, juce::String>> parts)
+std::unique_ptr<DevicePresetMouse> deviceMenu (const juce::String& name,
+                                               std::vector<std::pair<juce::String, juce::String>> parts)
 {
-    DevicePresetMouse mouse;
-    mouse.deviceName = name;
-    mouse.parts = std::move (parts);
+    auto mouse = std::make_unique<DevicePresetMouse>();
+    mouse->deviceName = name;
+    mouse->parts = std::move (parts);
     return mouse;
 }
 
@@ -69,7 +70,7 @@ protected:
 
 TEST_F (DeviceMenu, OnePartDeviceListsItsFactoryPresetsByCategory)
 {
-    const auto menu = deviceMenu ("LA-2A", { { "comp.la2a", "Comp" } }).buildMenu (rack.processor);
+    const auto menu = deviceMenu ("LA-2A", { { "comp.la2a", "Comp" } })->buildMenu (rack.processor);
     const auto& presets = kol::presets::devices().at ("comp.la2a");
 
     juce::StringArray expected { "# LA-2A PRESETS", "> COMP", "  > MASTERING" };
@@ -90,7 +91,7 @@ TEST_F (DeviceMenu, FactoryPresetChangesOnlyItsOwnParameters)
     rack.setPlain ("comp.sslg.threshold", -7.0f);
     auto before = rack.allValues();
 
-    const auto menu = deviceMenu ("LA-2A", { { "comp.la2a", "Comp" } }).buildMenu (rack.processor);
+    const auto menu = deviceMenu ("LA-2A", { { "comp.la2a", "Comp" } })->buildMenu (rack.processor);
     choose (menu, { "COMP", "CHANNEL", "Limit Mode" });
 
     before["comp.la2a.peakReduction"] = 55.0f;
@@ -106,7 +107,7 @@ TEST_F (DeviceMenu, UserPresetsOfOnePartAreListedAppliedAndDeleted)
     kol::presets::dirFor (Kind::Device, "comp.la2a").getChildFile ("Broken.xml").replaceWithText ("<preset><param");
 
     const auto mouse = deviceMenu ("LA-2A", { { "comp.la2a", "Comp" } });
-    const auto menu = mouse.buildMenu (rack.processor);
+    const auto menu = mouse->buildMenu (rack.processor);
 
     EXPECT_EQ (topLevel (menu), juce::StringArray ({ "# LA-2A PRESETS", "> COMP", "> MY PRESETS", "> Delete user preset",
                                                       "-", "Save current settings..." }));
@@ -125,7 +126,7 @@ TEST_F (DeviceMenu, UserPresetsOfOnePartAreListedAppliedAndDeleted)
     EXPECT_EQ (rack.allValues(), expected);
 
     choose (menu, { "Delete user preset", "Vocal" });
-    EXPECT_EQ (itemTextsAt (mouse.buildMenu (rack.processor), { "MY PRESETS" }), juce::StringArray ({ "Broken", "bass" }));
+    EXPECT_EQ (itemTextsAt (mouse->buildMenu (rack.processor), { "MY PRESETS" }), juce::StringArray ({ "Broken", "bass" }));
 
     // Deleting it again, or loading the deleted file, does nothing.
     choose (menu, { "Delete user preset", "Vocal" });
@@ -137,7 +138,7 @@ TEST_F (DeviceMenu, MultiPartDeviceHasTheBundleAndOneMenuPerPart)
 {
     const auto mouse = deviceMenu (
         "Neve 1073", { { "preamp.neve1073", "Preamp" }, { "eq.neve1073", "EQ" }, { "filter.neve1073", "Filter" } });
-    auto menu = mouse.buildMenu (rack.processor);
+    auto menu = mouse->buildMenu (rack.processor);
 
     EXPECT_EQ (topLevel (menu), juce::StringArray ({ "# NEVE 1073 PRESETS", "> DEVICE  -  ALL PARTS", "-", "> PREAMP",
                                                       "> EQ", "> FILTER", "-", "Save current settings..." }));
@@ -156,7 +157,7 @@ TEST_F (DeviceMenu, MultiPartDeviceHasTheBundleAndOneMenuPerPart)
     saveUserPreset ("preamp.neve1073", "Hot", { { "preamp.neve1073.drive", 77.0f } });
     saveUserPreset ("filter.neve1073", "Cut", { { "eq.neve1073.hpfHz", 3.0f } });
     saveUserPreset ("device.neve1073", "Whole", { { "preamp.neve1073.drive", 33.0f }, { "eq.neve1073.hpfHz", 1.0f } });
-    menu = mouse.buildMenu (rack.processor);
+    menu = mouse->buildMenu (rack.processor);
 
     // Bundle user presets appear only in the bundle menu, marked, without a delete item.
     bundleItems.insert (bundleItems.size() - 1, "Whole  *");
@@ -181,7 +182,7 @@ TEST_F (DeviceMenu, SslStripOffersItsBundleAndFilterTable)
 {
     const auto menu = deviceMenu ("SSL 9000 J", { { "preamp.ssl9kj", "Input" }, { "eq.ssl9kj", "EQ" },
                                                   { "comp.ssl9kj", "Dynamics" }, { "filter.ssl9kj", "Filter" } })
-                          .buildMenu (rack.processor);
+                          ->buildMenu (rack.processor);
     EXPECT_EQ (topLevel (menu),
                juce::StringArray ({ "# SSL 9000 J PRESETS", "> DEVICE  -  ALL PARTS", "-", "> INPUT", "> EQ",
                                     "> DYNAMICS", "> FILTER", "-", "Save current settings..." }));
@@ -193,11 +194,11 @@ TEST_F (DeviceMenu, SslStripOffersItsBundleAndFilterTable)
 TEST_F (DeviceMenu, PartWithoutFactoryPresetsKeepsItsUserPresetsAndSave)
 {
     const auto mouse = deviceMenu ("Clean Filter", { { "filter.clean", "Filter" } });
-    EXPECT_EQ (outlineOf (mouse.buildMenu (rack.processor)),
+    EXPECT_EQ (outlineOf (mouse->buildMenu (rack.processor)),
                juce::StringArray ({ "# CLEAN FILTER PRESETS", "-", "Save current settings..." }));
 
     saveUserPreset ("filter.clean", "Low", { { "filter.clean.hpfHz", 40.0f } });
-    EXPECT_EQ (outlineOf (mouse.buildMenu (rack.processor)),
+    EXPECT_EQ (outlineOf (mouse->buildMenu (rack.processor)),
                juce::StringArray ({ "# CLEAN FILTER PRESETS", "> MY PRESETS", "  Low", "> Delete user preset", "  Low",
                                     "-", "Save current settings..." }));
 }

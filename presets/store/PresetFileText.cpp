@@ -1,6 +1,7 @@
 #include "presets/store/PresetFileText.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <sys/stat.h>
 
 namespace kol::presets::detail
@@ -62,6 +63,29 @@ private:
         return p;
     }
 
+    struct Delimiters
+    {
+        const char* open;
+        const char* close;
+    };
+
+    /** Moves past a section of one of the kinds when one starts here, telling whether it did.
+        False only for a section that never ends. */
+    bool skipSection (std::initializer_list<Delimiters> kinds, bool& skipped)
+    {
+        skipped = false;
+        for (const auto& kind : kinds)
+        {
+            if (startsWith (kind.open))
+            {
+                p += (int) std::strlen (kind.open);
+                skipped = true;
+                return skipPast (kind.close);
+            }
+        }
+        return true;
+    }
+
     /** White space, comments and processing instructions (the XML declaration among them) up to
         the root element. */
     bool prolog()
@@ -69,22 +93,11 @@ private:
         for (;;)
         {
             skipSpace();
-            if (startsWith ("<!--"))
-            {
-                p += 4;
-                if (! skipPast ("-->"))
-                    return false;
-            }
-            else if (startsWith ("<?"))
-            {
-                p += 2;
-                if (! skipPast ("?>"))
-                    return false;
-            }
-            else
-            {
+            bool skipped = false;
+            if (! skipSection ({ { "<!--", "-->" }, { "<?", "?>" } }, skipped))
+                return false;
+            if (! skipped)
                 return *p == '<';
-            }
         }
     }
 
@@ -220,19 +233,15 @@ private:
                 continue;
             }
 
-            if (startsWith ("<!--"))
-            {
-                p += 4;
-                if (! skipPast ("-->"))
-                    return false;
-            }
-            else if (startsWith ("<![CDATA["))
-            {
-                p += 9;
-                if (! skipPast ("]]>"))
-                    return false;
-            }
-            else if (p[1] == '/')
+            // Processing instructions are not among these: inside an element the framework's
+            // parser loops forever on one that text follows.
+            bool skipped = false;
+            if (! skipSection ({ { "<!--", "-->" }, { "<![CDATA[", "]]>" } }, skipped))
+                return false;
+            if (skipped)
+                continue;
+
+            if (p[1] == '/')
             {
                 p += 2;
                 const auto endStart = p;
@@ -245,7 +254,7 @@ private:
                 ++p;
                 return true;
             }
-            else if (! isNameChar (p[1]) || ! element (depth + 1))
+            if (! isNameChar (p[1]) || ! element (depth + 1))
             {
                 return false;
             }

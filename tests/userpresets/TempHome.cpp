@@ -1,0 +1,50 @@
+#include "TempHome.h"
+
+#include <cstdlib>
+
+namespace kol::test
+{
+
+TempHome::TempHome()
+{
+    if (const char* current = std::getenv ("HOME"))
+    {
+        hadHome = true;
+        previousHome = juce::String::fromUTF8 (current);
+    }
+
+    home = juce::File::getSpecialLocation (juce::File::tempDirectory)
+               .getNonexistentChildFile ("kol-userpresets-home", "", false);
+    home.createDirectory();
+    ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+}
+
+TempHome::~TempHome()
+{
+    if (hadHome)
+        ::setenv ("HOME", previousHome.toRawUTF8(), 1);
+    else
+        ::unsetenv ("HOME");
+
+    // Tests may leave read-only folders behind; make them removable first.
+    for (const auto& entry : juce::RangedDirectoryIterator (home, true, "*", juce::File::findDirectories))
+        entry.getFile().setReadOnly (false, false);
+    home.setReadOnly (false, false);
+    home.deleteRecursively (false);
+}
+
+juce::File TempHome::presetRoot() const
+{
+    return home.getChildFile (".config/Kolvarium/presets");
+}
+
+juce::StringArray TempHome::allFiles() const
+{
+    juce::StringArray paths;
+    for (const auto& entry : juce::RangedDirectoryIterator (home, true, "*", juce::File::findFiles))
+        paths.add (entry.getFile().getRelativePathFrom (home));
+    paths.sort (false);
+    return paths;
+}
+
+} // namespace kol::test

@@ -13,8 +13,9 @@ TempHome::TempHome()
         previousHome = juce::String::fromUTF8 (current);
     }
 
+    // A name of its own: test executables run side by side and must never share a home.
     home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-               .getNonexistentChildFile ("kol-userpresets-home", "", false);
+               .getChildFile ("kol-userpresets-home-" + juce::Uuid().toString());
     home.createDirectory();
     ::setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
 }

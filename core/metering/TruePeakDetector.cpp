@@ -40,8 +40,10 @@ void TruePeakDetector::pushBlock (int channel, const float* samples, int numSamp
 void TruePeakDetector::interpolateLine (int numSamples) noexcept
 {
     constexpr int historyLength = numTaps - 1;
-    float magnitudes[lineCapacity];
-    float lanes[maximumLanes] = {};
+
+    // The loudest of the four points of every sample; element by element, so that the
+    // comparisons vectorize along with the sums.
+    float loudest[lineCapacity] = {};
 
     for (int p = 0; p < numPhases; ++p)
     {
@@ -54,16 +56,17 @@ void TruePeakDetector::interpolateLine (int numSamples) noexcept
             float sum = detail::phaseMatrix.taps[0][p] * newest[0];
             for (int k = 1; k < numTaps; ++k)
                 sum += detail::phaseMatrix.taps[k][p] * newest[-k];
-            magnitudes[n] = std::abs (sum);
+            loudest[n] = raised (loudest[n], std::abs (sum));
         }
-
-        int n = 0;
-        for (; n + maximumLanes <= numSamples; n += maximumLanes)
-            for (int lane = 0; lane < maximumLanes; ++lane)
-                lanes[lane] = raised (lanes[lane], magnitudes[n + lane]);
-        for (; n < numSamples; ++n)
-            lanes[0] = raised (lanes[0], magnitudes[n]);
     }
+
+    float lanes[maximumLanes] = {};
+    int n = 0;
+    for (; n + maximumLanes <= numSamples; n += maximumLanes)
+        for (int lane = 0; lane < maximumLanes; ++lane)
+            lanes[lane] = raised (lanes[lane], loudest[n + lane]);
+    for (; n < numSamples; ++n)
+        lanes[0] = raised (lanes[0], loudest[n]);
 
     for (float lane : lanes)
         runningMaximum = raised (runningMaximum, lane);

@@ -60,6 +60,33 @@ void KWeightingFilter::setDesign (const KWeightingDesign& newDesign) noexcept
     clear();
 }
 
+void KWeightingFilter::weighPowers (const float* input, double* powers, int numSamples) noexcept
+{
+    // The memories live in locals for the run, so that the loop keeps them in registers.
+    auto shelf = shelfMemory;
+    auto highPass = highPassMemory;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const double weighted = step (design.highPass, highPass, step (design.shelf, shelf, input[i]));
+        const double power = weighted * weighted;
+
+        if (std::isfinite (power))
+        {
+            powers[i] = power;
+        }
+        else
+        {
+            shelf = {};
+            highPass = {};
+            powers[i] = 0.0;
+        }
+    }
+
+    shelfMemory = shelf;
+    highPassMemory = highPass;
+}
+
 void KWeightingFilter::clear() noexcept
 {
     shelfMemory = {};

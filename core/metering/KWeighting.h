@@ -40,6 +40,12 @@ public:
         return step (design.highPass, highPassMemory, shelved);
     }
 
+    /** Weights a run of samples and writes each weighted sample squared (in double precision)
+        to powers. A sample whose square is NaN or infinite would stay in the memories for good
+        and freeze every loudness reading: the filter starts again from silence instead and the
+        sample's power is 0. */
+    void weighPowers (const float* input, double* powers, int numSamples) noexcept;
+
     /** The current coefficients. */
     const KWeightingDesign& currentDesign() const noexcept { return design; }
 

@@ -86,35 +86,43 @@ void LoudnessMeter::process (const float* const* channels, int numChannels, int 
 
 template <int numMeasured> void LoudnessMeter::measure (const float* const* channels, int numSamples) noexcept
 {
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples;)
     {
-        double power = 0.0;
+        const int run = std::min ({ numSamples - start, samplesPerBlock - blockCount, runLength });
+
         for (int ch = 0; ch < numMeasured; ++ch)
         {
-            const float x = channels[ch][i];
-            power += weightedPower (ch, x);
-            truePeak.push (ch, x);
+            filters[ch].weighPowers (channels[ch] + start, powers[ch], run);
+            truePeak.pushBlock (ch, channels[ch] + start, run);
         }
+        addToBlock<numMeasured> (run);
 
-        blockSum += power;
-        if (++blockCount >= samplesPerBlock)
+        start += run;
+        blockCount += run;
+        if (blockCount >= samplesPerBlock)
             closeBlock();
     }
 }
 
-double LoudnessMeter::weightedPower (int channel, float sample) noexcept
+template <int numMeasured> void LoudnessMeter::addToBlock (int numSamples) noexcept
 {
-    const double weighted = filters[channel].process (sample);
-    const double power = weighted * weighted;
-
-    // A NaN or infinite sample would stay in the filter memories for good and freeze every
-    // loudness reading; the channel starts again from silence instead and the sample counts 0.
-    if (!std::isfinite (power))
+    // One sum per sample across the channels, then into the block, in sample order: the block
+    // energy is the same double as when every sample was added on its own. With no channel
+    // measured every sample adds 0, which leaves the sum as it is.
+    if constexpr (numMeasured == 2)
     {
-        filters[channel].clear();
-        return 0.0;
+        for (int i = 0; i < numSamples; ++i)
+            blockSum += powers[0][i] + powers[1][i];
     }
-    return power;
+    else if constexpr (numMeasured == 1)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            blockSum += powers[0][i];
+    }
+    else
+    {
+        juce::ignoreUnused (numSamples);
+    }
 }
 
 void LoudnessMeter::closeBlock() noexcept

@@ -98,8 +98,12 @@ public:
     static int blockLengthFor (double sampleRate) noexcept;
 
 private:
+    /** Samples measured per pass: each channel runs through its filter and true-peak
+        detector on its own, then the powers are summed in sample order. */
+    static constexpr int runLength = 256;
+
     template <int numMeasured> void measure (const float* const* channels, int numSamples) noexcept;
-    double weightedPower (int channel, float sample) noexcept;
+    template <int numMeasured> void addToBlock (int numSamples) noexcept;
     void closeBlock() noexcept;
     void publishTruePeak() noexcept;
 
@@ -111,6 +115,7 @@ private:
     TruePeakDetector truePeak;
     GatingHistogram gating;
 
+    double powers[maxChannels][runLength] = {};
     double blockSum = 0.0;
     int blockCount = 0;
     int samplesPerBlock = unpreparedBlockLength;

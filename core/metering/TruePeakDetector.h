@@ -62,24 +62,10 @@ public:
 
     /** Pushes one sample of a channel (0 or 1) and raises the maximum to its four interpolated
         magnitudes. NaN interpolations are ignored. */
-    void push (int channel, float sample) noexcept
-    {
-        auto& h = histories[channel];
-        h.newest = (h.newest == 0 ? numTaps : h.newest) - 1;
-        h.samples[h.newest] = sample;
-        h.samples[h.newest + numTaps] = sample;
+    void push (int channel, float sample) noexcept { pushBlock (channel, &sample, 1); }
 
-        float phases[numPhases];
-        accumulate (h.samples + h.newest, phases);
-
-        for (float value : phases)
-        {
-            // A comparison that is false for NaN, so one bad sample cannot poison the maximum.
-            const float magnitude = std::abs (value);
-            if (magnitude > runningMaximum)
-                runningMaximum = magnitude;
-        }
-    }
+    /** Pushes a run of samples of a channel (0 or 1), as many push calls would. */
+    void pushBlock (int channel, const float* samples, int numSamples) noexcept;
 
     /** The largest interpolated magnitude since the last clearMaximum (linear). */
     float maximum() const noexcept { return runningMaximum; }
@@ -108,16 +94,24 @@ private:
             phases[p] = sums[p];
     }
 
-    // Each sample is written twice, numTaps apart, so that the newest numTaps samples always
-    // lie contiguous (newest first) without shifting the history every sample.
+    /** The newest numTaps samples of a channel, newest first. */
     struct History
     {
-        float samples[2 * numTaps] = {};
-        int newest = 0;
+        float newestFirst[numTaps] = {};
     };
+
+    /** Samples interpolated per pass over the line. */
+    static constexpr int lineCapacity = 256;
+
+    void interpolateLine (int numSamples) noexcept;
 
     History histories[maxChannels];
     float runningMaximum = 0.0f;
+
+    // The last numTaps - 1 samples of the history (oldest first) followed by the run being
+    // measured, so that every interpolation reads one contiguous window and the loop over the
+    // run vectorizes across samples.
+    float line[numTaps - 1 + lineCapacity] = {};
 };
 
 } // namespace kol::metering

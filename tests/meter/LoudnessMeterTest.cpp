@@ -23,6 +23,7 @@ using kol::metering::KWeightingDesign;
 using kol::metering::LoudnessMeter;
 using kol::metering::TruePeakDetector;
 using kol::test::MeterRig;
+using kol::test::signal::noise;
 using kol::test::signal::sine;
 
 constexpr double pi = juce::MathConstants<double>::pi;
@@ -96,6 +97,37 @@ TEST (LoudnessBlocks, LastOneTenthOfASecondRoundedHalfAway)
         rig.meter.prepare (fs);
         EXPECT_EQ (rig.meter.blockLength(), samples) << fs;
     }
+}
+
+TEST (KWeighting, BufferRunsWeighEverySampleAsOnItsOwn)
+{
+    // Runs of every length, with a NaN and an overflowing sample that must restart the filter
+    // from silence and count 0, against one sample at a time through process.
+    auto x = noise (3000, 0.8f);
+    x[700] = std::numeric_limits<float>::quiet_NaN();
+    x[1900] = 3.0e38f;
+
+    kol::metering::KWeightingFilter runs, single;
+    runs.setDesign (KWeightingDesign::forSampleRate (44100.0));
+    single.setDesign (runs.currentDesign());
+
+    std::vector<double> powers (x.size());
+    for (size_t start = 0, run = 1; start < x.size(); start += run, run = run * 3 % 257 + 1)
+        runs.weighPowers (x.data() + start, powers.data() + start, int (std::min (run, x.size() - start)));
+
+    for (size_t i = 0; i < x.size(); ++i)
+    {
+        const double weighted = single.process (x[i]);
+        double want = weighted * weighted;
+        if (!std::isfinite (want))
+        {
+            single.clear();
+            want = 0.0;
+        }
+        ASSERT_EQ (powers[i], want) << i;
+    }
+    EXPECT_EQ (powers[700], 0.0);
+    EXPECT_EQ (powers[1900], 0.0);
 }
 
 TEST (LoudnessBlocks, CloseAcrossHostBuffersOfAnyLength)
@@ -374,6 +406,37 @@ float referenceTruePeak (const std::vector<float>& x)
     return float (20.0 * std::log10 (peak));
 }
 
+TEST (TruePeak, BufferRunsMatchAPlainSumAtEveryPoint)
+{
+    // Every point summed on its own in single precision, newest sample first, from a silent
+    // history; the NaN poisons the points that read it, which the maximum must pass over.
+    using Taps = kol::metering::TruePeakTaps;
+    auto x = noise (2000, 1.0f, 77u);
+    x[1234] = 1.9f; // the crest sits in the middle of a run
+    x[600] = std::numeric_limits<float>::quiet_NaN();
+
+    float want = 0.0f;
+    for (int n = 0; n < int (x.size()); ++n)
+        for (int p = 0; p < Taps::numPhases; ++p)
+        {
+            // Outer, inner, inner reversed, outer reversed.
+            const float* taps = p == 0 || p == 3 ? Taps::outerPhase : Taps::innerPhase;
+            float sum = 0.0f;
+            for (int k = 0; k < Taps::numTaps && k <= n; ++k)
+                sum += taps[p < 2 ? k : Taps::numTaps - 1 - k] * x[size_t (n - k)];
+            if (std::abs (sum) > want)
+                want = std::abs (sum);
+        }
+
+    for (int run : { 1, 5, 256, 257, 2000 })
+    {
+        TruePeakDetector detector;
+        for (int start = 0; start < int (x.size()); start += run)
+            detector.pushBlock (0, x.data() + start, std::min (run, int (x.size()) - start));
+        EXPECT_EQ (detector.maximum(), want) << "runs of " << run;
+    }
+}
+
 TEST (TruePeak, FindsTheCrestBetweenSamples)
 {
     // +1 +1 -1 -1 ...: a sine at a quarter of the rate whose crest, sqrt 2, lies between samples.
@@ -462,6 +525,55 @@ TEST (Restart, PrepareStartsEverythingAgain)
     rig.feed ({ std::vector<float> (4410, 0.0f), std::vector<float> (4410, 0.0f) });
     EXPECT_FLOAT_EQ (rig.momentary.load(), silenceLufs);
     EXPECT_EQ (rig.truePeakDb.load(), -120.0f);
+}
+
+TEST (Measuring, ReadsTheSameInHostBuffersOfAnyLength)
+{
+    // Buffers of one sample measure sample by sample; every other length must give the same
+    // readings and the same short-term values to the last bit, through bad samples too.
+    struct Recorder : kol::metering::ShortTermListener
+    {
+        std::vector<float> values;
+        void shortTermMeasured (float shortTermLufs, int) noexcept override { values.push_back (shortTermLufs); }
+    };
+    struct Readings
+    {
+        std::vector<float> shortTerm;
+        float momentary, integrated, truePeakDb, truePeak;
+    };
+
+    auto left = noise (48000 * 3 + 123, 0.5f, 11u);
+    auto right = noise (left.size(), 0.25f, 12u);
+    left[30000] = std::numeric_limits<float>::quiet_NaN();
+    right[90000] = std::numeric_limits<float>::infinity();
+
+    for (int channels : { 1, 2 })
+    {
+        const auto measure = [&] (int hostBlock)
+        {
+            Recorder recorder;
+            MeterRig rig (&recorder);
+            rig.meter.prepare (48000.0);
+            if (channels == 2)
+                rig.feed ({ left, right }, hostBlock);
+            else
+                rig.feed ({ left }, hostBlock);
+            return Readings { recorder.values, rig.momentary.load(), rig.integrated.load(), rig.truePeakDb.load(),
+                rig.meter.truePeakLinear() };
+        };
+
+        const auto want = measure (1);
+        ASSERT_EQ (want.shortTerm.size(), 30u);
+        for (int hostBlock : { 7, 255, 256, 257, 4800, 4801, 200000 })
+        {
+            const auto got = measure (hostBlock);
+            EXPECT_EQ (got.shortTerm, want.shortTerm) << channels << " channels, buffers of " << hostBlock;
+            EXPECT_EQ (got.momentary, want.momentary) << channels << " channels, buffers of " << hostBlock;
+            EXPECT_EQ (got.integrated, want.integrated) << channels << " channels, buffers of " << hostBlock;
+            EXPECT_EQ (got.truePeakDb, want.truePeakDb) << channels << " channels, buffers of " << hostBlock;
+            EXPECT_EQ (got.truePeak, want.truePeak) << channels << " channels, buffers of " << hostBlock;
+        }
+    }
 }
 
 TEST (Measuring, AllocatesNothing)

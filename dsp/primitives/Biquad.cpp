@@ -61,31 +61,15 @@ void Biquad::peaking (double sampleRate, double frequency, double q, double gain
 
 void Biquad::lowShelf (double sampleRate, double frequency, double gainDb, double slope) noexcept
 {
-    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! std::isfinite (gainDb) || ! (slope > 0.0))
-    {
-        setIdentity();
-        return;
-    }
-
-    const double A = std::pow (10.0, gainDb / 40.0);
-    if (A == 1.0)
-    {
-        passUnity();
-        return;
-    }
-
-    const double w0 = twoPi * frequency / sampleRate;
-    const double c = std::cos (w0);
-    const double beta = shelfBeta (A, std::sin (w0), slope);
-    setNormalised (A * ((A + 1.0) - (A - 1.0) * c + beta),
-                   2.0 * A * ((A - 1.0) - (A + 1.0) * c),
-                   A * ((A + 1.0) - (A - 1.0) * c - beta),
-                   (A + 1.0) + (A - 1.0) * c + beta,
-                   -2.0 * ((A - 1.0) + (A + 1.0) * c),
-                   (A + 1.0) + (A - 1.0) * c - beta);
+    designShelf (sampleRate, frequency, gainDb, slope, false);
 }
 
 void Biquad::highShelf (double sampleRate, double frequency, double gainDb, double slope) noexcept
+{
+    designShelf (sampleRate, frequency, gainDb, slope, true);
+}
+
+void Biquad::designShelf (double sampleRate, double frequency, double gainDb, double slope, bool high) noexcept
 {
     if (! detail::guardDesignFrequency (sampleRate, frequency) || ! std::isfinite (gainDb) || ! (slope > 0.0))
     {
@@ -100,15 +84,18 @@ void Biquad::highShelf (double sampleRate, double frequency, double gainDb, doub
         return;
     }
 
+    // The high shelf is the low shelf mirrored about a quarter of the rate: cos w0 changes
+    // sign, and so do b1 and a1 (exactly, in floating point too).
     const double w0 = twoPi * frequency / sampleRate;
-    const double c = std::cos (w0);
+    const double c = high ? -std::cos (w0) : std::cos (w0);
+    const double mirror = high ? -1.0 : 1.0;
     const double beta = shelfBeta (A, std::sin (w0), slope);
-    setNormalised (A * ((A + 1.0) + (A - 1.0) * c + beta),
-                   -2.0 * A * ((A - 1.0) + (A + 1.0) * c),
-                   A * ((A + 1.0) + (A - 1.0) * c - beta),
-                   (A + 1.0) - (A - 1.0) * c + beta,
-                   2.0 * ((A - 1.0) - (A + 1.0) * c),
-                   (A + 1.0) - (A - 1.0) * c - beta);
+    setNormalised (A * ((A + 1.0) - (A - 1.0) * c + beta),
+                   mirror * (2.0 * A * ((A - 1.0) - (A + 1.0) * c)),
+                   A * ((A + 1.0) - (A - 1.0) * c - beta),
+                   (A + 1.0) + (A - 1.0) * c + beta,
+                   mirror * (-2.0 * ((A - 1.0) + (A + 1.0) * c)),
+                   (A + 1.0) + (A - 1.0) * c - beta);
 }
 
 double Biquad::magnitudeAt (double sampleRate, double frequency) const noexcept

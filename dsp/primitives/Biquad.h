@@ -71,6 +71,7 @@ struct Biquad
 
 private:
     void passUnity() noexcept;
+    void designShelf (double sampleRate, double frequency, double gainDb, double slope, bool high) noexcept;
     void setNormalised (double nb0, double nb1, double nb2, double a0, double na1, double na2) noexcept;
 };
 

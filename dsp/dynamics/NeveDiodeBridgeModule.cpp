@@ -3,6 +3,7 @@
 #include "dsp/dynamics/DetectorLevel.h"
 
 #include "dsp/dynamics/DbEnvelope.h"
+#include "dsp/dynamics/FastLog1p.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/primitives/FastTanh.h"
 
@@ -28,6 +29,7 @@ constexpr double limiterReductionPerDb = 60.0;
 constexpr double memoryChargeAboveDb = 1.5;
 constexpr double linearSmoothingCeilingDb = 40.0;
 constexpr double lnTenOver20 = 0.11512925464970228420089957273422; // dB to nepers
+constexpr double twentyOverLnTen = 8.6858896380650365530225783783321; // nepers to dB
 
 double msCoeff (double ms, double fs) noexcept
 {
@@ -198,7 +200,7 @@ double NeveDiodeBridgeModule::processActive (common::StereoPointers io, int n, c
             gr = std::min (gr, linearSmoothingCeilingDb);
             const double target = gr > 0.0 ? std::exp (gr * lnTenOver20) - 1.0 : 0.0;
             grLinSmooth = common::smooth (grLinSmooth, target, s.aGr);
-            grSmoothDb = grLinSmooth != 0.0 ? std::log1p (grLinSmooth) / lnTenOver20 : 0.0;
+            grSmoothDb = grLinSmooth != 0.0 ? dynamics::fastLog1p (grLinSmooth) * twentyOverLnTen : 0.0;
         }
         else
         {

@@ -67,6 +67,10 @@ double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const P
 
     const int channels = io.mono ? 1 : 2;
     float* const out[2] = { io.left, io.right };
+    // Linked channels that start a block in the same state see the same detector, so they stay
+    // identical: one envelope and one gain serve both, bit for bit.
+    const bool shared = linked && envDb[0] == envDb[1] && grSmoothDb[0] == grSmoothDb[1];
+    const int envelopes = shared ? 1 : channels;
 
     for (int i = 0; i < n; ++i)
     {
@@ -85,7 +89,8 @@ double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const P
         if (linked)
             d[0] = d[1] = std::max (d[0], d[1]);
 
-        for (int c = 0; c < channels; ++c)
+        float gain[2];
+        for (int c = 0; c < envelopes; ++c)
         {
             const double level = dynamics::levelDb (float (d[c]));
             if (level > envDb[c])
@@ -106,10 +111,22 @@ double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const P
 
             const double gr = dynamics::softKneeReduction (envDb[c] - thresholdDb, slope, halfWidth);
             grSmoothDb[c] = common::smooth (grSmoothDb[c], gr, aG);
-
-            const float x = out[c][i];
-            out[c][i] = float (x * common::gainFromReduction (float (grSmoothDb[c])) * makeup * wet + x * (1.0 - wet));
+            gain[c] = common::gainFromReduction (float (grSmoothDb[c]));
         }
+        if (shared)
+            gain[1] = gain[0];
+
+        for (int c = 0; c < channels; ++c)
+        {
+            const float x = out[c][i];
+            out[c][i] = float (x * gain[c] * makeup * wet + x * (1.0 - wet));
+        }
+    }
+
+    if (shared)
+    {
+        envDb[1] = envDb[0];
+        grSmoothDb[1] = grSmoothDb[0];
     }
 
     return grSmoothDb[0];

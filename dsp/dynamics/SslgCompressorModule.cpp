@@ -102,9 +102,10 @@ double SslgCompressorModule::processActive (common::StereoPointers io, int n, co
     };
     auto knee = [&] (double envelope) noexcept
     { return dynamics::softKneeReduction (envelope - s.thresholdDb, s.slope, kneeHalfWidthDb); };
-    auto output = [&] (float x, double r) noexcept
+    // The gain of a reduction is passed in so that linked channels share one conversion.
+    auto output = [&] (float x, double r, float gain) noexcept
     {
-        const double y = x * common::gainFromReduction (float (r)) * s.makeup;
+        const double y = x * gain * s.makeup;
         return y / (1.0 + clipPerDb * r * std::abs (y)) * s.wet + x * (1.0 - s.wet);
     };
 
@@ -124,8 +125,9 @@ double SslgCompressorModule::processActive (common::StereoPointers io, int n, co
             const double gr = knee (linkedEnvDb);
             recoveryMemory.update (gr > 1.5, s.aMem);
             grSmoothDb[0] = common::smooth (grSmoothDb[0], gr, s.aG);
-            yl = output (xl, grSmoothDb[0]);
-            yr = output (xr, grSmoothDb[0]);
+            const float gain = common::gainFromReduction (float (grSmoothDb[0]));
+            yl = output (xl, grSmoothDb[0], gain);
+            yr = output (xr, grSmoothDb[0], gain);
         }
         else
         {
@@ -146,7 +148,7 @@ double SslgCompressorModule::processActive (common::StereoPointers io, int n, co
                 const double over = envDb[c] - s.thresholdDb;
                 const double own = over > 0.0 ? s.slope * over : 0.0;
                 grSmoothDb[c] = common::smooth (grSmoothDb[c], s.link * own + (1.0 - s.link) * sharedGr, s.aG);
-                y[c] = output (c == 0 ? xl : xr, grSmoothDb[c]);
+                y[c] = output (c == 0 ? xl : xr, grSmoothDb[c], common::gainFromReduction (float (grSmoothDb[c])));
             }
             yl = y[0];
             yr = y[1];

@@ -1,0 +1,34 @@
+// The linear gain smoothing converts back to dB through its own log1p; it must agree with the
+// library's to far below float rounding over every value it can see, and keep the special
+// cases.
+
+#include "dsp/dynamics/FastLog1p.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+double relativeError (double value, double reference)
+{
+    return reference == 0.0 ? std::abs (value) : std::abs (value - reference) / std::abs (reference);
+}
+} // namespace
+
+TEST (DynamicsFastLog1p, MatchesTheLibraryOverItsWholeRange)
+{
+    for (double x = 1.0e-300; x < 1.0e300; x *= 1.0001)
+        ASSERT_LT (relativeError (kol::dynamics::fastLog1p (x), std::log1p (x)), 1.0e-11) << x;
+    for (double x = -0.999; x < 100.0; x += 1.0e-5)
+        ASSERT_LT (relativeError (kol::dynamics::fastLog1p (x), std::log1p (x)), 1.0e-11) << x;
+
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ (kol::dynamics::fastLog1p (0.0), 0.0);
+    EXPECT_EQ (kol::dynamics::fastLog1p (-1.0), -inf);
+    EXPECT_EQ (kol::dynamics::fastLog1p (inf), inf);
+    EXPECT_TRUE (std::isnan (kol::dynamics::fastLog1p (-2.0)));
+    EXPECT_TRUE (std::isnan (kol::dynamics::fastLog1p (std::numeric_limits<double>::quiet_NaN())));
+}
+

@@ -63,4 +63,4 @@ void BM_BareCascade (benchmark::State& state)
 
 } // namespace
 
-BENCHMARK (BM_BareCascade)->ArgsProduct ({ { 1, 2, 3, 4, 5, 6, 8, 10, 12, 16 }, { 64, 512 } });
+BENCHMARK (BM_BareCascade)->ArgsProduct ({ { 1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 16 }, { 64, 512 } });

@@ -37,21 +37,28 @@ void Biquad::passUnity() noexcept
     setIdentity();
 }
 
-void Biquad::peaking (double sampleRate, double frequency, double q, double gainDb) noexcept
+bool Biquad::beginGainDesign (double sampleRate, double& frequency, double gainDb, bool shapeIsValid, double& A) noexcept
 {
-    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! std::isfinite (q) || q <= 0.0
-        || ! std::isfinite (gainDb))
+    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! shapeIsValid || ! std::isfinite (gainDb))
     {
         setIdentity();
-        return;
+        return false;
     }
 
-    const double A = std::pow (10.0, gainDb / 40.0);
+    A = std::pow (10.0, gainDb / 40.0);
     if (A == 1.0)
     {
         passUnity();
-        return;
+        return false;
     }
+    return true;
+}
+
+void Biquad::peaking (double sampleRate, double frequency, double q, double gainDb) noexcept
+{
+    double A = 1.0;
+    if (! beginGainDesign (sampleRate, frequency, gainDb, std::isfinite (q) && q > 0.0, A))
+        return;
 
     const double w0 = twoPi * frequency / sampleRate;
     const double c = std::cos (w0);
@@ -71,18 +78,9 @@ void Biquad::highShelf (double sampleRate, double frequency, double gainDb, doub
 
 void Biquad::designShelf (double sampleRate, double frequency, double gainDb, double slope, bool high) noexcept
 {
-    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! std::isfinite (gainDb) || ! (slope > 0.0))
-    {
-        setIdentity();
+    double A = 1.0;
+    if (! beginGainDesign (sampleRate, frequency, gainDb, slope > 0.0, A))
         return;
-    }
-
-    const double A = std::pow (10.0, gainDb / 40.0);
-    if (A == 1.0)
-    {
-        passUnity();
-        return;
-    }
 
     // The high shelf is the low shelf mirrored about a quarter of the rate: cos w0 changes
     // sign, and so do b1 and a1 (exactly, in floating point too).

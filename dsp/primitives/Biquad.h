@@ -72,6 +72,9 @@ struct Biquad
 private:
     void passUnity() noexcept;
     void designShelf (double sampleRate, double frequency, double gainDb, double slope, bool high) noexcept;
+    /** The checks every gain designer starts with: guards the frequency, gives A = 10^(dB/40);
+        false (and the section made pass-through) when there is nothing to design. */
+    bool beginGainDesign (double sampleRate, double& frequency, double gainDb, bool shapeIsValid, double& A) noexcept;
     void setNormalised (double nb0, double nb1, double nb2, double a0, double na1, double na2) noexcept;
 };
 

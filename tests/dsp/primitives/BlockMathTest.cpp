@@ -1,0 +1,112 @@
+#include "dsp/primitives/BlockMath.h"
+#include "dsp/primitives/ModuleCommon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace
+{
+
+/** Distance in units in the last place between two finite floats of one sign. */
+int ulpDistance (float a, float b)
+{
+    std::int32_t ia, ib;
+    std::memcpy (&ia, &a, sizeof ia);
+    std::memcpy (&ib, &b, sizeof ib);
+    return std::abs (ia - ib);
+}
+
+/** Every 331st float from lo to hi (both positive), so whole binades are covered densely. */
+std::vector<float> sweep (float lo, float hi)
+{
+    std::vector<float> values;
+    std::int32_t bits, end;
+    std::memcpy (&bits, &lo, sizeof bits);
+    std::memcpy (&end, &hi, sizeof end);
+    for (; bits <= end; bits += 331)
+    {
+        float v;
+        std::memcpy (&v, &bits, sizeof v);
+        values.push_back (v);
+    }
+    return values;
+}
+
+float lane0 (__m128 v)
+{
+    return _mm_cvtss_f32 (v);
+}
+
+TEST (BlockMath, LogAndExpStayWithinFloatRoundingOfTheLibrary)
+{
+    int worstLog = 0;
+    for (float x : sweep (1.0e-30f, 1.0e30f))
+        if (x < 0.5f || x > 2.0f)
+            worstLog = std::max (worstLog, ulpDistance (lane0 (kol::blockmath::log4 (_mm_set1_ps (x))), std::log (x)));
+
+    // Near 1 the logarithm is tiny, so relative ulps mean nothing there: compare absolutely.
+    for (float x : sweep (0.5f, 2.0f))
+        EXPECT_NEAR (lane0 (kol::blockmath::log4 (_mm_set1_ps (x))), std::log (x), 1.0e-7f) << x;
+
+    int worstExp = 0;
+    for (float x : sweep (1.0e-8f, 80.0f))
+        for (float signedX : { x, -x })
+            worstExp = std::max (worstExp, ulpDistance (lane0 (kol::blockmath::exp4 (_mm_set1_ps (signedX))), std::exp (signedX)));
+
+    EXPECT_LE (worstExp, 3);
+    EXPECT_LE (worstLog, 3);
+}
+
+TEST (BlockMath, LevelAndGainRulesMatchTheScalarRules)
+{
+    // The level rule over the whole meaningful range and its edges.
+    std::vector<float> magnitudes = sweep (1.0e-12f, 1.0e6f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float edge : { 0.0f, -0.0f, -1.0f, -1.0e-9f, 1.0e-38f, 1.0e-45f, 9.99e-7f, 1.0e-6f, nan, -nan, inf, -inf })
+        magnitudes.push_back (edge);
+
+    std::vector<float> levels (magnitudes.size());
+    kol::blockmath::levelDbBlock (magnitudes.data(), levels.data(), int (magnitudes.size()));
+    for (size_t i = 0; i < magnitudes.size(); ++i)
+    {
+        const float m = magnitudes[i];
+        const float expected = std::isfinite (m) ? kol::common::levelDb (m) : -120.0f;
+        EXPECT_NEAR (levels[i], expected, 2.0e-5f + 1.0e-6f * std::abs (expected)) << m;
+    }
+
+    std::vector<float> reductions;
+    for (float r = -30.0f; r < 120.0f; r += 0.0137f)
+        reductions.push_back (r);
+    for (float edge : { 0.0f, 99.999f, 100.0f, 1.0e9f, nan, inf, -1000.0f })
+        reductions.push_back (edge);
+
+    std::vector<float> gains (reductions.size());
+    kol::blockmath::gainFromReductionBlock (reductions.data(), gains.data(), int (reductions.size()));
+    for (size_t i = 0; i < reductions.size(); ++i)
+    {
+        const float r = reductions[i];
+        // -1000 dB of reduction would overflow: the argument limit keeps it finite.
+        const float expected = r == -1000.0f ? std::exp (87.0f) : kol::common::gainFromReduction (r);
+        EXPECT_NEAR (gains[i], expected, 2.0e-6f * expected) << r;
+    }
+}
+
+TEST (BlockMath, BlocksOfEveryLengthAndInPlace)
+{
+    for (int n = 0; n <= 9; ++n)
+    {
+        std::vector<float> values (size_t (n) + 1, 0.5f);
+        values[size_t (n)] = 123.0f; // past the end: must stay untouched
+        kol::blockmath::levelDbBlock (values.data(), values.data(), n);
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR (values[size_t (i)], kol::common::levelDb (0.5f), 1.0e-5f);
+        EXPECT_EQ (values[size_t (n)], 123.0f);
+    }
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "dsp/primitives/BlockMath.h"
+#include "dsp/primitives/FastTanh.h"
 #include "dsp/primitives/ModuleCommon.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,24 @@ TEST (BlockMath, LogAndExpStayWithinFloatRoundingOfTheLibrary)
 
     EXPECT_LE (worstExp, 3);
     EXPECT_LE (worstLog, 3);
+
+    // tanh on both sides of its switch-over at 0.5 and into saturation, against the scalar
+    // version the curves used so far.
+    float worstTanh = 0.0f;
+    for (float x : sweep (1.0e-30f, 20.0f))
+        for (float signedX : { x, -x })
+        {
+            const float reference = kol::fastTanh (signedX);
+            const float vector = lane0 (kol::blockmath::tanh4 (_mm_set1_ps (signedX)));
+            worstTanh = std::max (worstTanh, std::abs (vector - reference) / std::abs (reference));
+        }
+    EXPECT_LT (worstTanh, 4.0e-7f);
+
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ (lane0 (kol::blockmath::tanh4 (_mm_set1_ps (inf))), 1.0f);
+    EXPECT_EQ (lane0 (kol::blockmath::tanh4 (_mm_set1_ps (-inf))), -1.0f);
+    EXPECT_EQ (lane0 (kol::blockmath::tanh4 (_mm_set1_ps (0.0f))), 0.0f);
+    EXPECT_TRUE (std::isnan (lane0 (kol::blockmath::tanh4 (_mm_set1_ps (std::numeric_limits<float>::quiet_NaN())))));
 }
 
 TEST (BlockMath, LevelAndGainRulesMatchTheScalarRules)

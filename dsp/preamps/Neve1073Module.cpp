@@ -1,6 +1,6 @@
 #include "dsp/preamps/Neve1073Module.h"
 
-#include "dsp/primitives/SaturationCurves.h"
+#include "dsp/primitives/BlockSaturationCurves.h"
 
 namespace kol
 {
@@ -55,20 +55,14 @@ void Neve1073Module::processBlock (juce::AudioBuffer<float>& buffer, const Proce
     const auto curve = saturation::BiasedTanh::make (k * a, a, 0.5f + 1.5f * d, 0.22f * d);
     const float overallGain = compensation * g;
 
-    for (int c = 0; c < numChannels; ++c)
-    {
-        auto& ch = state.channels[(size_t) c];
-        float* samples = buffer.getWritePointer (c);
+    const double smoothingCoeff = coefficients.smoothing, dcCoeff = coefficients.dc;
 
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-        {
-            const float u = ch.preEmphasis.process (samples[i]);
-            const float w = ch.deEmphasis.process (saturation::neveCurve (u, curve));
-            samples[i] = ch.finish (w * overallGain, coefficients.smoothing, coefficients.dc);
-        }
-
-        ch.recoverIfBroken();
-    }
+    state.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr,
+                   buffer.getNumSamples(),
+                   [&curve] (float* samples, int n) { saturation::neveCurveInPlace (samples, n, curve); },
+                   [=] (PreampChannel& ch, float v) {
+                       return ch.finish (ch.deEmphasis.process (v) * overallGain, smoothingCoeff, dcCoeff);
+                   });
 }
 
 } // namespace kol

@@ -2,6 +2,7 @@
 
 #include "dsp/primitives/Biquad.h"
 #include "dsp/primitives/ModuleCommon.h"
+#include "dsp/primitives/SectionBlocks.h"
 
 #include <array>
 #include <cmath>
@@ -73,6 +74,42 @@ struct PreampChannels
         for (auto& ch : channels)
             ch.reset();
         dirty = true;
+    }
+
+    /** Runs a block through channel 0 and, when right is not null, channel 1, in place and in
+        three passes: the pre-emphasis shelves, then curve (samples, n) on each channel, then
+        outputStep (channel, sample) per sample. The curve is memoryless, so the passes give
+        what the stages give sample by sample; each pass runs both channels side by side so
+        that their recursions overlap. Broken memories are cleared at the end. */
+    template <typename Curve, typename OutputStep>
+    void process (float* left, float* right, int n, Curve&& curve, OutputStep&& outputStep) noexcept
+    {
+        if (right == nullptr)
+        {
+            processInPlace (channels[0].preEmphasis, left, n);
+            curve (left, n);
+            // A local copy keeps the memories in registers for the loop.
+            PreampChannel a = channels[0];
+            for (int i = 0; i < n; ++i)
+                left[i] = outputStep (a, left[i]);
+            channels[0] = a;
+            channels[0].recoverIfBroken();
+            return;
+        }
+
+        processInPlace (channels[0].preEmphasis, channels[1].preEmphasis, left, right, n);
+        curve (left, n);
+        curve (right, n);
+        PreampChannel a = channels[0], b = channels[1];
+        for (int i = 0; i < n; ++i)
+        {
+            left[i] = outputStep (a, left[i]);
+            right[i] = outputStep (b, right[i]);
+        }
+        channels[0] = a;
+        channels[1] = b;
+        for (auto& ch : channels)
+            ch.recoverIfBroken();
     }
 
     /** Both preamps' shelves use this cookbook slope. */

@@ -82,9 +82,9 @@ void Api312PreampModule::processBlock (juce::AudioBuffer<float>& buffer, const P
     const float weightAmount = (1.0f + 0.008f * g) - 1.0f;
     // The gain drives the curve by G·0.35 and restores level by G^0.35 / 0.35 after it.
     const float finalGain = tap * o * (std::pow (G, 0.35f) * 2.857143f);
-    const double pole = coefficients.weightPole;
-
-    const double smoothingCoeff = coefficients.smoothing, dcCoeff = coefficients.dc;
+    const __m128d pole = _mm_set1_pd (coefficients.weightPole), rest = _mm_set1_pd (1.0 - coefficients.weightPole);
+    const __m128 weightGain = _mm_set1_ps (weightAmount), gain = _mm_set1_ps (finalGain);
+    const __m128d smoothingCoeff = _mm_set1_pd (coefficients.smoothing), dcCoeff = _mm_set1_pd (coefficients.dc);
     const int numChannels = juce::jmin (buffer.getNumChannels(), 2);
     const int n = buffer.getNumSamples();
 
@@ -95,10 +95,11 @@ void Api312PreampModule::processBlock (juce::AudioBuffer<float>& buffer, const P
         float* right = numChannels > 1 ? buffer.getWritePointer (1) : nullptr;
         state.process (left, right, n,
                        [&curve] (float* samples, int count) { saturation::apiCurveInPlace (samples, count, curve); },
-                       [=] (PreampChannel& ch, float v) {
-                           ch.weight = ch.weight * pole + double (v) * (1.0 - pole);
-                           const float y = static_cast<float> (ch.weight) * weightAmount + v;
-                           return ch.finish (ch.deEmphasis.process (y) * finalGain, smoothingCoeff, dcCoeff);
+                       [=] (PreampLanes& ch, __m128 v) {
+                           ch.weight = _mm_add_pd (_mm_mul_pd (ch.weight, pole), _mm_mul_pd (_mm_cvtps_pd (v), rest));
+                           const __m128 y = _mm_add_ps (_mm_mul_ps (_mm_cvtpd_ps (ch.weight), weightGain), v);
+                           const __m128 z = _mm_mul_ps (_mm_cvtpd_ps (ch.deEmphasis.process (_mm_cvtps_pd (y))), gain);
+                           return ch.finish (z, smoothingCoeff, dcCoeff);
                        });
         peak = peakMagnitude (left, n);
         if (right != nullptr)

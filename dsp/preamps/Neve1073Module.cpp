@@ -53,15 +53,16 @@ void Neve1073Module::processBlock (juce::AudioBuffer<float>& buffer, const Proce
     const float k = 1.0f + 11.0f * d;
     const float a = 0.35f + 1.65f * d;
     const auto curve = saturation::BiasedTanh::make (k * a, a, 0.5f + 1.5f * d, 0.22f * d);
-    const float overallGain = compensation * g;
 
-    const double smoothingCoeff = coefficients.smoothing, dcCoeff = coefficients.dc;
+    const __m128 gain = _mm_set1_ps (compensation * g);
+    const __m128d smoothingCoeff = _mm_set1_pd (coefficients.smoothing), dcCoeff = _mm_set1_pd (coefficients.dc);
 
     state.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr,
                    buffer.getNumSamples(),
                    [&curve] (float* samples, int n) { saturation::neveCurveInPlace (samples, n, curve); },
-                   [=] (PreampChannel& ch, float v) {
-                       return ch.finish (ch.deEmphasis.process (v) * overallGain, smoothingCoeff, dcCoeff);
+                   [=] (PreampLanes& ch, __m128 v) {
+                       const __m128 w = _mm_cvtpd_ps (ch.deEmphasis.process (_mm_cvtps_pd (v)));
+                       return ch.finish (_mm_mul_ps (w, gain), smoothingCoeff, dcCoeff);
                    });
 }
 

@@ -1,6 +1,6 @@
 #include "dsp/preamps/Api312PreampModule.h"
 
-#include "dsp/primitives/SaturationCurves.h"
+#include "dsp/primitives/BlockSaturationCurves.h"
 
 #include <cmath>
 
@@ -11,6 +11,23 @@ namespace
 {
 constexpr double shelfHz = 150.0;
 constexpr double smoothingHz = 60000.0;
+
+/** The largest |x| of a block, skipping NaN as std::fmax does (0 for an empty block). */
+float peakMagnitude (const float* samples, int n) noexcept
+{
+    const __m128 magnitudeMask = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff));
+    __m128 peak = _mm_setzero_ps();
+    int i = 0;
+    // max_ps answers its second operand when the first is NaN, so NaN samples leave the peak.
+    for (; i + 4 <= n; i += 4)
+        peak = _mm_max_ps (_mm_and_ps (_mm_loadu_ps (samples + i), magnitudeMask), peak);
+    alignas (16) float lanes[4];
+    _mm_store_ps (lanes, peak);
+    float result = std::fmax (std::fmax (lanes[0], lanes[1]), std::fmax (lanes[2], lanes[3]));
+    for (; i < n; ++i)
+        result = std::fmax (result, std::abs (samples[i]));
+    return result;
+}
 } // namespace
 
 Api312PreampModule::Api312PreampModule()
@@ -65,28 +82,28 @@ void Api312PreampModule::processBlock (juce::AudioBuffer<float>& buffer, const P
     const float weightAmount = (1.0f + 0.008f * g) - 1.0f;
     // The gain drives the curve by G·0.35 and restores level by G^0.35 / 0.35 after it.
     const float finalGain = tap * o * (std::pow (G, 0.35f) * 2.857143f);
-    const double pole = coefficients.weightPole;
+    const __m128d pole = _mm_set1_pd (coefficients.weightPole), rest = _mm_set1_pd (1.0 - coefficients.weightPole);
+    const __m128 weightGain = _mm_set1_ps (weightAmount), gain = _mm_set1_ps (finalGain);
+    const __m128d smoothingCoeff = _mm_set1_pd (coefficients.smoothing), dcCoeff = _mm_set1_pd (coefficients.dc);
+    const int numChannels = juce::jmin (buffer.getNumChannels(), 2);
+    const int n = buffer.getNumSamples();
 
     float peak = 0.0f;
-    const int numChannels = juce::jmin (buffer.getNumChannels(), 2);
-
-    for (int c = 0; c < numChannels; ++c)
+    if (numChannels > 0)
     {
-        auto& ch = state.channels[(size_t) c];
-        float* samples = buffer.getWritePointer (c);
-
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-        {
-            const float v = saturation::apiCurve (ch.preEmphasis.process (samples[i]), curve);
-            ch.weight = ch.weight * pole + double (v) * (1.0 - pole);
-            const float y = static_cast<float> (ch.weight) * weightAmount + v;
-            const float out = ch.finish (ch.deEmphasis.process (y) * finalGain, coefficients.smoothing,
-                                         coefficients.dc);
-            samples[i] = out;
-            peak = std::fmax (peak, std::abs (out));
-        }
-
-        ch.recoverIfBroken();
+        float* left = buffer.getWritePointer (0);
+        float* right = numChannels > 1 ? buffer.getWritePointer (1) : nullptr;
+        state.process (left, right, n,
+                       [&curve] (float* samples, int count) { saturation::apiCurveInPlace (samples, count, curve); },
+                       [=] (PreampLanes& ch, __m128 v) {
+                           ch.weight = _mm_add_pd (_mm_mul_pd (ch.weight, pole), _mm_mul_pd (_mm_cvtps_pd (v), rest));
+                           const __m128 y = _mm_add_ps (_mm_mul_ps (_mm_cvtpd_ps (ch.weight), weightGain), v);
+                           const __m128 z = _mm_mul_ps (_mm_cvtpd_ps (ch.deEmphasis.process (_mm_cvtps_pd (y))), gain);
+                           return ch.finish (z, smoothingCoeff, dcCoeff);
+                       });
+        peak = peakMagnitude (left, n);
+        if (right != nullptr)
+            peak = std::fmax (peak, peakMagnitude (right, n));
     }
 
     publishLevel (peak);

@@ -1,6 +1,6 @@
 #include "dsp/preamps/Neve1073Module.h"
 
-#include "dsp/primitives/SaturationCurves.h"
+#include "dsp/primitives/BlockSaturationCurves.h"
 
 namespace kol
 {
@@ -53,22 +53,17 @@ void Neve1073Module::processBlock (juce::AudioBuffer<float>& buffer, const Proce
     const float k = 1.0f + 11.0f * d;
     const float a = 0.35f + 1.65f * d;
     const auto curve = saturation::BiasedTanh::make (k * a, a, 0.5f + 1.5f * d, 0.22f * d);
-    const float overallGain = compensation * g;
 
-    for (int c = 0; c < numChannels; ++c)
-    {
-        auto& ch = state.channels[(size_t) c];
-        float* samples = buffer.getWritePointer (c);
+    const __m128 gain = _mm_set1_ps (compensation * g);
+    const __m128d smoothingCoeff = _mm_set1_pd (coefficients.smoothing), dcCoeff = _mm_set1_pd (coefficients.dc);
 
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-        {
-            const float u = ch.preEmphasis.process (samples[i]);
-            const float w = ch.deEmphasis.process (saturation::neveCurve (u, curve));
-            samples[i] = ch.finish (w * overallGain, coefficients.smoothing, coefficients.dc);
-        }
-
-        ch.recoverIfBroken();
-    }
+    state.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr,
+                   buffer.getNumSamples(),
+                   [&curve] (float* samples, int n) { saturation::neveCurveInPlace (samples, n, curve); },
+                   [=] (PreampLanes& ch, __m128 v) {
+                       const __m128 w = _mm_cvtpd_ps (ch.deEmphasis.process (_mm_cvtps_pd (v)));
+                       return ch.finish (_mm_mul_ps (w, gain), smoothingCoeff, dcCoeff);
+                   });
 }
 
 } // namespace kol

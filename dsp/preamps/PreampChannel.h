@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/primitives/Biquad.h"
+#include "dsp/primitives/BiquadPair.h"
 #include "dsp/primitives/ModuleCommon.h"
 
 #include <array>
@@ -19,13 +20,6 @@ struct PreampChannel
     double weight = 0.0;     ///< low-frequency weight state (API 312 only)
     common::DcBlocker dc;    ///< output DC blocker
 
-    /** The smoothing low-pass and the DC blocker on the gained sample z. */
-    float finish (float z, double smoothingCoeff, double dcCoeff) noexcept
-    {
-        smoothing += (double (z) - smoothing) * smoothingCoeff;
-        return dc.process (static_cast<float> (smoothing), dcCoeff);
-    }
-
     /** Clears every memory; coefficients stay. */
     void reset() noexcept
     {
@@ -42,6 +36,45 @@ struct PreampChannel
         if (preEmphasis.stateIsBroken() || deEmphasis.stateIsBroken()
             || ! std::isfinite (smoothing + weight + dc.in + dc.out))
             reset();
+    }
+};
+
+/** The output-stage memories of both channels of a shelved preamp, one per lane, for a block. */
+struct PreampLanes
+{
+    BiquadPair deEmphasis; ///< after the curve
+    __m128d smoothing, weight, dcIn, dcOut;
+
+    /** Takes the two channels' memories. */
+    PreampLanes (const PreampChannel& l, const PreampChannel& r) noexcept
+        : deEmphasis (l.deEmphasis, r.deEmphasis)
+        , smoothing (lanes::pairOf (l.smoothing, r.smoothing))
+        , weight (lanes::pairOf (l.weight, r.weight))
+        , dcIn (lanes::pairOf (l.dc.in, r.dc.in))
+        , dcOut (lanes::pairOf (l.dc.out, r.dc.out))
+    {
+    }
+
+    /** The smoothing low-pass and the DC blocker on the gained samples z (floats in the two
+        low lanes, as is the result). */
+    __m128 finish (__m128 z, __m128d smoothingCoeff, __m128d dcCoeff) noexcept
+    {
+        smoothing = _mm_add_pd (smoothing, _mm_mul_pd (_mm_sub_pd (_mm_cvtps_pd (z), smoothing), smoothingCoeff));
+        const __m128d q = _mm_cvtps_pd (_mm_cvtpd_ps (smoothing));
+        const __m128d y = _mm_add_pd (_mm_sub_pd (q, dcIn), _mm_mul_pd (dcCoeff, dcOut));
+        dcIn = q;
+        dcOut = y;
+        return _mm_cvtpd_ps (y);
+    }
+
+    /** Hands one lane's memories (0 low, 1 high) back to its channel. */
+    void store (PreampChannel& channel, int lane) const noexcept
+    {
+        deEmphasis.store (channel.deEmphasis, lane);
+        channel.smoothing = lanes::get (smoothing, lane);
+        channel.weight = lanes::get (weight, lane);
+        channel.dc.in = lanes::get (dcIn, lane);
+        channel.dc.out = lanes::get (dcOut, lane);
     }
 };
 
@@ -75,8 +108,63 @@ struct PreampChannels
         dirty = true;
     }
 
+    /** Runs a block through channel 0 and, when right is not null, channel 1, in place and in
+        three passes: the pre-emphasis shelves, then curve (samples, n) on each channel, then
+        outputStep (lanes, v) per frame, on a PreampLanes and the curve's outputs in the two
+        low float lanes, returning the frame's outputs the same way. The curve is memoryless,
+        so the passes give what the stages give sample by sample. Broken memories are cleared
+        at the end. */
+    template <typename Curve, typename OutputStep>
+    void process (float* left, float* right, int n, Curve&& curve, OutputStep&& outputStep) noexcept
+    {
+        if (right == nullptr)
+            runPasses<false> (left, left, n, curve, outputStep);
+        else
+            runPasses<true> (left, right, n, curve, outputStep);
+    }
+
     /** Both preamps' shelves use this cookbook slope. */
     static constexpr double shelfSlope = 0.9;
+
+private:
+    // A mono block runs channel 0 in both lanes and keeps the low lane only.
+    template <bool stereo, typename Curve, typename OutputStep>
+    void runPasses (float* left, float* right, int n, Curve& curve, OutputStep& outputStep) noexcept
+    {
+        PreampChannel& l = channels[0];
+        PreampChannel& r = channels[stereo ? 1 : 0];
+
+        BiquadPair preEmphasis (l.preEmphasis, r.preEmphasis);
+        for (int i = 0; i < n; ++i)
+            storeFrame<stereo> (_mm_cvtpd_ps (preEmphasis.process (lanes::load (left[i], right[i]))), left, right, i);
+        preEmphasis.store (l.preEmphasis, 0);
+        if constexpr (stereo)
+            preEmphasis.store (r.preEmphasis, 1);
+
+        curve (left, n);
+        if constexpr (stereo)
+            curve (right, n);
+
+        PreampLanes output (l, r);
+        for (int i = 0; i < n; ++i)
+            storeFrame<stereo> (outputStep (output, _mm_setr_ps (left[i], right[i], 0.0f, 0.0f)), left, right, i);
+        output.store (l, 0);
+        l.recoverIfBroken();
+        if constexpr (stereo)
+        {
+            output.store (r, 1);
+            r.recoverIfBroken();
+        }
+    }
+
+    template <bool stereo>
+    static void storeFrame (__m128 frame, float* left, float* right, int i) noexcept
+    {
+        if constexpr (stereo)
+            lanes::store (frame, left[i], right[i]);
+        else
+            left[i] = _mm_cvtss_f32 (frame);
+    }
 };
 
 /** Rate-dependent coefficients of a preamp's output stage. */

@@ -1,8 +1,9 @@
-// The shared pieces the channel modules added: the fast tanh of the saturation curves, the
-// sub-block splitter, the parameter handle and the four-times oversampler.
+// The shared pieces the channel modules added: the fast tanh of the saturation curves and their
+// block forms, the sub-block splitter, the parameter handle and the four-times oversampler.
 
 #include "ChannelRig.h"
 
+#include "dsp/primitives/BlockSaturationCurves.h"
 #include "dsp/primitives/FastTanh.h"
 #include "dsp/primitives/Oversampler4x.h"
 #include "dsp/primitives/ParameterHandle.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -37,6 +39,61 @@ TEST (FastTanh, MatchesTheLibraryToFloatPrecision)
     EXPECT_EQ (kol::fastTanh (std::numeric_limits<float>::infinity()), 1.0f);
     EXPECT_EQ (kol::fastTanh (-std::numeric_limits<float>::infinity()), -1.0f);
     EXPECT_TRUE (std::isnan (kol::fastTanh (std::numeric_limits<float>::quiet_NaN())));
+}
+
+TEST (BlockSaturationCurves, AgreeWithTheScalarCurvesToFloatRounding)
+{
+    using kol::saturation::BiasedTanh;
+    struct Case
+    {
+        const char* name;
+        BiasedTanh curve;
+        bool neve;
+    };
+    // The preamps' extremes: drive 0, 50 and 100 %; gain 0, 30 and 60 dB, pad in and polarity
+    // inverted.
+    const Case cases[] = {
+        { "neve drive 0", BiasedTanh::make (0.35f, 0.35f, 0.5f, 0.0f), true },
+        { "neve drive 50", BiasedTanh::make (6.5f * 1.175f, 1.175f, 1.25f, 0.11f), true },
+        { "neve drive 100", BiasedTanh::make (12.0f * 2.0f, 2.0f, 2.0f, 0.22f), true },
+        { "api gain 0", BiasedTanh::make (0.35f * 0.45f, 0.45f, 0.3f, 0.0f), false },
+        { "api gain 30", BiasedTanh::make (31.62f * 0.35f * 1.8f, 1.8f, 1.95f, 0.075f), false },
+        { "api gain 60 pad inverted", BiasedTanh::make (-0.1f * 1000.0f * 0.35f * 3.15f, 3.15f, 3.6f, 0.15f), false },
+    };
+
+    // An odd length, so the last samples go through the padded tail.
+    std::vector<float> input;
+    for (double u = -3.0; u <= 3.0; u += 0.0001237)
+        input.push_back ((float) u);
+    for (float u : { 0.0f, -0.0f, 1.0e-30f, 40.0f, -1.0e10f, std::numeric_limits<float>::infinity(),
+                     -std::numeric_limits<float>::infinity() })
+        input.push_back (u);
+    input.push_back (std::numeric_limits<float>::quiet_NaN());
+    ASSERT_NE (input.size() % 4, 0u);
+
+    for (const auto& c : cases)
+    {
+        auto block = input;
+        if (c.neve)
+            kol::saturation::neveCurveInPlace (block.data(), (int) block.size(), c.curve);
+        else
+            kol::saturation::apiCurveInPlace (block.data(), (int) block.size(), c.curve);
+
+        double worst = 0.0;
+        for (size_t i = 0; i + 1 < input.size(); ++i)
+        {
+            const float scalar = c.neve ? kol::saturation::neveCurve (input[i], c.curve)
+                                        : kol::saturation::apiCurve (input[i], c.curve);
+            ASSERT_TRUE (std::isfinite (block[i])) << c.name << " at " << input[i];
+            // Relative to the curve's full swing 1/b, where a float ulp of the tanh lands.
+            worst = std::max (worst, std::abs ((double) block[i] - scalar) * c.curve.b);
+        }
+        EXPECT_LT (worst, 1.0e-6) << c.name;
+
+        const size_t zero = input.size() - 8;
+        EXPECT_EQ (block[zero], 0.0f) << c.name << ": silence stays silent";
+        EXPECT_TRUE (std::isnan (block.back())) << c.name << ": NaN stays NaN for the recovery";
+    }
 }
 
 TEST (SubBlocks, CoverTheBlockInPiecesNoLongerThanAsked)

@@ -5,6 +5,7 @@
 #include "dsp/preamps/Api312PreampModule.h"
 #include "dsp/preamps/Neve1073Module.h"
 #include "dsp/preamps/Ssl9kjPreModule.h"
+#include "dsp/primitives/SaturationCurves.h"
 
 #include <gtest/gtest.h>
 
@@ -213,4 +214,103 @@ TEST (Neve1073Preamp, DcOffsetDecaysWithTheThreeHertzBlocker)
     // exp(−2π·3·t): after 0.1 s about 15 % of the offset remains, after 1 s nothing.
     EXPECT_NEAR (out.getSample (0, 4800) / 0.01f, std::exp (-2.0 * juce::MathConstants<double>::pi * 3.0 * 0.1), 0.03);
     EXPECT_LT (std::abs (out.getSample (0, n - 1)), 1.0e-6f);
+}
+
+namespace
+{
+/** The shelved preamps' chain sample by sample, from the shared pieces, for one channel:
+    the module runs it in passes over the block and must stay within float rounding of it. */
+struct ReferenceChain
+{
+    kol::Biquad pre, de;
+    kol::common::DcBlocker dc;
+    double smoothing = 0.0, weight = 0.0;
+
+    std::vector<float> run (const std::vector<float>& in, bool neve, float setting)
+    {
+        const double smoothingCoeff = 1.0 - std::exp (-2.0 * juce::MathConstants<double>::pi * (neve ? 45000.0 : 60000.0) / fs);
+        const double dcCoeff = std::exp (-2.0 * juce::MathConstants<double>::pi * 3.0 / fs);
+        const double pole = std::exp (-2.0 * juce::MathConstants<double>::pi * 120.0 / fs);
+        kol::saturation::BiasedTanh curve;
+        float gain = 1.0f, weightAmount = 0.0f;
+        if (neve)
+        {
+            const float d = setting * 0.01f;
+            pre.lowShelf (fs, 140.0, 5.0f * d, 0.9);
+            de.lowShelf (fs, 140.0, -3.4f * d, 0.9);
+            const float a = 0.35f + 1.65f * d;
+            curve = kol::saturation::BiasedTanh::make ((1.0f + 11.0f * d) * a, a, 0.5f + 1.5f * d, 0.22f * d);
+            gain = 1.0f / (1.0f + 1.6f * d); // auto gain on, output 0 dB
+        }
+        else
+        {
+            const float g = setting, G = std::pow (10.0f, g / 20.0f);
+            pre.lowShelf (fs, 150.0, 0.05f * g, 0.9);
+            de.lowShelf (fs, 150.0, -0.034f * g, 0.9);
+            const float a = 0.45f + 0.045f * g;
+            curve = kol::saturation::BiasedTanh::make (G * 0.35f * a, a, 0.3f + 0.055f * g, std::fmin (0.0025f * g, 0.15f));
+            weightAmount = (1.0f + 0.008f * g) - 1.0f;
+            gain = std::pow (G, 0.35f) * 2.857143f;
+        }
+
+        std::vector<float> out;
+        for (float x : in)
+        {
+            const float u = pre.process (x);
+            float y = neve ? kol::saturation::neveCurve (u, curve) : kol::saturation::apiCurve (u, curve);
+            if (! neve)
+            {
+                weight = weight * pole + double (y) * (1.0 - pole);
+                y = static_cast<float> (weight) * weightAmount + y;
+            }
+            smoothing += (double (de.process (y) * gain) - smoothing) * smoothingCoeff;
+            out.push_back (dc.process (static_cast<float> (smoothing), dcCoeff));
+        }
+        return out;
+    }
+};
+} // namespace
+
+TEST (ShelvedPreamps, BlockPassesMatchTheSampleBySampleChainAtAnyBlockSize)
+{
+    struct Case
+    {
+        bool neve;
+        float setting; // drive in % or gain in dB
+        float amplitude;
+    };
+    const Case cases[] = { { true, 0.0f, 0.9f }, { true, 50.0f, 0.5f }, { true, 100.0f, 1.0f },
+                           { false, 0.0f, 0.9f }, { false, 20.0f, 0.05f }, { false, 60.0f, 0.5f } };
+    const int n = 3000;
+
+    for (const auto& c : cases)
+    {
+        const auto left = signal::noise (n, c.amplitude, 21u), right = signal::noise (n, c.amplitude, 22u);
+        const auto expectedLeft = ReferenceChain().run (left, c.neve, c.setting);
+        const auto expectedRight = ReferenceChain().run (right, c.neve, c.setting);
+        float swing = 0.0f;
+        for (float y : expectedLeft)
+            swing = std::fmax (swing, std::abs (y));
+
+        for (int block : { 1, 7, 64, 512 })
+        {
+            auto rig = c.neve ? neve() : api();
+            rig.set (c.neve ? "drive" : "gain", c.setting).prepare (fs, 512);
+            const auto out = rig.run (stereo (left, right), block);
+            auto monoRig = c.neve ? neve() : api();
+            monoRig.set (c.neve ? "drive" : "gain", c.setting).prepare (fs, 512);
+            juce::AudioBuffer<float> mono (1, n);
+            mono.copyFrom (0, 0, left.data(), n);
+            const auto monoOut = monoRig.run (mono, block);
+
+            for (int i = 0; i < n; ++i)
+            {
+                ASSERT_NEAR (out.getSample (0, i), expectedLeft[(size_t) i], 2.0e-6f * swing)
+                    << rig.prefix << " " << c.setting << " block " << block << " sample " << i;
+                ASSERT_NEAR (out.getSample (1, i), expectedRight[(size_t) i], 2.0e-6f * swing)
+                    << rig.prefix << " " << c.setting << " block " << block << " sample " << i;
+                ASSERT_EQ (monoOut.getSample (0, i), out.getSample (0, i)) << rig.prefix << " mono, sample " << i;
+            }
+        }
+    }
 }

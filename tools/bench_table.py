@@ -14,7 +14,7 @@ SECTIONS = {
     "PultecEq": 5, "PultecEqBusy": 5, "Api550aEqBusy": 5, "Neve1073EqBusy": 6, "Neve1081EqBusy": 7,
     "TridentArangeEqBusy": 12, "Ssl9kjEqBusy": 6, "Studer017Eq": 3, "Studer017EqBusy": 3,
     "Ssl9kjFilter": 3, "Neve1073StepFilter": 2, "Neve1081StepFilter": 3, "Hlf3cStepFilter": 4,
-    "UreiFilter": 6,
+    "UreiFilter": 6, "Neve1073Preamp": 4, "Api312Preamp": 5,
 }
 
 

@@ -44,15 +44,27 @@ private:
         TrapezoidalSvf bigBottomLowPass;
         Biquad bigBottomPeak;
         std::vector<float> dryRing;
+        std::vector<float> bigBottomOut; ///< the big-bottom band of the current piece
+    };
+
+    /** Gains of one piece: each ramps linearly from its start value to its end value. */
+    struct MixRamps
+    {
+        float m0, m1, b0, b1;
     };
 
     void processPiece (float* const* io, int numChannels, int numSamples) noexcept;
+    void captureDry (float* samples, std::vector<float>& ring, int blockStart, int numSamples) noexcept;
     void runHarmonics (float* const* io, int numChannels, int numSamples, float harmonicsPercent) noexcept;
+    void runBigBottom (int numChannels, int numSamples, int readStart, float driveGain) noexcept;
+    template <bool withHarmonics, bool withBigBottom>
+    void mixChannel (float* samples, const Channel& ch, int readStart, int numSamples, MixRamps ramps) const noexcept;
     void updateBigBottomDesign (float tuneHz) noexcept;
 
     double sampleRate = 44100.0;
     Oversampler4x oversampler;
     std::array<Channel, 2> channels;
+    std::vector<double> bigBottomStage; ///< both channels' big-bottom samples between its stages
     int ringSize = 1;
     int ringMask = 0;
     int writeIndex = 0;

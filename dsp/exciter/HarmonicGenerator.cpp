@@ -1,8 +1,8 @@
 #include "dsp/exciter/HarmonicGenerator.h"
 
-#include <juce_core/juce_core.h>
+#include "dsp/exciter/TrapezoidalSvfPair.h"
 
-#include <emmintrin.h>
+#include <juce_core/juce_core.h>
 
 namespace kol
 {
@@ -27,106 +27,111 @@ void HarmonicGenerator::reset() noexcept
 
 namespace
 {
-/** One trapezoidal state-variable filter with a channel in each lane. */
-struct SvfPair
-{
-    __m128d a1, a2, a3, k, ic1, ic2;
-
-    SvfPair (const TrapezoidalSvf& l, const TrapezoidalSvf& r) noexcept
-        : a1 (_mm_set_pd (r.a1, l.a1)), a2 (_mm_set_pd (r.a2, l.a2)), a3 (_mm_set_pd (r.a3, l.a3)),
-          k (_mm_set_pd (r.k, l.k)), ic1 (_mm_set_pd (r.ic1, l.ic1)), ic2 (_mm_set_pd (r.ic2, l.ic2))
-    {
-    }
-
-    /** The high-pass output, step for step as TrapezoidalSvf::highPass. */
-    __m128d highPass (__m128d x) noexcept
-    {
-        const __m128d u = _mm_sub_pd (x, ic2);
-        const __m128d band = _mm_add_pd (_mm_mul_pd (a1, ic1), _mm_mul_pd (a2, u));
-        const __m128d low = _mm_add_pd (_mm_add_pd (ic2, _mm_mul_pd (a2, ic1)), _mm_mul_pd (a3, u));
-        ic1 = _mm_sub_pd (_mm_add_pd (band, band), ic1);
-        ic2 = _mm_sub_pd (_mm_add_pd (low, low), ic2);
-        return _mm_sub_pd (_mm_sub_pd (x, _mm_mul_pd (k, band)), low);
-    }
-
-    void store (TrapezoidalSvf& l, TrapezoidalSvf& r) const noexcept
-    {
-        l.ic1 = _mm_cvtsd_f64 (ic1);
-        r.ic1 = _mm_cvtsd_f64 (_mm_unpackhi_pd (ic1, ic1));
-        l.ic2 = _mm_cvtsd_f64 (ic2);
-        r.ic2 = _mm_cvtsd_f64 (_mm_unpackhi_pd (ic2, ic2));
-    }
-};
-
-__m128d pairOf (double l, double r) noexcept { return _mm_set_pd (r, l); }
-double lowLane (__m128d v) noexcept { return _mm_cvtsd_f64 (v); }
-double highLane (__m128d v) noexcept { return _mm_cvtsd_f64 (_mm_unpackhi_pd (v, v)); }
-
-/** jlimit (lo, hi, v) with its answers for every input, NaN included. */
-__m128d limit (__m128d lo, __m128d hi, __m128d v) noexcept { return _mm_min_pd (hi, _mm_max_pd (lo, v)); }
+/** jlimit (lo, hi, v) for a finite v, with the constants as the second operands, where the
+    compiler can take them straight from memory. (A NaN would come out as hi; none reaches it.) */
+__m128d clampFinite (__m128d lo, __m128d hi, __m128d v) noexcept { return _mm_min_pd (_mm_max_pd (v, lo), hi); }
 } // namespace
 
 void HarmonicGenerator::processPair (HarmonicGenerator& left, HarmonicGenerator& right, float* leftSamples,
                                      float* rightSamples, int count, double base) noexcept
 {
-    SvfPair bandSplit (left.bandSplit, right.bandSplit), cleanUp (left.cleanUp, right.cleanUp);
-    __m128d dcIn = pairOf (left.dcIn, right.dcIn), dcOut = pairOf (left.dcOut, right.dcOut);
-    __m128d fast = pairOf (left.fastEnvelope, right.fastEnvelope), slow = pairOf (left.slowEnvelope, right.slowEnvelope);
-    const __m128d dcCoeff = pairOf (left.dcCoeff, right.dcCoeff);
-    const __m128d attack = pairOf (left.attackCoeff, right.attackCoeff);
-    const __m128d release = pairOf (left.releaseCoeff, right.releaseCoeff);
-    const __m128d slowCoeff = pairOf (left.slowCoeff, right.slowCoeff);
+    TrapezoidalSvfPair bandSplit (left.bandSplit, right.bandSplit), cleanUp (left.cleanUp, right.cleanUp);
+    __m128d dcIn = lanes::pairOf (left.dcIn, right.dcIn), dcOut = lanes::pairOf (left.dcOut, right.dcOut);
+    __m128d fast = lanes::pairOf (left.fastEnvelope, right.fastEnvelope), slow = lanes::pairOf (left.slowEnvelope, right.slowEnvelope);
+    const __m128d dcCoeff = lanes::pairOf (left.dcCoeff, right.dcCoeff);
+    const __m128d attack = lanes::pairOf (left.attackCoeff, right.attackCoeff);
+    const __m128d release = lanes::pairOf (left.releaseCoeff, right.releaseCoeff);
+    const __m128d slowCoeff = lanes::pairOf (left.slowCoeff, right.slowCoeff);
 
     const __m128d zero = _mm_setzero_pd(), one = _mm_set1_pd (1.0), minusOne = _mm_set1_pd (-1.0);
-    const __m128d signBit = _mm_set1_pd (-0.0);
+    const __m128d magnitudeBits = _mm_castsi128_pd (_mm_set1_epi64x (0x7fffffffffffffff));
     const __m128d shareLimit = _mm_set1_pd (0.9), baseShare = _mm_set1_pd (base);
-    const __m128d half = _mm_set1_pd (0.5);
-    const __m128d headroom = _mm_sub_pd (shareLimit, baseShare);
+    const __m128d halfHeadroom = _mm_mul_pd (_mm_set1_pd (0.5), _mm_sub_pd (shareLimit, baseShare));
 
-    for (int i = 0; i < count; ++i)
+    struct Band
     {
-        __m128d x = _mm_cvtps_pd (_mm_setr_ps (leftSamples[i], rightSamples[i], 0.0f, 0.0f));
+        __m128d hp, e, level, slow;
+    };
+
+    // Stage 1: the band above the tune and its two envelopes.
+    const auto splitBand = [&] (int i) noexcept {
+        __m128d x = lanes::load (leftSamples[i], rightSamples[i]);
         x = _mm_and_pd (_mm_cmpeq_pd (_mm_sub_pd (x, x), zero), x); // non-finite counts as 0
 
-        const __m128d hp = bandSplit.highPass (x);
-        const __m128d e = _mm_andnot_pd (signBit, hp);
-        const __m128d rising = _mm_cmpgt_pd (e, fast);
-        const __m128d coeff = _mm_or_pd (_mm_and_pd (rising, attack), _mm_andnot_pd (rising, release));
-        fast = _mm_add_pd (fast, _mm_mul_pd (_mm_sub_pd (e, fast), coeff));
+        Band b;
+        b.hp = bandSplit.highPass (x);
+        b.e = _mm_and_pd (b.hp, magnitudeBits);
+        // The attack coefficient is the larger, so the larger product is the rising one's:
+        // the same step as choosing the coefficient by e > E, without the select.
+        const __m128d towards = _mm_sub_pd (b.e, fast);
+        fast = _mm_add_pd (fast, _mm_max_pd (_mm_mul_pd (towards, attack), _mm_mul_pd (towards, release)));
+        slow = _mm_add_pd (slow, _mm_mul_pd (_mm_sub_pd (b.e, slow), slowCoeff));
+        b.level = fast;
+        b.slow = slow;
+        return b;
+    };
 
-        const __m128d level = fast;
-        const __m128d n = limit (minusOne, one, _mm_div_pd (hp, _mm_max_pd (level, _mm_set1_pd (0.000001))));
-        slow = _mm_add_pd (slow, _mm_mul_pd (_mm_sub_pd (e, slow), slowCoeff));
-        const __m128d transient = limit (zero, one, _mm_div_pd (_mm_sub_pd (e, _mm_mul_pd (_mm_set1_pd (1.15), slow)),
-                                                                _mm_add_pd (slow, _mm_set1_pd (0.00001))));
-        const __m128d w = _mm_min_pd (_mm_add_pd (baseShare, _mm_mul_pd (_mm_mul_pd (half, transient), headroom)), shareLimit);
+    // Stage 2: the harmonics of the level-normalised band, DC-blocked.
+    const auto harmonics = [&] (const Band& b) noexcept {
+        const __m128d n = clampFinite (minusOne, one, _mm_div_pd (b.hp, _mm_max_pd (b.level, _mm_set1_pd (0.000001))));
+        const __m128d transient = clampFinite (zero, one, _mm_div_pd (_mm_sub_pd (b.e, _mm_mul_pd (_mm_set1_pd (1.15), b.slow)),
+                                                                      _mm_add_pd (b.slow, _mm_set1_pd (0.00001))));
+        const __m128d w = _mm_min_pd (_mm_add_pd (baseShare, _mm_mul_pd (transient, halfHeadroom)), shareLimit);
 
-        const __m128d level2 = _mm_mul_pd (level, level);
-        const __m128d second = _mm_sub_pd (_mm_mul_pd (_mm_mul_pd (_mm_set1_pd (2.0), n), n), one);
-        const __m128d third = _mm_sub_pd (_mm_mul_pd (_mm_mul_pd (_mm_mul_pd (_mm_set1_pd (4.0), n), n), n),
-                                          _mm_mul_pd (_mm_set1_pd (3.0), n));
-        const __m128d h = _mm_add_pd (_mm_mul_pd (_mm_mul_pd (_mm_sub_pd (one, w), level2), second),
-                                      _mm_mul_pd (_mm_mul_pd (_mm_mul_pd (w, level2), level), third));
+        // (1 − w)·E²·T2(n) + w·E³·T3(n), written as a blend of the two harmonics.
+        const __m128d level2 = _mm_mul_pd (b.level, b.level);
+        const __m128d n2 = _mm_mul_pd (n, n);
+        const __m128d second = _mm_mul_pd (level2, _mm_sub_pd (_mm_add_pd (n2, n2), one));
+        const __m128d third = _mm_mul_pd (_mm_mul_pd (level2, b.level),
+                                          _mm_mul_pd (n, _mm_sub_pd (_mm_mul_pd (_mm_set1_pd (4.0), n2), _mm_set1_pd (3.0))));
+        const __m128d h = _mm_add_pd (second, _mm_mul_pd (w, _mm_sub_pd (third, second)));
 
         const __m128d y = _mm_add_pd (_mm_sub_pd (h, dcIn), _mm_mul_pd (dcCoeff, dcOut));
         dcIn = h;
         dcOut = y;
+        return y;
+    };
 
-        const __m128 out = _mm_cvtpd_ps (cleanUp.highPass (y));
-        rightSamples[i] = _mm_cvtss_f32 (_mm_shuffle_ps (out, out, 1));
-        leftSamples[i] = _mm_cvtss_f32 (out);
+    // Stage 3: filter B, written back in place.
+    const auto emit = [&] (int i, __m128d y) noexcept { lanes::store (_mm_cvtpd_ps (cleanUp.highPass (y)), leftSamples[i], rightSamples[i]); };
+
+    // A sample enters stage 1 while the one before it is in stage 2 and the one before that in
+    // stage 3: each stage keeps its own order, and the three short dependency chains of
+    // neighbouring samples overlap instead of forming one long chain per sample.
+    if (count == 1)
+    {
+        emit (0, harmonics (splitBand (0)));
+    }
+    else if (count > 1)
+    {
+        const Band first = splitBand (0);
+        Band pending = splitBand (1);
+        __m128d y = harmonics (first);
+        for (int i = 2; i < count; ++i)
+        {
+            const Band next = splitBand (i);
+            const __m128d yNext = harmonics (pending);
+            emit (i - 2, y);
+            pending = next;
+            y = yNext;
+        }
+        const __m128d last = harmonics (pending);
+        emit (count - 2, y);
+        emit (count - 1, last);
     }
 
-    bandSplit.store (left.bandSplit, right.bandSplit);
-    cleanUp.store (left.cleanUp, right.cleanUp);
-    left.dcIn = lowLane (dcIn);
-    right.dcIn = highLane (dcIn);
-    left.dcOut = lowLane (dcOut);
-    right.dcOut = highLane (dcOut);
-    left.fastEnvelope = lowLane (fast);
-    right.fastEnvelope = highLane (fast);
-    left.slowEnvelope = lowLane (slow);
-    right.slowEnvelope = highLane (slow);
+    bandSplit.store (left.bandSplit, 0);
+    bandSplit.store (right.bandSplit, 1);
+    cleanUp.store (left.cleanUp, 0);
+    cleanUp.store (right.cleanUp, 1);
+    left.dcIn = lanes::low (dcIn);
+    right.dcIn = lanes::high (dcIn);
+    left.dcOut = lanes::low (dcOut);
+    right.dcOut = lanes::high (dcOut);
+    left.fastEnvelope = lanes::low (fast);
+    right.fastEnvelope = lanes::high (fast);
+    left.slowEnvelope = lanes::low (slow);
+    right.slowEnvelope = lanes::high (slow);
 }
 
 } // namespace kol

@@ -1,9 +1,8 @@
 #include "dsp/dynamics/LimiterCore.h"
 
-#include "dsp/dynamics/DetectorLevel.h"
-
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/SampleRateCoefficient.h"
+#include "dsp/primitives/BlockMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,10 @@ namespace kol
 
 namespace
 {
+/** Samples per pass: the detector levels, reductions and gains of one piece live on the stack,
+    whatever block size the host prepared. */
+constexpr int chunkSize = 64;
+
 /** The program-dependent attack time in ms for p dB of envelope above threshold (plus 1). */
 double programAttackMs (double p) noexcept
 {
@@ -25,6 +28,23 @@ double programAttackMs (double p) noexcept
     return 3.0;
 }
 } // namespace
+
+/** Everything run needs that stays fixed for a block, worked out once. */
+struct LimiterCore::BlockConstants
+{
+    double aAtt, oneMinusAtt; ///< fixed attack coefficient and its complement
+    double aRel, oneMinusRel; ///< exponential release coefficient and its complement
+    double aGr, oneMinusGr; ///< gain smoothing
+    double aRms, oneMinusRms; ///< RMS averaging
+    double aSlowAttack, oneMinusSlowAttack; ///< program attack while p is at most 10 (15 ms)
+    double aFastAttack, oneMinusFastAttack; ///< program attack once p is over 30 (3 ms)
+    double g0; ///< output gain
+    double threshold, slope, kneeDb; ///< gain computer
+    double releaseStep; ///< linear release per sample, dB (0: exponential release)
+    double gateThreshold, gateRange, maxGr; ///< expander and ceiling
+    double drive, shape2, shape3; ///< the colouring terms
+    bool programAttack, rmsDetect, gate, colour;
+};
 
 void LimiterCore::prepare (double newSampleRate) noexcept
 {
@@ -44,69 +64,169 @@ bool LimiterCore::isFinite() const noexcept
     return std::isfinite (envDb) && std::isfinite (grSmoothDb) && std::isfinite (rmsPower);
 }
 
-float LimiterCore::run (common::StereoPointers io, int n, const P& p) noexcept
+LimiterCore::BlockConstants LimiterCore::constantsFor (const P& p) const noexcept
 {
     const double fs = sampleRate;
-    const double aAtt = std::exp (-1.0 / (std::max (0.05, double (p.attackMs)) * fs * 0.001));
-    const double aRel = std::exp (-1.0 / (std::max (1.0, double (p.releaseMs)) * fs * 0.001));
-    const double aGr = common::onePoleCoeff (0.002, fs);
-    const double aRms = common::onePoleCoeff (0.015, fs);
-    const double g0 = common::gainFromDb (p.outputGainDb);
-    const double threshold = p.thresholdDb;
-    const double releaseStep = p.releaseRateDbPerSec / fs;
-    const bool colour = p.grShape2 > 0.0f || p.grShape3 > 0.0f;
+    BlockConstants k {};
+    k.aAtt = std::exp (-1.0 / (std::max (0.05, double (p.attackMs)) * fs * 0.001));
+    k.aRel = std::exp (-1.0 / (std::max (1.0, double (p.releaseMs)) * fs * 0.001));
+    k.aGr = common::onePoleCoeff (0.002, fs);
+    k.aRms = common::onePoleCoeff (0.015, fs);
+    k.aSlowAttack = dynamics::perSampleOnePoleCoeff (programAttackMs (0.0) * 0.001, fs);
+    k.aFastAttack = dynamics::perSampleOnePoleCoeff (programAttackMs (31.0) * 0.001, fs);
+    k.oneMinusAtt = 1.0 - k.aAtt;
+    k.oneMinusRel = 1.0 - k.aRel;
+    k.oneMinusGr = 1.0 - k.aGr;
+    k.oneMinusRms = 1.0 - k.aRms;
+    k.oneMinusSlowAttack = 1.0 - k.aSlowAttack;
+    k.oneMinusFastAttack = 1.0 - k.aFastAttack;
+    k.g0 = common::gainFromDb (p.outputGainDb);
+    k.threshold = p.thresholdDb;
+    k.slope = p.slope;
+    k.kneeDb = p.kneeDb;
+    k.releaseStep = p.releaseRateDbPerSec / fs;
+    k.gate = p.gateRangeDb > 0.0f;
+    k.gateThreshold = p.gateThresholdDb;
+    k.gateRange = p.gateRangeDb;
+    k.maxGr = p.maxGrDb;
+    k.drive = p.drive;
+    k.shape2 = p.grShape2;
+    k.shape3 = p.grShape3;
+    k.programAttack = p.programAttack;
+    k.rmsDetect = p.rmsDetect;
+    k.colour = p.grShape2 > 0.0f || p.grShape3 > 0.0f;
+    return k;
+}
+
+void LimiterCore::detectorLevels (const float* left, const float* right, int n, const BlockConstants& k,
+                                  float* levels) noexcept
+{
+    for (int i = 0; i < n; ++i)
+        levels[i] = std::max (std::abs (left[i]), std::abs (right[i]));
+
+    // The mean square runs whichever detector is used: it is also what notices a non-finite
+    // input for the recovery at block end.
+    double power = rmsPower;
+    if (k.rmsDetect)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            const double peak = levels[i];
+            power = k.aRms * power + k.oneMinusRms * peak * peak;
+            levels[i] = float (std::sqrt (power) * 1.2);
+        }
+    }
+    else
+    {
+        for (int i = 0; i < n; ++i)
+            power = k.aRms * power + k.oneMinusRms * double (levels[i]) * double (levels[i]);
+    }
+    rmsPower = power;
+
+    blockmath::levelDbBlock (levels, levels, n);
+}
+
+template <bool programAttack, bool linearRelease>
+void LimiterCore::reductions (const float* levels, int n, const BlockConstants& k, double* smoothed) noexcept
+{
+    double env = envDb;
+    double grSmooth = grSmoothDb;
 
     for (int i = 0; i < n; ++i)
     {
-        const float left = io.left[i];
-        const float right = io.right[i];
-        const float peak = std::max (std::abs (left), std::abs (right));
+        const double level = levels[i];
 
-        rmsPower = aRms * rmsPower + (1.0 - aRms) * double (peak) * double (peak);
-        const float detector = p.rmsDetect ? float (std::sqrt (rmsPower) * 1.2) : peak;
-        const double level = dynamics::levelDb (detector);
-
-        if (level > envDb)
+        if (level > env)
         {
-            double c = aAtt;
-            if (p.programAttack)
+            if constexpr (programAttack)
             {
-                const double over = std::max (0.0, envDb - threshold + 1.0);
-                c = dynamics::perSampleOnePoleCoeff (programAttackMs (over) * 0.001, fs);
+                const double over = std::max (0.0, env - k.threshold + 1.0);
+                if (over <= 10.0)
+                    env = k.oneMinusSlowAttack * level + k.aSlowAttack * env;
+                else if (over > 30.0)
+                    env = k.oneMinusFastAttack * level + k.aFastAttack * env;
+                else
+                {
+                    const double c = dynamics::perSampleOnePoleCoeff (programAttackMs (over) * 0.001, sampleRate);
+                    env = (1.0 - c) * level + c * env;
+                }
             }
-            envDb = (1.0 - c) * level + c * envDb;
+            else
+            {
+                env = k.oneMinusAtt * level + k.aAtt * env;
+            }
         }
-        else if (releaseStep > 0.0)
+        else if constexpr (linearRelease)
         {
-            envDb = std::max (envDb - releaseStep, level);
+            env = std::max (env - k.releaseStep, level);
         }
         else
         {
-            envDb = (1.0 - aRel) * level + aRel * envDb;
+            env = k.oneMinusRel * level + k.aRel * env;
         }
 
-        double gr = dynamics::softKneeReduction (envDb - threshold, p.slope, p.kneeDb);
-        if (p.gateRangeDb > 0.0f && envDb < p.gateThresholdDb)
-            gr = std::max (gr, std::min (1.5 * (p.gateThresholdDb - envDb), double (p.gateRangeDb)));
-        gr = std::min (gr, double (p.maxGrDb));
-        grSmoothDb = common::smooth (grSmoothDb, gr, aGr);
+        double gr = dynamics::softKneeReduction (env - k.threshold, k.slope, k.kneeDb);
+        if (k.gate && env < k.gateThreshold)
+            gr = std::max (gr, std::min (1.5 * (k.gateThreshold - env), k.gateRange));
+        gr = std::min (gr, k.maxGr);
+        grSmooth = k.aGr * grSmooth + k.oneMinusGr * gr;
+        smoothed[i] = grSmooth;
+    }
 
-        const double g = common::gainFromReduction (float (grSmoothDb)) * g0;
-        const double colourAmount = grSmoothDb / 30.0;
+    envDb = env;
+    grSmoothDb = grSmooth;
+}
 
-        auto shape = [&] (float x) noexcept
-        {
-            double y = x * g;
-            if (p.drive > 0.0f)
-                y += p.drive * y * std::abs (y);
-            if (colour)
-                y += (p.grShape3 * y * y * y + p.grShape2 * y * std::abs (y)) * colourAmount;
-            return float (y);
-        };
+namespace
+{
+/** The gain stage and its colouring terms on one channel of a piece. */
+void applyGain (float* x, int n, const float* gains, const double* smoothed, double g0, double drive, double shape2,
+                double shape3, bool colour) noexcept
+{
+    for (int i = 0; i < n; ++i)
+    {
+        const double g = double (gains[i]) * g0;
+        double y = x[i] * g;
+        if (drive > 0.0)
+            y += drive * y * std::abs (y);
+        if (colour)
+            y += (shape3 * y * y * y + shape2 * y * std::abs (y)) * (smoothed[i] / 30.0);
+        x[i] = float (y);
+    }
+}
+} // namespace
 
-        io.left[i] = shape (left);
+float LimiterCore::run (common::StereoPointers io, int n, const P& p) noexcept
+{
+    const BlockConstants k = constantsFor (p);
+    const bool linearRelease = k.releaseStep > 0.0;
+
+    float levels[chunkSize];
+    double smoothed[chunkSize];
+    float gains[chunkSize];
+
+    for (int start = 0; start < n; start += chunkSize)
+    {
+        const int m = std::min (chunkSize, n - start);
+        float* left = io.left + start;
+        float* right = io.right + start;
+
+        detectorLevels (left, right, m, k, levels);
+
+        if (k.programAttack)
+            linearRelease ? reductions<true, true> (levels, m, k, smoothed)
+                          : reductions<true, false> (levels, m, k, smoothed);
+        else
+            linearRelease ? reductions<false, true> (levels, m, k, smoothed)
+                          : reductions<false, false> (levels, m, k, smoothed);
+
+        for (int i = 0; i < m; ++i)
+            gains[i] = float (smoothed[i]);
+        blockmath::gainFromReductionBlock (gains, gains, m);
+
+        applyGain (left, m, gains, smoothed, k.g0, k.drive, k.shape2, k.shape3, k.colour);
         if (!io.mono)
-            io.right[i] = shape (right);
+            applyGain (right, m, gains, smoothed, k.g0, k.drive, k.shape2, k.shape3, k.colour);
     }
 
     return float (grSmoothDb);

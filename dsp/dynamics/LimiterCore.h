@@ -42,6 +42,15 @@ public:
     bool isFinite() const noexcept;
 
 private:
+    struct BlockConstants;
+
+    BlockConstants constantsFor (const P& p) const noexcept;
+    /** Detector levels in dB of n samples (at most one piece), advancing the mean square. */
+    void detectorLevels (const float* left, const float* right, int n, const BlockConstants& k, float* levels) noexcept;
+    /** The envelope, gain computer and smoothing over n levels; stores each smoothed reduction. */
+    template <bool programAttack, bool linearRelease>
+    void reductions (const float* levels, int n, const BlockConstants& k, double* smoothed) noexcept;
+
     double sampleRate = 44100.0;
     double envDb = -120.0;
     double grSmoothDb = 0.0;

@@ -27,6 +27,26 @@ double programAttackMs (double p) noexcept
         return 5.0 - 0.2 * (p - 20.0);
     return 3.0;
 }
+
+/** 1 - exp(-x), the step a one-pole takes towards its target, for the small x of a per-sample
+    time constant: its series to x^6 (error below x^7/5040, far under double rounding of the
+    step while x stays under 0.05), summed in parallel parts so the envelope's chain through it
+    stays short. */
+double onePoleStep (double x) noexcept
+{
+    const double x2 = x * x;
+    const double x3 = x2 * x;
+    const double x5 = x3 * x2;
+    const double low = x - 0.5 * x2;
+    const double middle = x3 * (1.0 / 6.0 - x * (1.0 / 24.0));
+    const double high = x5 * (1.0 / 120.0 - x * (1.0 / 720.0));
+    return low + (middle + high);
+}
+
+/** Program attack times only get this short; below this many samples per ms the series no
+    longer serves and the exponential is taken. */
+constexpr double shortestProgramAttackMs = 3.0;
+constexpr double largestSeriesStep = 0.05;
 } // namespace
 
 /** Everything run needs that stays fixed for a block, worked out once. */
@@ -37,7 +57,8 @@ struct LimiterCore::BlockConstants
     double aGr, oneMinusGr; ///< gain smoothing
     double aRms, oneMinusRms; ///< RMS averaging
     double aSlowAttack, oneMinusSlowAttack; ///< program attack while p is at most 10 (15 ms)
-    double aFastAttack, oneMinusFastAttack; ///< program attack once p is over 30 (3 ms)
+    double msPerSample; ///< 1000 / fs
+    bool seriesAttack; ///< every program attack step is small enough for onePoleStep
     double g0; ///< output gain
     double threshold, slope, kneeDb; ///< gain computer
     double releaseStep; ///< linear release per sample, dB (0: exponential release)
@@ -73,13 +94,13 @@ LimiterCore::BlockConstants LimiterCore::constantsFor (const P& p) const noexcep
     k.aGr = common::onePoleCoeff (0.002, fs);
     k.aRms = common::onePoleCoeff (0.015, fs);
     k.aSlowAttack = dynamics::perSampleOnePoleCoeff (programAttackMs (0.0) * 0.001, fs);
-    k.aFastAttack = dynamics::perSampleOnePoleCoeff (programAttackMs (31.0) * 0.001, fs);
     k.oneMinusAtt = 1.0 - k.aAtt;
     k.oneMinusRel = 1.0 - k.aRel;
     k.oneMinusGr = 1.0 - k.aGr;
     k.oneMinusRms = 1.0 - k.aRms;
     k.oneMinusSlowAttack = 1.0 - k.aSlowAttack;
-    k.oneMinusFastAttack = 1.0 - k.aFastAttack;
+    k.msPerSample = 1000.0 / fs;
+    k.seriesAttack = k.msPerSample / shortestProgramAttackMs < largestSeriesStep;
     k.g0 = common::gainFromDb (p.outputGainDb);
     k.threshold = p.thresholdDb;
     k.slope = p.slope;
@@ -140,14 +161,19 @@ void LimiterCore::reductions (const float* levels, int n, const BlockConstants& 
         {
             if constexpr (programAttack)
             {
-                const double over = std::max (0.0, env - k.threshold + 1.0);
-                if (over <= 10.0)
+                // The attack time falls from 15 ms to 3 ms as the envelope rises 10 to 30 dB
+                // over threshold (p is that plus 1): 25 - p ms up to p = 20, then 9 - p/5.
+                const double p = env - k.threshold + 1.0;
+                if (p <= 10.0)
                     env = k.oneMinusSlowAttack * level + k.aSlowAttack * env;
-                else if (over > 30.0)
-                    env = k.oneMinusFastAttack * level + k.aFastAttack * env;
+                else if (k.seriesAttack)
+                {
+                    const double ms = std::max (shortestProgramAttackMs, std::max (25.0 - p, 9.0 - 0.2 * p));
+                    env += onePoleStep (k.msPerSample / ms) * (level - env);
+                }
                 else
                 {
-                    const double c = dynamics::perSampleOnePoleCoeff (programAttackMs (over) * 0.001, sampleRate);
+                    const double c = dynamics::perSampleOnePoleCoeff (programAttackMs (p) * 0.001, sampleRate);
                     env = (1.0 - c) * level + c * env;
                 }
             }
@@ -179,20 +205,30 @@ void LimiterCore::reductions (const float* levels, int n, const BlockConstants& 
 
 namespace
 {
-/** The gain stage and its colouring terms on one channel of a piece. */
-void applyGain (float* x, int n, const float* gains, const double* smoothed, double g0, double drive, double shape2,
-                double shape3, bool colour) noexcept
+/** The gain stage and its colouring terms on one channel of a piece: gains already include the
+    output gain, amounts are the colour terms' scale (reduction / 30). */
+template <bool drive, bool colour>
+void applyGain (float* x, int n, const double* gains, const double* amounts, double driveAmount, double shape2,
+                double shape3) noexcept
 {
     for (int i = 0; i < n; ++i)
     {
-        const double g = double (gains[i]) * g0;
-        double y = x[i] * g;
-        if (drive > 0.0)
-            y += drive * y * std::abs (y);
-        if (colour)
-            y += (shape3 * y * y * y + shape2 * y * std::abs (y)) * (smoothed[i] / 30.0);
+        double y = x[i] * gains[i];
+        if constexpr (drive)
+            y += driveAmount * y * std::abs (y);
+        if constexpr (colour)
+            y += (shape3 * y * y * y + shape2 * y * std::abs (y)) * amounts[i];
         x[i] = float (y);
     }
+}
+
+using GainStage = void (*) (float*, int, const double*, const double*, double, double, double) noexcept;
+
+GainStage gainStageFor (bool drive, bool colour) noexcept
+{
+    if (drive)
+        return colour ? applyGain<true, true> : applyGain<true, false>;
+    return colour ? applyGain<false, true> : applyGain<false, false>;
 }
 } // namespace
 
@@ -201,9 +237,12 @@ float LimiterCore::run (common::StereoPointers io, int n, const P& p) noexcept
     const BlockConstants k = constantsFor (p);
     const bool linearRelease = k.releaseStep > 0.0;
 
+    const GainStage gainStage = gainStageFor (k.drive > 0.0, k.colour);
+
     float levels[chunkSize];
-    double smoothed[chunkSize];
-    float gains[chunkSize];
+    double smoothed[chunkSize]; // reductions, then the colour terms' scale
+    float reductionsDb[chunkSize];
+    double gains[chunkSize];
 
     for (int start = 0; start < n; start += chunkSize)
     {
@@ -221,12 +260,17 @@ float LimiterCore::run (common::StereoPointers io, int n, const P& p) noexcept
                           : reductions<false, false> (levels, m, k, smoothed);
 
         for (int i = 0; i < m; ++i)
-            gains[i] = float (smoothed[i]);
-        blockmath::gainFromReductionBlock (gains, gains, m);
+            reductionsDb[i] = float (smoothed[i]);
+        blockmath::gainFromReductionBlock (reductionsDb, reductionsDb, m);
+        for (int i = 0; i < m; ++i)
+            gains[i] = double (reductionsDb[i]) * k.g0;
+        if (k.colour)
+            for (int i = 0; i < m; ++i)
+                smoothed[i] /= 30.0;
 
-        applyGain (left, m, gains, smoothed, k.g0, k.drive, k.shape2, k.shape3, k.colour);
+        gainStage (left, m, gains, smoothed, k.drive, k.shape2, k.shape3);
         if (!io.mono)
-            applyGain (right, m, gains, smoothed, k.g0, k.drive, k.shape2, k.shape3, k.colour);
+            gainStage (right, m, gains, smoothed, k.drive, k.shape2, k.shape3);
     }
 
     return float (grSmoothDb);

@@ -28,25 +28,10 @@ double programAttackMs (double p) noexcept
     return 3.0;
 }
 
-/** 1 - exp(-x), the step a one-pole takes towards its target, for the small x of a per-sample
-    time constant: its series to x^6 (error below x^7/5040, far under double rounding of the
-    step while x stays under 0.05), summed in parallel parts so the envelope's chain through it
-    stays short. */
-double onePoleStep (double x) noexcept
-{
-    const double x2 = x * x;
-    const double x3 = x2 * x;
-    const double x5 = x3 * x2;
-    const double low = x - 0.5 * x2;
-    const double middle = x3 * (1.0 / 6.0 - x * (1.0 / 24.0));
-    const double high = x5 * (1.0 / 120.0 - x * (1.0 / 720.0));
-    return low + (middle + high);
-}
-
-/** Program attack times only get this short; below this many samples per ms the series no
-    longer serves and the exponential is taken. */
+/** Program attack times only get this short, and the rational step below serves while one
+    sample stays under this fraction of the time constant (every rate above 6.7 kHz). */
 constexpr double shortestProgramAttackMs = 3.0;
-constexpr double largestSeriesStep = 0.05;
+constexpr double largestRationalStep = 0.05;
 } // namespace
 
 /** Everything run needs that stays fixed for a block, worked out once. */
@@ -57,8 +42,9 @@ struct LimiterCore::BlockConstants
     double aGr, oneMinusGr; ///< gain smoothing
     double aRms, oneMinusRms; ///< RMS averaging
     double aSlowAttack, oneMinusSlowAttack; ///< program attack while p is at most 10 (15 ms)
-    double msPerSample; ///< 1000 / fs
-    bool seriesAttack; ///< every program attack step is small enough for onePoleStep
+    double ms, msHalf, msSquaredTenth, msCubed60th, msCubed120th; ///< one sample in ms, and the step's terms of it
+    double slopeStartMs, gentleStartMs; ///< program attack ms at envelope 0 dB, 25 - p and 9 - p/5 segments
+    bool rationalAttack; ///< every program attack step is small enough for the rational step
     double g0; ///< output gain
     double threshold, slope, kneeDb; ///< gain computer
     double releaseStep; ///< linear release per sample, dB (0: exponential release)
@@ -99,8 +85,14 @@ LimiterCore::BlockConstants LimiterCore::constantsFor (const P& p) const noexcep
     k.oneMinusGr = 1.0 - k.aGr;
     k.oneMinusRms = 1.0 - k.aRms;
     k.oneMinusSlowAttack = 1.0 - k.aSlowAttack;
-    k.msPerSample = 1000.0 / fs;
-    k.seriesAttack = k.msPerSample / shortestProgramAttackMs < largestSeriesStep;
+    k.ms = 1000.0 / fs;
+    k.msHalf = 0.5 * k.ms;
+    k.msSquaredTenth = k.ms * k.ms / 10.0;
+    k.msCubed60th = k.ms * k.ms * k.ms / 60.0;
+    k.msCubed120th = k.ms * k.ms * k.ms / 120.0;
+    k.slopeStartMs = 24.0 + double (p.thresholdDb);
+    k.gentleStartMs = 8.8 + 0.2 * double (p.thresholdDb);
+    k.rationalAttack = k.ms / shortestProgramAttackMs < largestRationalStep;
     k.g0 = common::gainFromDb (p.outputGainDb);
     k.threshold = p.thresholdDb;
     k.slope = p.slope;
@@ -163,13 +155,25 @@ void LimiterCore::reductions (const float* levels, int n, const BlockConstants& 
             {
                 // The attack time falls from 15 ms to 3 ms as the envelope rises 10 to 30 dB
                 // over threshold (p is that plus 1): 25 - p ms up to p = 20, then 9 - p/5.
+                // Those two segments are written on the envelope itself, so its chain through
+                // the attack time is one subtraction; the branches follow the programme and
+                // rarely change.
                 const double p = env - k.threshold + 1.0;
                 if (p <= 10.0)
                     env = k.oneMinusSlowAttack * level + k.aSlowAttack * env;
-                else if (k.seriesAttack)
+                else if (k.rationalAttack)
                 {
-                    const double ms = std::max (shortestProgramAttackMs, std::max (25.0 - p, 9.0 - 0.2 * p));
-                    env += onePoleStep (k.msPerSample / ms) * (level - env);
+                    double t = shortestProgramAttackMs;
+                    if (p <= 20.0)
+                        t = k.slopeStartMs - env;
+                    else if (p <= 30.0)
+                        t = k.gentleStartMs - 0.2 * env;
+                    // 1 - exp(-ms / t) through the [3/3] Padé form of the exponential, cleared
+                    // of fractions: one division, relative error under (ms/t)^6 / 100800.
+                    const double t2 = t * t;
+                    const double numerator = k.ms * t2 + k.msCubed60th;
+                    const double denominator = t2 * (t + k.msHalf) + (k.msSquaredTenth * t + k.msCubed120th);
+                    env += numerator * (level - env) / denominator;
                 }
                 else
                 {

@@ -171,9 +171,10 @@ void LimiterCore::reductions (const float* levels, int n, const BlockConstants& 
                     // 1 - exp(-ms / t) through the [3/3] Padé form of the exponential, cleared
                     // of fractions: one division, relative error under (ms/t)^6 / 100800.
                     const double t2 = t * t;
-                    const double numerator = k.ms * t2 + k.msCubed60th;
+                    const double towards = level - env;
+                    const double numerator = (k.ms * towards) * t2 + k.msCubed60th * towards;
                     const double denominator = t2 * (t + k.msHalf) + (k.msSquaredTenth * t + k.msCubed120th);
-                    env += numerator * (level - env) / denominator;
+                    env += numerator / denominator;
                 }
                 else
                 {

@@ -42,11 +42,12 @@ struct LimiterCore::BlockConstants
     double aGr, oneMinusGr; ///< gain smoothing
     double aRms, oneMinusRms; ///< RMS averaging
     double aSlowAttack, oneMinusSlowAttack; ///< program attack while p is at most 10 (15 ms)
-    double ms, msHalf, msSquaredTenth, msCubed60th, msCubed120th; ///< one sample in ms, and the step's terms of it
-    double slopeStartMs, gentleStartMs; ///< program attack ms at envelope 0 dB, 25 - p and 9 - p/5 segments
+    double aFastAttack, oneMinusFastAttack; ///< program attack once p is over 30 (3 ms)
+    double ms, quarterMs, msSquared48th; ///< one sample in ms, and the rational step's terms of it
+    double steepShift, gentleShift; ///< attack ms + ms/4 at envelope 0 dB on the 25 - p and 9 - p/5 segments
     bool rationalAttack; ///< every program attack step is small enough for the rational step
     double g0; ///< output gain
-    double threshold, slope, kneeDb; ///< gain computer
+    double threshold, slope, kneeDb, fourKnee; ///< gain computer (4·knee, at least 0.04)
     double releaseStep; ///< linear release per sample, dB (0: exponential release)
     double gateThreshold, gateRange, maxGr; ///< expander and ceiling
     double drive, shape2, shape3; ///< the colouring terms
@@ -80,23 +81,24 @@ LimiterCore::BlockConstants LimiterCore::constantsFor (const P& p) const noexcep
     k.aGr = common::onePoleCoeff (0.002, fs);
     k.aRms = common::onePoleCoeff (0.015, fs);
     k.aSlowAttack = dynamics::perSampleOnePoleCoeff (programAttackMs (0.0) * 0.001, fs);
+    k.aFastAttack = dynamics::perSampleOnePoleCoeff (programAttackMs (31.0) * 0.001, fs);
     k.oneMinusAtt = 1.0 - k.aAtt;
     k.oneMinusRel = 1.0 - k.aRel;
     k.oneMinusGr = 1.0 - k.aGr;
     k.oneMinusRms = 1.0 - k.aRms;
     k.oneMinusSlowAttack = 1.0 - k.aSlowAttack;
+    k.oneMinusFastAttack = 1.0 - k.aFastAttack;
     k.ms = 1000.0 / fs;
-    k.msHalf = 0.5 * k.ms;
-    k.msSquaredTenth = k.ms * k.ms / 10.0;
-    k.msCubed60th = k.ms * k.ms * k.ms / 60.0;
-    k.msCubed120th = k.ms * k.ms * k.ms / 120.0;
-    k.slopeStartMs = 24.0 + double (p.thresholdDb);
-    k.gentleStartMs = 8.8 + 0.2 * double (p.thresholdDb);
+    k.quarterMs = 0.25 * k.ms;
+    k.msSquared48th = k.ms * k.ms / 48.0;
+    k.steepShift = 24.0 + double (p.thresholdDb) + k.quarterMs;
+    k.gentleShift = 8.8 + 0.2 * double (p.thresholdDb) + k.quarterMs;
     k.rationalAttack = k.ms / shortestProgramAttackMs < largestRationalStep;
     k.g0 = common::gainFromDb (p.outputGainDb);
     k.threshold = p.thresholdDb;
     k.slope = p.slope;
     k.kneeDb = p.kneeDb;
+    k.fourKnee = 4.0 * std::max (0.01, k.kneeDb);
     k.releaseStep = p.releaseRateDbPerSec / fs;
     k.gate = p.gateRangeDb > 0.0f;
     k.gateThreshold = p.gateThresholdDb;
@@ -140,6 +142,50 @@ void LimiterCore::detectorLevels (const float* left, const float* right, int n, 
 }
 
 template <bool programAttack, bool linearRelease>
+inline double LimiterCore::envelopeStep (double env, double level, const BlockConstants& k) const noexcept
+{
+    // Every candidate is computed and the right one selected, so the programme's turns between
+    // attack and release cost no mispredicted branches.
+    double attack = k.oneMinusAtt * level + k.aAtt * env;
+    if constexpr (programAttack)
+    {
+        // The attack time falls from 15 ms to 3 ms as the envelope rises 10 to 30 dB over
+        // threshold (p is that plus 1): 25 - p ms up to p = 20, then 9 - p/5. Those two
+        // segments are written on the envelope itself, so its chain through the attack time
+        // is short.
+        const double p = env - k.threshold + 1.0;
+        double between;
+        if (k.rationalAttack)
+        {
+            // 1 - exp(-ms / t) through the [2/2] Padé form of the exponential, ms·t over
+            // t² + ms·t/2 + ms²/12, with the square completed in s = t + ms/4: relative error
+            // under (ms/t)^4 / 720.
+            const double steep = k.steepShift - env;
+            const double gentle = k.gentleShift - 0.2 * env;
+            const double s = p <= 20.0 ? steep : gentle;
+            const double numerator = (k.ms * (level - env)) * (s - k.quarterMs);
+            between = env + numerator / (s * s + k.msSquared48th);
+        }
+        else
+        {
+            const double c = dynamics::perSampleOnePoleCoeff (programAttackMs (p) * 0.001, sampleRate);
+            between = (1.0 - c) * level + c * env;
+        }
+        const double slow = k.oneMinusSlowAttack * level + k.aSlowAttack * env;
+        const double fast = k.oneMinusFastAttack * level + k.aFastAttack * env;
+        attack = p <= 10.0 ? slow : (p > 30.0 ? fast : between);
+    }
+
+    double release;
+    if constexpr (linearRelease)
+        release = std::max (env - k.releaseStep, level);
+    else
+        release = k.oneMinusRel * level + k.aRel * env;
+
+    return level > env ? attack : release;
+}
+
+template <bool programAttack, bool linearRelease>
 void LimiterCore::reductions (const float* levels, int n, const BlockConstants& k, double* smoothed) noexcept
 {
     double env = envDb;
@@ -149,56 +195,16 @@ void LimiterCore::reductions (const float* levels, int n, const BlockConstants& 
     {
         const double level = levels[i];
 
-        if (level > env)
-        {
-            if constexpr (programAttack)
-            {
-                // The attack time falls from 15 ms to 3 ms as the envelope rises 10 to 30 dB
-                // over threshold (p is that plus 1): 25 - p ms up to p = 20, then 9 - p/5.
-                // Those two segments are written on the envelope itself, so its chain through
-                // the attack time is one subtraction; the branches follow the programme and
-                // rarely change.
-                const double p = env - k.threshold + 1.0;
-                if (p <= 10.0)
-                    env = k.oneMinusSlowAttack * level + k.aSlowAttack * env;
-                else if (k.rationalAttack)
-                {
-                    double t = shortestProgramAttackMs;
-                    if (p <= 20.0)
-                        t = k.slopeStartMs - env;
-                    else if (p <= 30.0)
-                        t = k.gentleStartMs - 0.2 * env;
-                    // 1 - exp(-ms / t) through the [3/3] Padé form of the exponential, cleared
-                    // of fractions: one division, relative error under (ms/t)^6 / 100800.
-                    const double t2 = t * t;
-                    const double towards = level - env;
-                    const double numerator = (k.ms * towards) * t2 + k.msCubed60th * towards;
-                    const double denominator = t2 * (t + k.msHalf) + (k.msSquaredTenth * t + k.msCubed120th);
-                    env += numerator / denominator;
-                }
-                else
-                {
-                    const double c = dynamics::perSampleOnePoleCoeff (programAttackMs (p) * 0.001, sampleRate);
-                    env = (1.0 - c) * level + c * env;
-                }
-            }
-            else
-            {
-                env = k.oneMinusAtt * level + k.aAtt * env;
-            }
-        }
-        else if constexpr (linearRelease)
-        {
-            env = std::max (env - k.releaseStep, level);
-        }
-        else
-        {
-            env = k.oneMinusRel * level + k.aRel * env;
-        }
+        env = envelopeStep<programAttack, linearRelease> (env, level, k);
 
-        double gr = dynamics::softKneeReduction (env - k.threshold, k.slope, k.kneeDb);
-        if (k.gate && env < k.gateThreshold)
-            gr = std::max (gr, std::min (1.5 * (k.gateThreshold - env), k.gateRange));
+        // The soft knee and the expander, also as selections between computed values.
+        const double over = env - k.threshold;
+        const double t = over + k.kneeDb;
+        const double inKnee = k.slope * t * t / k.fourKnee;
+        const double above = k.slope * over;
+        double gr = over <= -k.kneeDb ? 0.0 : (over >= k.kneeDb ? above : inKnee);
+        const double expanded = std::max (gr, std::min (1.5 * (k.gateThreshold - env), k.gateRange));
+        gr = k.gate && env < k.gateThreshold ? expanded : gr;
         gr = std::min (gr, k.maxGr);
         grSmooth = k.aGr * grSmooth + k.oneMinusGr * gr;
         smoothed[i] = grSmooth;

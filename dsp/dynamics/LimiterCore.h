@@ -45,6 +45,9 @@ private:
     struct BlockConstants;
 
     BlockConstants constantsFor (const P& p) const noexcept;
+    /** The envelope after one level. */
+    template <bool programAttack, bool linearRelease>
+    double envelopeStep (double env, double level, const BlockConstants& k) const noexcept;
     /** Detector levels in dB of n samples (at most one piece), advancing the mean square. */
     void detectorLevels (const float* left, const float* right, int n, const BlockConstants& k, float* levels) noexcept;
     /** The envelope, gain computer and smoothing over n levels; stores each smoothed reduction. */

@@ -113,32 +113,22 @@ LimiterCore::BlockConstants LimiterCore::constantsFor (const P& p) const noexcep
     return k;
 }
 
-void LimiterCore::detectorLevels (const float* left, const float* right, int n, const BlockConstants& k,
-                                  float* levels) noexcept
+namespace
+{
+/** The larger magnitude of each pair of samples. */
+void peaksOf (const float* left, const float* right, int n, float* peaks) noexcept
 {
     for (int i = 0; i < n; ++i)
-        levels[i] = std::max (std::abs (left[i]), std::abs (right[i]));
+        peaks[i] = std::max (std::abs (left[i]), std::abs (right[i]));
+}
+} // namespace
 
+inline float LimiterCore::detectorValue (float peak, const BlockConstants& k, double& power) noexcept
+{
     // The mean square runs whichever detector is used: it is also what notices a non-finite
     // input for the recovery at block end.
-    double power = rmsPower;
-    if (k.rmsDetect)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            const double peak = levels[i];
-            power = k.aRms * power + k.oneMinusRms * peak * peak;
-            levels[i] = float (std::sqrt (power) * 1.2);
-        }
-    }
-    else
-    {
-        for (int i = 0; i < n; ++i)
-            power = k.aRms * power + k.oneMinusRms * double (levels[i]) * double (levels[i]);
-    }
-    rmsPower = power;
-
-    blockmath::levelDbBlock (levels, levels, n);
+    power = k.aRms * power + k.oneMinusRms * double (peak) * double (peak);
+    return k.rmsDetect ? float (std::sqrt (power) * 1.2) : peak;
 }
 
 template <bool programAttack, bool linearRelease>
@@ -186,13 +176,20 @@ inline double LimiterCore::envelopeStep (double env, double level, const BlockCo
 }
 
 template <bool programAttack, bool linearRelease>
-void LimiterCore::reductions (const float* levels, int n, const BlockConstants& k, double* smoothed) noexcept
+void LimiterCore::reductions (const float* levels, int n, const BlockConstants& k, double* smoothed, float* next,
+                              int nextCount) noexcept
 {
     double env = envDb;
     double grSmooth = grSmoothDb;
+    double power = rmsPower;
 
     for (int i = 0; i < n; ++i)
     {
+        // The next piece's detector rides along: its chain is independent of this one's and
+        // runs in the envelope's shadow.
+        if (i < nextCount)
+            next[i] = detectorValue (next[i], k, power);
+
         const double level = levels[i];
 
         env = envelopeStep<programAttack, linearRelease> (env, level, k);
@@ -212,6 +209,7 @@ void LimiterCore::reductions (const float* levels, int n, const BlockConstants& 
 
     envDb = env;
     grSmoothDb = grSmooth;
+    rmsPower = power;
 }
 
 namespace
@@ -245,30 +243,46 @@ GainStage gainStageFor (bool drive, bool colour) noexcept
 
 float LimiterCore::run (common::StereoPointers io, int n, const P& p) noexcept
 {
+    if (n <= 0)
+        return float (grSmoothDb);
+
     const BlockConstants k = constantsFor (p);
     const bool linearRelease = k.releaseStep > 0.0;
-
     const GainStage gainStage = gainStageFor (k.drive > 0.0, k.colour);
 
-    float levels[chunkSize];
+    // Levels of this piece and of the next, whose detector runs inside this piece's recursion.
+    float levelsA[chunkSize], levelsB[chunkSize];
+    float* levels = levelsA;
+    float* next = levelsB;
     double smoothed[chunkSize]; // reductions, then the colour terms' scale
     float reductionsDb[chunkSize];
     double gains[chunkSize];
 
+    {
+        const int m = std::min (chunkSize, n);
+        peaksOf (io.left, io.right, m, levels);
+        double power = rmsPower;
+        for (int i = 0; i < m; ++i)
+            levels[i] = detectorValue (levels[i], k, power);
+        rmsPower = power;
+        blockmath::levelDbBlock (levels, levels, m);
+    }
+
     for (int start = 0; start < n; start += chunkSize)
     {
         const int m = std::min (chunkSize, n - start);
+        const int nextCount = std::clamp (n - start - chunkSize, 0, chunkSize);
         float* left = io.left + start;
         float* right = io.right + start;
-
-        detectorLevels (left, right, m, k, levels);
+        peaksOf (left + m, right + m, nextCount, next);
 
         if (k.programAttack)
-            linearRelease ? reductions<true, true> (levels, m, k, smoothed)
-                          : reductions<true, false> (levels, m, k, smoothed);
+            linearRelease ? reductions<true, true> (levels, m, k, smoothed, next, nextCount)
+                          : reductions<true, false> (levels, m, k, smoothed, next, nextCount);
         else
-            linearRelease ? reductions<false, true> (levels, m, k, smoothed)
-                          : reductions<false, false> (levels, m, k, smoothed);
+            linearRelease ? reductions<false, true> (levels, m, k, smoothed, next, nextCount)
+                          : reductions<false, false> (levels, m, k, smoothed, next, nextCount);
+        blockmath::levelDbBlock (next, next, nextCount);
 
         for (int i = 0; i < m; ++i)
             reductionsDb[i] = float (smoothed[i]);
@@ -282,6 +296,7 @@ float LimiterCore::run (common::StereoPointers io, int n, const P& p) noexcept
         gainStage (left, m, gains, smoothed, k.drive, k.shape2, k.shape3);
         if (!io.mono)
             gainStage (right, m, gains, smoothed, k.drive, k.shape2, k.shape3);
+        std::swap (levels, next);
     }
 
     return float (grSmoothDb);

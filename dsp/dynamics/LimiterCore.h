@@ -48,11 +48,13 @@ private:
     /** The envelope after one level. */
     template <bool programAttack, bool linearRelease>
     double envelopeStep (double env, double level, const BlockConstants& k) const noexcept;
-    /** Detector levels in dB of n samples (at most one piece), advancing the mean square. */
-    void detectorLevels (const float* left, const float* right, int n, const BlockConstants& k, float* levels) noexcept;
-    /** The envelope, gain computer and smoothing over n levels; stores each smoothed reduction. */
+    /** The detector's value for one peak, advancing the mean square. */
+    static float detectorValue (float peak, const BlockConstants& k, double& power) noexcept;
+    /** The envelope, gain computer and smoothing over n levels, storing each smoothed reduction;
+        turns the next piece's nextCount peaks into detector values on the way. */
     template <bool programAttack, bool linearRelease>
-    void reductions (const float* levels, int n, const BlockConstants& k, double* smoothed) noexcept;
+    void reductions (const float* levels, int n, const BlockConstants& k, double* smoothed, float* next,
+                     int nextCount) noexcept;
 
     double sampleRate = 44100.0;
     double envDb = -120.0;

@@ -14,7 +14,7 @@ namespace
 {
 /** Samples per pass: the detector levels, reductions and gains of one piece live on the stack,
     whatever block size the host prepared. */
-constexpr int chunkSize = 64;
+constexpr int chunkSize = 32;
 
 /** The program-dependent attack time in ms for p dB of envelope above threshold (plus 1). */
 double programAttackMs (double p) noexcept

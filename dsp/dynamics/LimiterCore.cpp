@@ -34,29 +34,10 @@ constexpr double shortestProgramAttackMs = 3.0;
 constexpr double largestRationalStep = 0.05;
 } // namespace
 
-/** Everything run needs that stays fixed for a block, worked out once. */
-struct LimiterCore::BlockConstants
-{
-    double aAtt, oneMinusAtt; ///< fixed attack coefficient and its complement
-    double aRel, oneMinusRel; ///< exponential release coefficient and its complement
-    double aGr, oneMinusGr; ///< gain smoothing
-    double aRms, oneMinusRms; ///< RMS averaging
-    double aSlowAttack, oneMinusSlowAttack; ///< program attack while p is at most 10 (15 ms)
-    double aFastAttack, oneMinusFastAttack; ///< program attack once p is over 30 (3 ms)
-    double ms, quarterMs, msSquared48th; ///< one sample in ms, and the rational step's terms of it
-    double steepShift, gentleShift; ///< attack ms + ms/4 at envelope 0 dB on the 25 - p and 9 - p/5 segments
-    bool rationalAttack; ///< every program attack step is small enough for the rational step
-    double g0; ///< output gain
-    double threshold, slope, kneeDb, fourKnee; ///< gain computer (4·knee, at least 0.04)
-    double releaseStep; ///< linear release per sample, dB (0: exponential release)
-    double gateThreshold, gateRange, maxGr; ///< expander and ceiling
-    double drive, shape2, shape3; ///< the colouring terms
-    bool programAttack, rmsDetect, gate, colour;
-};
-
 void LimiterCore::prepare (double newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
+    constantsValid = false;
     reset();
 }
 
@@ -72,7 +53,30 @@ bool LimiterCore::isFinite() const noexcept
     return std::isfinite (envDb) && std::isfinite (grSmoothDb) && std::isfinite (rmsPower);
 }
 
-LimiterCore::BlockConstants LimiterCore::constantsFor (const P& p) const noexcept
+namespace
+{
+/** True when two records would give the same block constants (a NaN field never matches). */
+bool sameSettings (const LimiterCore::P& a, const LimiterCore::P& b) noexcept
+{
+    return a.thresholdDb == b.thresholdDb && a.slope == b.slope && a.kneeDb == b.kneeDb && a.attackMs == b.attackMs
+           && a.releaseMs == b.releaseMs && a.outputGainDb == b.outputGainDb && a.drive == b.drive
+           && a.rmsDetect == b.rmsDetect && a.programAttack == b.programAttack
+           && a.releaseRateDbPerSec == b.releaseRateDbPerSec && a.maxGrDb == b.maxGrDb && a.grShape2 == b.grShape2
+           && a.grShape3 == b.grShape3 && a.gateThresholdDb == b.gateThresholdDb && a.gateRangeDb == b.gateRangeDb;
+}
+} // namespace
+
+const LimiterCore::BlockConstants& LimiterCore::constantsFor (const P& p) noexcept
+{
+    if (constantsValid && sameSettings (p, constantsSettings))
+        return constants;
+    constantsSettings = p;
+    constantsValid = true;
+    constants = computeConstants (p);
+    return constants;
+}
+
+LimiterCore::BlockConstants LimiterCore::computeConstants (const P& p) const noexcept
 {
     const double fs = sampleRate;
     BlockConstants k {};
@@ -246,7 +250,7 @@ float LimiterCore::run (common::StereoPointers io, int n, const P& p) noexcept
     if (n <= 0)
         return float (grSmoothDb);
 
-    const BlockConstants k = constantsFor (p);
+    const BlockConstants& k = constantsFor (p);
     const bool linearRelease = k.releaseStep > 0.0;
     const GainStage gainStage = gainStageFor (k.drive > 0.0, k.colour);
 

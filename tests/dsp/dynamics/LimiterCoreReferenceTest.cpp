@@ -175,9 +175,13 @@ TEST (DynamicsLimiterCore, MatchesThePlainPerSampleRulesToFloatRounding)
                     float* channels[] = { fast.getWritePointer (0) + start,
                                           mono ? nullptr : fast.getWritePointer (1) + start };
                     juce::AudioBuffer<float> view (channels, mono ? 1 : 2, m);
-                    const float reading = core.run (kol::common::StereoPointers (view), m, c.p);
+                    // Now and then a block with another threshold, and back.
+                    auto p = c.p;
+                    if (b % 5 == 4)
+                        p.thresholdDb += 6.0f;
+                    const float reading = core.run (kol::common::StereoPointers (view), m, p);
                     const float plainReading = reference.run (plain.getWritePointer (0) + start, plainRight + start,
-                                                              mono, m, c.p);
+                                                              mono, m, p);
                     ASSERT_NEAR (reading, plainReading, 1.0e-4 + 1.0e-6 * std::abs (plainReading))
                         << c.name << " at " << rate << " Hz, sample " << start;
                     start += m;

@@ -102,7 +102,6 @@ LimiterCore::BlockConstants LimiterCore::computeConstants (const P& p) const noe
     k.threshold = p.thresholdDb;
     k.slope = p.slope;
     k.kneeDb = p.kneeDb;
-    k.fourKnee = 4.0 * std::max (0.01, k.kneeDb);
     k.releaseStep = p.releaseRateDbPerSec / fs;
     k.gate = p.gateRangeDb > 0.0f;
     k.gateThreshold = p.gateThresholdDb;
@@ -198,12 +197,8 @@ void LimiterCore::reductions (const float* levels, int n, const BlockConstants& 
 
         env = envelopeStep<programAttack, linearRelease> (env, level, k);
 
-        // The soft knee and the expander, also as selections between computed values.
-        const double over = env - k.threshold;
-        const double t = over + k.kneeDb;
-        const double inKnee = k.slope * t * t / k.fourKnee;
-        const double above = k.slope * over;
-        double gr = over <= -k.kneeDb ? 0.0 : (over >= k.kneeDb ? above : inKnee);
+        double gr = dynamics::softKneeReduction (env - k.threshold, k.slope, k.kneeDb);
+        // The expander as a selection between computed values.
         const double expanded = std::max (gr, std::min (1.5 * (k.gateThreshold - env), k.gateRange));
         gr = k.gate && env < k.gateThreshold ? expanded : gr;
         gr = std::min (gr, k.maxGr);

@@ -55,7 +55,7 @@ private:
         double steepShift, gentleShift; ///< attack ms + ms/4 at envelope 0 dB on the 25 - p and 9 - p/5 segments
         bool rationalAttack; ///< every program attack step is small enough for the rational step
         double g0; ///< output gain
-        double threshold, slope, kneeDb, fourKnee; ///< gain computer (4·knee, at least 0.04)
+        double threshold, slope, kneeDb; ///< gain computer
         double releaseStep; ///< linear release per sample, dB (0: exponential release)
         double gateThreshold, gateRange, maxGr; ///< expander and ceiling
         double drive, shape2, shape3; ///< the colouring terms

@@ -12,7 +12,7 @@ namespace kol
 
 namespace
 {
-/** Samples per pass: the detector levels, reductions and gains of one piece live on the stack,
+/** Samples per pass: the detector levels, reductions and gains of one chunk live on the stack,
     whatever block size the host prepared. */
 constexpr int chunkSize = 32;
 
@@ -188,7 +188,7 @@ void LimiterCore::reductions (const float* levels, int n, const BlockConstants& 
 
     for (int i = 0; i < n; ++i)
     {
-        // The next piece's detector rides along: its chain is independent of this one's and
+        // The next chunk's detector rides along: its chain is independent of this one's and
         // runs in the envelope's shadow.
         if (i < nextCount)
             next[i] = detectorValue (next[i], k, power);
@@ -213,7 +213,7 @@ void LimiterCore::reductions (const float* levels, int n, const BlockConstants& 
 
 namespace
 {
-/** The gain stage and its colouring terms on one channel of a piece: gains already include the
+/** The gain stage and its colouring terms on one channel of a chunk: gains already include the
     output gain, amounts are the colour terms' scale (reduction / 30). */
 template <bool drive, bool colour>
 void applyGain (float* x, int n, const double* gains, const double* amounts, double driveAmount, double shape2,
@@ -249,7 +249,7 @@ float LimiterCore::run (common::StereoPointers io, int n, const P& p) noexcept
     const bool linearRelease = k.releaseStep > 0.0;
     const GainStage gainStage = gainStageFor (k.drive > 0.0, k.colour);
 
-    // Levels of this piece and of the next, whose detector runs inside this piece's recursion.
+    // Levels of this chunk and of the next, whose detector runs inside this chunk's recursion.
     float levelsA[chunkSize], levelsB[chunkSize];
     float* levels = levelsA;
     float* next = levelsB;

@@ -72,7 +72,7 @@ private:
     /** The detector's value for one peak, advancing the mean square. */
     static float detectorValue (float peak, const BlockConstants& k, double& power) noexcept;
     /** The envelope, gain computer and smoothing over n levels, storing each smoothed reduction;
-        turns the next piece's nextCount peaks into detector values on the way. */
+        turns the next chunk's nextCount peaks into detector values on the way. */
     template <bool programAttack, bool linearRelease>
     void reductions (const float* levels, int n, const BlockConstants& k, double* smoothed, float* next,
                      int nextCount) noexcept;

@@ -1,4 +1,4 @@
-// The limiter core converts levels and gains over whole pieces, four at a time, and steps its
+// The limiter core converts levels and gains over whole chunks, four at a time, and steps its
 // program attack through a rational form of the exponential. This holds it against the rules
 // evaluated the plain way, one sample at a time with the library's functions, over settings
 // that reach every branch: outputs and readings must agree to float rounding.
@@ -166,7 +166,7 @@ TEST (DynamicsLimiterCore, MatchesThePlainPerSampleRulesToFloatRounding)
                 PlainLimiterCore reference (rate);
                 float* plainRight = mono ? plain.getWritePointer (0) : plain.getWritePointer (1);
 
-                // Blocks of odd and changing lengths, so pieces start and end anywhere.
+                // Blocks of odd and changing lengths, so chunks start and end anywhere.
                 const int blocks[] = { 1, 37, 64, 200, 1000, 3 };
                 int b = 0;
                 for (int start = 0; start < n; ++b)

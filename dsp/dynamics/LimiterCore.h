@@ -42,10 +42,49 @@ public:
     bool isFinite() const noexcept;
 
 private:
+    /** Everything run needs that stays fixed for a block, worked out once. */
+    struct BlockConstants
+    {
+        double aAtt, oneMinusAtt; ///< fixed attack coefficient and its complement
+        double aRel, oneMinusRel; ///< exponential release coefficient and its complement
+        double aGr, oneMinusGr; ///< gain smoothing
+        double aRms, oneMinusRms; ///< RMS averaging
+        double aSlowAttack, oneMinusSlowAttack; ///< program attack while p is at most 10 (15 ms)
+        double aFastAttack, oneMinusFastAttack; ///< program attack once p is over 30 (3 ms)
+        double ms, quarterMs, msSquared48th; ///< one sample in ms, and the rational step's terms of it
+        double steepShift, gentleShift; ///< attack ms + ms/4 at envelope 0 dB on the 25 - p and 9 - p/5 segments
+        bool rationalAttack; ///< every program attack step is small enough for the rational step
+        double g0; ///< output gain
+        double threshold, slope, kneeDb; ///< gain computer
+        double releaseStep; ///< linear release per sample, dB (0: exponential release)
+        double gateThreshold, gateRange, maxGr; ///< expander and ceiling
+        double drive, shape2, shape3; ///< the colouring terms
+        bool programAttack, rmsDetect, gate, colour;
+    };
+
+    /** The constants of a record, reworked only when a setting or the rate changed. */
+    const BlockConstants& constantsFor (const P& p) noexcept;
+    /** Works the constants of a record out from scratch. */
+    BlockConstants computeConstants (const P& p) const noexcept;
+    /** The envelope after one level. */
+    template <bool programAttack, bool linearRelease>
+    double envelopeStep (double env, double level, const BlockConstants& k) const noexcept;
+    /** The detector's value for one peak, advancing the mean square. */
+    static float detectorValue (float peak, const BlockConstants& k, double& power) noexcept;
+    /** The envelope, gain computer and smoothing over n levels, storing each smoothed reduction;
+        turns the next chunk's nextCount peaks into detector values on the way. */
+    template <bool programAttack, bool linearRelease>
+    void reductions (const float* levels, int n, const BlockConstants& k, double* smoothed, float* next,
+                     int nextCount) noexcept;
+
     double sampleRate = 44100.0;
     double envDb = -120.0;
     double grSmoothDb = 0.0;
     double rmsPower = 0.0;
+
+    BlockConstants constants {}; ///< of constantsSettings at sampleRate, while constantsValid
+    P constantsSettings;
+    bool constantsValid = false;
 };
 
 } // namespace kol

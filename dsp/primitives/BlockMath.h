@@ -111,14 +111,15 @@ inline __m128 tanh4 (__m128 x) noexcept
 }
 
 /** The dynamics level rule on four magnitudes: 20·log10(m + 1e-9) floored at -120 dB, and -120
-    for a sum that is not above zero (NaN included) or not finite. */
+    for a sum that is not above zero (NaN included). +infinity reads as the largest float's
+    level (about +771 dB), so an overloaded detector still asks for full reduction. */
 inline __m128 levelDb4 (__m128 magnitude) noexcept
 {
     using detail::splat;
     const __m128 m = _mm_add_ps (magnitude, splat (1.0e-9f));
-    // 1e-6 is -120 dB: everything below it, NaN and infinity included, takes the floor (a
-    // comparison with NaN is false, so the mask is built to be true only for valid input).
-    const __m128 valid = _mm_and_ps (_mm_cmpge_ps (m, splat (1.0e-6f)), _mm_cmplt_ps (m, splat (3.4e38f)));
+    // 1e-6 is -120 dB: everything below it takes the floor, NaN too (a comparison with NaN is
+    // false, so the mask is true only for valid input). log4 reads +infinity as 2^128.
+    const __m128 valid = _mm_cmpge_ps (m, splat (1.0e-6f));
     const __m128 level = _mm_mul_ps (log4 (_mm_and_ps (m, valid)), splat (8.68588963806503655f));
     const __m128 floored = _mm_max_ps (level, splat (-120.0f));
     return _mm_or_ps (_mm_and_ps (valid, floored), _mm_andnot_ps (valid, splat (-120.0f)));

@@ -86,7 +86,7 @@ TEST (BlockMath, LevelAndGainRulesMatchTheScalarRules)
     std::vector<float> magnitudes = sweep (1.0e-12f, 1.0e6f);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for (float edge : { 0.0f, -0.0f, -1.0f, -1.0e-9f, 1.0e-38f, 1.0e-45f, 9.99e-7f, 1.0e-6f, nan, -nan, inf, -inf })
+    for (float edge : { 0.0f, -0.0f, -1.0f, -1.0e-9f, 1.0e-38f, 1.0e-45f, 9.99e-7f, 1.0e-6f, 3.0e38f, std::numeric_limits<float>::max(), nan, -nan, inf, -inf })
         magnitudes.push_back (edge);
 
     std::vector<float> levels (magnitudes.size());
@@ -94,7 +94,10 @@ TEST (BlockMath, LevelAndGainRulesMatchTheScalarRules)
     for (size_t i = 0; i < magnitudes.size(); ++i)
     {
         const float m = magnitudes[i];
-        const float expected = std::isfinite (m) ? kol::common::levelDb (m) : -120.0f;
+        // +infinity reads as the largest float, so it still asks for full reduction.
+        const float expected = m == inf ? kol::common::levelDb (std::numeric_limits<float>::max())
+                               : std::isfinite (m) ? kol::common::levelDb (m)
+                                                   : -120.0f;
         EXPECT_NEAR (levels[i], expected, 2.0e-5f + 1.0e-6f * std::abs (expected)) << m;
     }
 

@@ -1,58 +1,94 @@
 #include "dsp/tape/TapeSaturation.h"
 
-#include "dsp/primitives/TanhPair.h"
+#include "dsp/primitives/TanhLanes.h"
+
+#include <cstring>
 
 namespace kol::tape
 {
 
 namespace
 {
-/** saturation::a80TapeCurve on two driven samples. */
-struct A80Curve
+/** saturation::a80TapeCurve on every lane of driven samples u. */
+template <typename V>
+__attribute__ ((always_inline)) inline void a80Curve (V& u) noexcept
 {
-    __m128d operator() (__m128d u) const noexcept
-    {
-        const __m128d bent = _mm_add_pd (u, _mm_mul_pd (_mm_mul_pd (_mm_set1_pd (0.003), u), u));
-        return tanhPair (bent, 1.0 / 1.75);
-    }
-};
+    u = u + 0.003 * u * u;
+    lanes::tanhInPlace (u, 1.0 / 1.75);
+}
 
-/** saturation::atr102TapeCurve on two driven samples. */
-struct Atr102Curve
+/** saturation::atr102TapeCurve on every lane of driven samples u. */
+template <typename V>
+__attribute__ ((always_inline)) inline void atr102Curve (V& u) noexcept
 {
-    __m128d operator() (__m128d u) const noexcept
-    {
-        const __m128d u2 = _mm_mul_pd (u, u);
-        const __m128d cubic = _mm_mul_pd (_mm_mul_pd (_mm_mul_pd (_mm_set1_pd (0.06), u), u), u);
-        const __m128d v = _mm_add_pd (u, _mm_div_pd (cubic, _mm_add_pd (_mm_set1_pd (1.0), u2)));
-        const __m128d bent = _mm_add_pd (v, _mm_mul_pd (_mm_mul_pd (_mm_set1_pd (0.0015), v), v));
-        return tanhPair (bent, 1.0 / 1.1);
-    }
-};
+    const V v = u + 0.06 * u * u * u / (1.0 + u * u);
+    u = v + 0.0015 * v * v;
+    lanes::tanhInPlace (u, 1.0 / 1.1);
+}
 
-template <typename Curve>
-void run (float* samples, int count, double drive, Curve curve) noexcept
+/** The curve over a block, as many samples at a time as Floats holds, the tail in a
+    zero-padded vector. Everything here inlines (no lambdas, which would not), so callers
+    built for wider registers run it all in them. */
+template <typename Doubles, typename Floats, TapeCurve curve>
+__attribute__ ((always_inline)) inline void runCurve (float* samples, int count, double drive) noexcept
 {
-    const __m128d gain = _mm_set1_pd (drive);
-    const auto pair = [&] (__m128 twoFloats) { return _mm_cvtpd_ps (curve (_mm_mul_pd (_mm_cvtps_pd (twoFloats), gain))); };
-
-    int i = 0;
-    for (; i + 4 <= count; i += 4)
+    constexpr int width = int (sizeof (Floats) / sizeof (float));
+    for (int i = 0; i < count; i += width)
     {
-        const __m128 x = _mm_loadu_ps (samples + i);
-        _mm_storeu_ps (samples + i, _mm_movelh_ps (pair (x), pair (_mm_movehl_ps (x, x))));
+        const int n = count - i < width ? count - i : width;
+        Floats stored {};
+        std::memcpy (&stored, samples + i, sizeof (float) * (size_t) n);
+        Doubles u = __builtin_convertvector (stored, Doubles) * drive;
+        if constexpr (curve == TapeCurve::a80)
+            a80Curve (u);
+        else
+            atr102Curve (u);
+        stored = __builtin_convertvector (u, Floats);
+        std::memcpy (samples + i, &stored, sizeof (float) * (size_t) n);
     }
-    for (; i < count; ++i)
-        samples[i] = _mm_cvtss_f32 (pair (_mm_set_ss (samples[i])));
+}
+
+template <typename Doubles, typename Floats>
+__attribute__ ((always_inline)) inline void runMachineCurve (float* samples, int count, double drive, TapeCurve curve) noexcept
+{
+    if (curve == TapeCurve::a80)
+        runCurve<Doubles, Floats, TapeCurve::a80> (samples, count, drive);
+    else
+        runCurve<Doubles, Floats, TapeCurve::atr102> (samples, count, drive);
+}
+
+__attribute__ ((target ("avx2"))) void runFourLanes (float* samples, int count, double drive, TapeCurve curve) noexcept
+{
+    runMachineCurve<lanes::Double4, lanes::Float4> (samples, count, drive, curve);
+}
+
+bool cpuHasAvx2() noexcept
+{
+    static const bool has = __builtin_cpu_supports ("avx2") != 0;
+    return has;
 }
 } // namespace
 
+namespace detail
+{
+void saturateBlockTwoLanes (float* samples, int count, double drive, TapeCurve curve) noexcept
+{
+    runMachineCurve<lanes::Double2, lanes::Float2> (samples, count, drive, curve);
+}
+
+bool saturateBlockFourLanes (float* samples, int count, double drive, TapeCurve curve) noexcept
+{
+    if (! cpuHasAvx2())
+        return false;
+    runFourLanes (samples, count, drive, curve);
+    return true;
+}
+} // namespace detail
+
 void saturateBlock (float* samples, int count, double drive, TapeCurve curve) noexcept
 {
-    if (curve == TapeCurve::a80)
-        run (samples, count, drive, A80Curve {});
-    else
-        run (samples, count, drive, Atr102Curve {});
+    if (! detail::saturateBlockFourLanes (samples, count, drive, curve))
+        detail::saturateBlockTwoLanes (samples, count, drive, curve);
 }
 
 } // namespace kol::tape

@@ -156,12 +156,12 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
 
     const tape::CosineSequence wowLow (wowPhase, wowStep), wowHigh (wowPhase + wowOffset, wowStep);
     const tape::CosineSequence flutterLow (flutterPhase, flutterStep), flutterHigh (flutterPhase + flutterOffset, flutterStep);
-    __m128d wowCos = _mm_set_pd (wowHigh.current, wowLow.current);
-    __m128d wowPrevious = _mm_set_pd (wowHigh.previous, wowLow.previous);
-    const __m128d wowTwiceCosStep = _mm_set_pd (wowHigh.twiceCosStep, wowLow.twiceCosStep);
-    __m128d flutterCos = _mm_set_pd (flutterHigh.current, flutterLow.current);
-    __m128d flutterPrevious = _mm_set_pd (flutterHigh.previous, flutterLow.previous);
-    const __m128d flutterTwiceCosStep = _mm_set_pd (flutterHigh.twiceCosStep, flutterLow.twiceCosStep);
+    __m128d wowCos = lanes::pairOf (wowLow.current, wowHigh.current);
+    __m128d wowPrevious = lanes::pairOf (wowLow.previous, wowHigh.previous);
+    const __m128d wowTwiceCosStep = lanes::pairOf (wowLow.twiceCosStep, wowHigh.twiceCosStep);
+    __m128d flutterCos = lanes::pairOf (flutterLow.current, flutterHigh.current);
+    __m128d flutterPrevious = lanes::pairOf (flutterLow.previous, flutterHigh.previous);
+    const __m128d flutterTwiceCosStep = lanes::pairOf (flutterLow.twiceCosStep, flutterHigh.twiceCosStep);
 
     const __m128d centre = _mm_set1_pd (s.delay.centre);
     const __m128d wowDepth = _mm_set1_pd (s.delay.wow);
@@ -179,7 +179,7 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
         lanes::store (e, low.ring[(size_t) writeLow], high.ring[(size_t) writeHigh]);
 
         const __m128d delay = _mm_add_pd (_mm_add_pd (centre, _mm_mul_pd (wowDepth, wowCos)), _mm_mul_pd (flutterDepth, flutterCos));
-        const __m128d r = _mm_sub_pd (_mm_set_pd (double (writeHigh), double (writeLow)), delay);
+        const __m128d r = _mm_sub_pd (lanes::pairOf (double (writeLow), double (writeHigh)), delay);
         writeLow = (writeLow + 1) & ringMask;
         writeHigh = (writeHigh + 1) & ringMask;
         advance (wowCos, wowPrevious, wowTwiceCosStep);
@@ -192,10 +192,9 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
         const __m128i n = _mm_cvttpd_epi32 (whole);
         const int nLow = _mm_cvtsi128_si32 (n), nHigh = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (n, 1));
 
-        const __m128d before = _mm_cvtps_pd (_mm_setr_ps (low.ring[(size_t) (nLow & ringMask)],
-                                                          high.ring[(size_t) (nHigh & ringMask)], 0.0f, 0.0f));
-        const __m128d after = _mm_cvtps_pd (_mm_setr_ps (low.ring[(size_t) ((nLow + 1) & ringMask)],
-                                                         high.ring[(size_t) ((nHigh + 1) & ringMask)], 0.0f, 0.0f));
+        const __m128d before = lanes::load (low.ring[(size_t) (nLow & ringMask)], high.ring[(size_t) (nHigh & ringMask)]);
+        const __m128d after = lanes::load (low.ring[(size_t) ((nLow + 1) & ringMask)],
+                                           high.ring[(size_t) ((nHigh + 1) & ringMask)]);
         const __m128 v = _mm_cvtpd_ps (_mm_add_pd (_mm_mul_pd (before, _mm_sub_pd (one, f)), _mm_mul_pd (after, f)));
 
         const __m128 out = _mm_mul_ps (_mm_add_ps (_mm_mul_ps (v, mix), _mm_mul_ps (y, dryShare)), outputGain);

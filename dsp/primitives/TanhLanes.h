@@ -26,7 +26,7 @@ typedef float Float4 __attribute__ ((vector_size (16)));
 template <typename V>
 __attribute__ ((always_inline)) inline void tanhInPlace (V& x, double gain) noexcept
 {
-    using Bits = decltype (x < x); // signed 64-bit integers, one per lane
+    using Bits = decltype (x < x); // 64-bit integers, one per lane, for the sign
     const V zero {};
     const Bits signBit = (Bits) x & (Bits) (-zero);
     const V magnitude = (V) ((Bits) x ^ signBit);
@@ -57,7 +57,8 @@ __attribute__ ((always_inline)) inline void tanhInPlace (V& x, double gain) noex
 
     // 2^k from the integer in `shifted`, moved into the exponent field; then
     // 2^k·(e^r − 1) + (2^k − 1), which cancels nothing for z ≥ 0.
-    const V scale = (V) ((((Bits) shifted - (Bits) magic) + 1023) << 52);
+    typedef unsigned long long Unsigned __attribute__ ((vector_size (sizeof (V)))); // wraps, even for NaN's bits
+    const V scale = (V) ((((Unsigned) shifted - (Unsigned) magic) + 1023u) << 52);
     const V t = scale * q + (scale - 1.0);
 
     x = (V) ((Bits) ((t * gain) / (t + 2.0)) | signBit);

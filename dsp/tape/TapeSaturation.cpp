@@ -62,11 +62,15 @@ __attribute__ ((target ("avx2"))) void runFourLanes (float* samples, int count, 
     runMachineCurve<lanes::Double4, lanes::Float4> (samples, count, drive, curve);
 }
 
-bool cpuHasAvx2() noexcept
+bool detectAvx2() noexcept
 {
-    static const bool has = __builtin_cpu_supports ("avx2") != 0;
-    return has;
+    // Explicit, since this runs among the static initialisers, possibly before the runtime's.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports ("avx2") != 0;
 }
+
+// Decided once at load time, so the audio thread never meets a first-use guard.
+const bool cpuHasAvx2 = detectAvx2();
 } // namespace
 
 namespace detail
@@ -78,7 +82,7 @@ void saturateBlockTwoLanes (float* samples, int count, double drive, TapeCurve c
 
 bool saturateBlockFourLanes (float* samples, int count, double drive, TapeCurve curve) noexcept
 {
-    if (! cpuHasAvx2())
+    if (! cpuHasAvx2)
         return false;
     runFourLanes (samples, count, drive, curve);
     return true;

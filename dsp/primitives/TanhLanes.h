@@ -1,9 +1,9 @@
 #pragma once
 
-// tanh over every lane of a vector of doubles, for saturation curves that run per sample at
-// a multiple of the rate. The library's tanh is a call per sample and kol::fastTanh picks a
-// branch per sample; this has no branch and a short dependency chain, and it is written once
-// for any width: two lanes compile to SSE2, four to AVX where a caller is built for it.
+// kol::fastTanhPair over every lane of a vector of doubles of any width, for saturation
+// curves that run per sample at a multiple of the rate: two lanes compile to SSE2, four to AVX
+// where a caller is built for it. Step for step the same arithmetic as fastTanhPair, so the
+// results are bit for bit the same at every width.
 
 namespace kol::lanes
 {
@@ -17,14 +17,13 @@ typedef float Float2 __attribute__ ((vector_size (8)));
 /** Four floats, the storage of a Double4. */
 typedef float Float4 __attribute__ ((vector_size (16)));
 
-/** x becomes gain·tanh(x) in every lane, as t·gain/(t + 2) with t = e^{2|x|} − 1 and x's
-    sign: within a few double ulps of gain times the library's tanh, so it rounds to the same
-    float in all but a vanishing share of inputs. ±infinity gives ±gain and NaN stays NaN.
-    The gain is folded in because saturation curves scale tanh's output anyway. Works in
-    place (vectors wider than the caller's build are never passed by value) and inlines into
-    callers built for wider registers. */
+/** x becomes tanh(x) in every lane, as kol::fastTanhPair computes it: m/(m + 2) with
+    m = e^{2|x|} − 1 and x's sign, relative error under 3e-14 (float rounding is 6e-8), ±1
+    beyond |x| = 20 and for ±infinity, NaN stays NaN. Works in place (vectors wider than the
+    caller's build are never passed by value) and inlines into callers built for wider
+    registers. */
 template <typename V>
-__attribute__ ((always_inline)) inline void tanhInPlace (V& x, double gain) noexcept
+__attribute__ ((always_inline)) inline void tanhInPlace (V& x) noexcept
 {
     using Bits = decltype (x < x); // 64-bit integers, one per lane, for the sign
     const V zero {};
@@ -44,9 +43,12 @@ __attribute__ ((always_inline)) inline void tanhInPlace (V& x, double gain) noex
     const V k = shifted - magic;
     const V r = (z - k * 6.93147180369123816490e-01) - k * 1.90821492927058770002e-10;
 
-    // e^r − 1 = r·(1 + r/2! + ... + r^10/11!), relative error near 1e-14 at the ends of the
-    // range and far less near 0, in Estrin's scheme (pairs, then r², r⁴, r⁸) for a short chain.
-    const V r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
+    // e^r − 1 = r·(1 + r/2! + ... + r^10/11!) in Estrin's scheme (pairs, then r², r⁴, r⁸) for
+    // a short chain. The floor keeps r⁴ and r⁸ out of the subnormal range near zero crossings;
+    // below it the higher terms vanish against 1 either way.
+    V r2 = r * r;
+    r2 = r2 < 1.0e-100 ? zero + 1.0e-100 : r2;
+    const V r4 = r2 * r2, r8 = r4 * r4;
     const V a0 = 1.0 + r * (1.0 / 2.0);
     const V a1 = (1.0 / 6.0) + r * (1.0 / 24.0);
     const V a2 = (1.0 / 120.0) + r * (1.0 / 720.0);
@@ -61,7 +63,7 @@ __attribute__ ((always_inline)) inline void tanhInPlace (V& x, double gain) noex
     const V scale = (V) ((((Unsigned) shifted - (Unsigned) magic) + 1023u) << 52);
     const V t = scale * q + (scale - 1.0);
 
-    x = (V) ((Bits) ((t * gain) / (t + 2.0)) | signBit);
+    x = (V) ((Bits) (t / (t + 2.0)) | signBit);
 }
 
 } // namespace kol::lanes

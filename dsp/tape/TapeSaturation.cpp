@@ -14,7 +14,8 @@ template <typename V>
 __attribute__ ((always_inline)) inline void a80Curve (V& u) noexcept
 {
     u = u + 0.003 * u * u;
-    lanes::tanhInPlace (u, 1.0 / 1.75);
+    lanes::tanhInPlace (u);
+    u = u * (1.0 / 1.75);
 }
 
 /** saturation::atr102TapeCurve on every lane of driven samples u. */
@@ -23,7 +24,8 @@ __attribute__ ((always_inline)) inline void atr102Curve (V& u) noexcept
 {
     const V v = u + 0.06 * u * u * u / (1.0 + u * u);
     u = v + 0.0015 * v * v;
-    lanes::tanhInPlace (u, 1.0 / 1.1);
+    lanes::tanhInPlace (u);
+    u = u * (1.0 / 1.1);
 }
 
 /** The curve over a block, as many samples at a time as Floats holds, the tail in a

@@ -1,10 +1,12 @@
-// The tape machines' per-sample kernels: the lane tanh and the block saturation curves stay
-// within float rounding of the exact curves, the two- and four-lane paths agree bit for bit,
-// and the two channels sharing one register stay independent (mono blocks included).
+// The tape machines' per-sample kernels: the lane tanh (bit for bit the pair tanh at any
+// width) and the block saturation curves stay within float rounding of the exact curves, the
+// two- and four-lane paths agree bit for bit, and the two channels sharing one register stay
+// independent (mono blocks included).
 
 #include "ChannelRig.h"
 
 #include "dsp/ModuleFactory.h"
+#include "dsp/primitives/FastTanhPair.h"
 #include "dsp/primitives/TanhLanes.h"
 #include "dsp/tape/TapeSaturation.h"
 
@@ -22,11 +24,16 @@ namespace
 {
 constexpr double fs = 48000.0;
 
-double laneTanh (double x, double gain = 1.0)
+/** tanhInPlace on x and −x; both lanes checked against fastTanhPair bit for bit. */
+double laneTanh (double x)
 {
     kol::lanes::Double2 v { x, -x };
-    kol::lanes::tanhInPlace (v, gain);
+    kol::lanes::tanhInPlace (v);
     EXPECT_TRUE (std::isnan (v[0]) ? std::isnan (v[1]) : v[1] == -v[0]) << "odd in both lanes at " << x;
+
+    double pair[2];
+    _mm_storeu_pd (pair, kol::fastTanhPair (_mm_set_pd (-x, x)));
+    EXPECT_EQ (std::memcmp (pair, &v, sizeof (pair)), 0) << "differs from fastTanhPair at " << x;
     return v[0];
 }
 
@@ -92,14 +99,14 @@ TEST (TapeKernels, LaneTanhStaysWithinFloatRoundingOfTheLibrary)
     EXPECT_LT (differing, total / 100000 + 1) << "of " << total;
 
     // Small arguments keep their relative accuracy, down to denormals.
-    for (double x : { 1.0e-300, 1.0e-20, 1.0e-8, 3.0e-3, 0.34657, 0.5 })
+    for (double x : { 1.0e-300, 1.0e-45, 1.0e-20, 1.0e-8, 3.0e-3, 0.34657, 0.5 })
         EXPECT_NEAR (laneTanh (x) / std::tanh (x), 1.0, 1.0e-15) << x;
 
     EXPECT_EQ (laneTanh (0.0), 0.0);
     EXPECT_TRUE (std::signbit (laneTanh (-0.0)));
-    EXPECT_EQ (laneTanh (1.0e300, 0.5), 0.5);
-    EXPECT_EQ (laneTanh (std::numeric_limits<double>::infinity(), 0.5), 0.5);
-    EXPECT_EQ (laneTanh (-std::numeric_limits<double>::infinity(), 0.5), -0.5);
+    EXPECT_EQ (laneTanh (1.0e300), 1.0);
+    EXPECT_EQ (laneTanh (std::numeric_limits<double>::infinity()), 1.0);
+    EXPECT_EQ (laneTanh (-std::numeric_limits<double>::infinity()), -1.0);
     EXPECT_TRUE (std::isnan (laneTanh (std::numeric_limits<double>::quiet_NaN())));
 }
 

@@ -3,6 +3,7 @@
 #include "dsp/primitives/ModuleCommon.h"
 #include "dsp/tape/TapeSaturation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <emmintrin.h>
 
@@ -172,33 +173,44 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
     TapeSectionsPair sections (low.sections, high.sections);
     int writeLow = low.writeIndex, writeHigh = high.writeIndex;
 
-    for (int i = 0; i < numSamples; ++i)
+    // The sections run over a chunk first, then the ring, delay and mix: the two loops have
+    // short chains of their own where one loop over both would be one long chain per sample.
+    constexpr int chunk = 64;
+    __m128 filtered[chunk];
+    for (int start = 0; start < numSamples; start += chunk)
     {
-        const __m128 y = _mm_setr_ps (left[i], right[i], 0.0f, 0.0f);
-        const __m128 e = _mm_cvtpd_ps (sections.process (_mm_cvtps_pd (y)));
-        lanes::store (e, low.ring[(size_t) writeLow], high.ring[(size_t) writeHigh]);
+        const int length = std::min (chunk, numSamples - start);
+        float* const l = left + start;
+        float* const r = right + start;
+        sections.processBlock (l, r, filtered, length);
 
-        const __m128d delay = _mm_add_pd (_mm_add_pd (centre, _mm_mul_pd (wowDepth, wowCos)), _mm_mul_pd (flutterDepth, flutterCos));
-        const __m128d r = _mm_sub_pd (lanes::pairOf (double (writeLow), double (writeHigh)), delay);
-        writeLow = (writeLow + 1) & ringMask;
-        writeHigh = (writeHigh + 1) & ringMask;
-        advance (wowCos, wowPrevious, wowTwiceCosStep);
-        advance (flutterCos, flutterPrevious, flutterTwiceCosStep);
+        for (int i = 0; i < length; ++i)
+        {
+            lanes::store (filtered[i], low.ring[(size_t) writeLow], high.ring[(size_t) writeHigh]);
 
-        // floor (r) without SSE4.1: truncate, then step down where that rounded up.
-        const __m128d truncated = _mm_cvtepi32_pd (_mm_cvttpd_epi32 (r));
-        const __m128d whole = _mm_sub_pd (truncated, _mm_and_pd (_mm_cmpgt_pd (truncated, r), one));
-        const __m128d f = _mm_sub_pd (r, whole);
-        const __m128i n = _mm_cvttpd_epi32 (whole);
-        const int nLow = _mm_cvtsi128_si32 (n), nHigh = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (n, 1));
+            const __m128d delay = _mm_add_pd (_mm_add_pd (centre, _mm_mul_pd (wowDepth, wowCos)), _mm_mul_pd (flutterDepth, flutterCos));
+            const __m128d readAt = _mm_sub_pd (lanes::pairOf (double (writeLow), double (writeHigh)), delay);
+            writeLow = (writeLow + 1) & ringMask;
+            writeHigh = (writeHigh + 1) & ringMask;
+            advance (wowCos, wowPrevious, wowTwiceCosStep);
+            advance (flutterCos, flutterPrevious, flutterTwiceCosStep);
 
-        const __m128d before = lanes::load (low.ring[(size_t) (nLow & ringMask)], high.ring[(size_t) (nHigh & ringMask)]);
-        const __m128d after = lanes::load (low.ring[(size_t) ((nLow + 1) & ringMask)],
-                                           high.ring[(size_t) ((nHigh + 1) & ringMask)]);
-        const __m128 v = _mm_cvtpd_ps (_mm_add_pd (_mm_mul_pd (before, _mm_sub_pd (one, f)), _mm_mul_pd (after, f)));
+            // floor (readAt) without SSE4.1: truncate, then step down where that rounded up.
+            const __m128d truncated = _mm_cvtepi32_pd (_mm_cvttpd_epi32 (readAt));
+            const __m128d whole = _mm_sub_pd (truncated, _mm_and_pd (_mm_cmpgt_pd (truncated, readAt), one));
+            const __m128d f = _mm_sub_pd (readAt, whole);
+            const __m128i n = _mm_cvttpd_epi32 (whole);
+            const int nLow = _mm_cvtsi128_si32 (n), nHigh = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (n, 1));
 
-        const __m128 out = _mm_mul_ps (_mm_add_ps (_mm_mul_ps (v, mix), _mm_mul_ps (y, dryShare)), outputGain);
-        lanes::store (out, left[i], right[i]);
+            const __m128d before = lanes::load (low.ring[(size_t) (nLow & ringMask)], high.ring[(size_t) (nHigh & ringMask)]);
+            const __m128d after = lanes::load (low.ring[(size_t) ((nLow + 1) & ringMask)],
+                                               high.ring[(size_t) ((nHigh + 1) & ringMask)]);
+            const __m128 v = _mm_cvtpd_ps (_mm_add_pd (_mm_mul_pd (before, _mm_sub_pd (one, f)), _mm_mul_pd (after, f)));
+
+            const __m128 y = _mm_setr_ps (l[i], r[i], 0.0f, 0.0f);
+            const __m128 out = _mm_mul_ps (_mm_add_ps (_mm_mul_ps (v, mix), _mm_mul_ps (y, dryShare)), outputGain);
+            lanes::store (out, l[i], r[i]);
+        }
     }
 
     sections.store (low.sections, high.sections);

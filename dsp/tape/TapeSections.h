@@ -27,7 +27,7 @@ struct TapeSections
 };
 
 /** Two channels' tape response in the lanes of SSE2 registers, each lane bit-identical to
-    TapeSections::process on its own channel. */
+    TapeSections::process on its own channel, sample after sample. */
 struct TapeSectionsPair
 {
     BiquadPair headBump, presence, highCut, lowCut;
@@ -39,11 +39,27 @@ struct TapeSectionsPair
     {
     }
 
-    /** One sample per lane (float values held as doubles) through the four sections in order,
-        rounded to float between and after them. */
-    __m128d process (__m128d y) noexcept
+    /** n samples per lane (left and right, which may be one array) through the four sections
+        in order, rounded to float between and after them, into out as float pairs. The
+        sections run skewed by one sample each, so that the four steps of an iteration do not
+        wait for each other and only each section's own recursion binds the loop; every
+        section still sees its inputs in order, so the results are those of one sample at a
+        time. */
+    void processBlock (const float* left, const float* right, __m128* out, int n) noexcept
     {
-        return rounded (lowCut.process (rounded (highCut.process (rounded (presence.process (rounded (headBump.process (y))))))));
+        __m128d afterHeadBump = _mm_setzero_pd(), afterPresence = _mm_setzero_pd(), afterHighCut = _mm_setzero_pd();
+        for (int t = 0; t < n + 3; ++t)
+        {
+            // Each section takes what the one before it produced in the previous iteration.
+            if (t >= 3)
+                out[t - 3] = _mm_cvtpd_ps (lowCut.process (afterHighCut));
+            if (t >= 2 && t - 2 < n)
+                afterHighCut = rounded (highCut.process (afterPresence));
+            if (t >= 1 && t - 1 < n)
+                afterPresence = rounded (presence.process (afterHeadBump));
+            if (t < n)
+                afterHeadBump = rounded (headBump.process (lanes::load (left[t], right[t])));
+        }
     }
 
     /** Writes the memories back to both channels. Both may be one channel when the lanes ran

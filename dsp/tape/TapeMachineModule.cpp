@@ -1,9 +1,11 @@
 #include "dsp/tape/TapeMachineModule.h"
 
 #include "dsp/primitives/ModuleCommon.h"
-#include "dsp/primitives/SaturationCurves.h"
+#include "dsp/tape/TapeSaturation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace kol
 {
@@ -12,6 +14,14 @@ namespace
 {
 constexpr double twoPi = 6.283185307179586476925286766559;
 constexpr int ringMask = tape::ringSize - 1;
+
+/** One step of two cosine recurrences, lane for lane as tape::CosineSequence::next. */
+void advance (__m128d& current, __m128d& previous, __m128d twiceCosStep) noexcept
+{
+    const __m128d next = _mm_sub_pd (_mm_mul_pd (twiceCosStep, current), previous);
+    previous = current;
+    current = next;
+}
 
 juce::String parameterId (const TapeMachineConstants& machine, const char* suffix)
 {
@@ -120,19 +130,11 @@ void TapeMachineModule::processBlock (juce::AudioBuffer<float>& buffer, const Pr
 void TapeMachineModule::saturate (float* const* io, int numChannels, int numSamples, double inputGain) noexcept
 {
     const double drive = inputGain * machine.curveScale;
-    const bool a80 = machine.curve == TapeCurve::a80;
+    const TapeCurve curve = machine.curve;
 
-    oversampler.process (io, numChannels, numSamples, [drive, a80] (float* const* up, int channelsInUse, int count) {
+    oversampler.process (io, numChannels, numSamples, [drive, curve] (float* const* up, int channelsInUse, int count) {
         for (int c = 0; c < channelsInUse; ++c)
-        {
-            float* samples = up[c];
-            if (a80)
-                for (int i = 0; i < count; ++i)
-                    samples[i] = static_cast<float> (saturation::a80TapeCurve (double (samples[i]) * drive));
-            else
-                for (int i = 0; i < count; ++i)
-                    samples[i] = static_cast<float> (saturation::atr102TapeCurve (double (samples[i]) * drive));
-        }
+            tape::saturateBlock (up[c], count, drive, curve);
     });
 }
 
@@ -141,41 +143,79 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
 {
     const double wowStep = twoPi * machine.wowHz / sampleRate;
     const double flutterStep = twoPi * machine.flutterHz / sampleRate;
-    const float dryShare = 1.0f - s.mix;
 
-    const auto step = [&] (Channel& ch, float& sample, double wowCos, double flutterCos) {
-        const float y = sample;
-        ch.ring[(size_t) ch.writeIndex] = ch.sections.process (y);
+    // Both channels run in the lanes of one register, the second with its phase offsets. A
+    // mono block runs channel 0 in both lanes: they compute the same values and write them to
+    // the same places, so channel 1 stays untouched.
+    const bool stereo = numChannels > 1;
+    Channel& low = channels[0];
+    Channel& high = stereo ? channels[1] : channels[0];
+    float* const left = io[0];
+    float* const right = stereo ? io[1] : io[0];
+    const double wowOffset = stereo ? tape::secondChannelWowOffset : 0.0;
+    const double flutterOffset = stereo ? tape::secondChannelFlutterOffset : 0.0;
 
-        const double r = ch.writeIndex - (s.delay.centre + s.delay.wow * wowCos + s.delay.flutter * flutterCos);
-        const double whole = std::floor (r);
-        const double f = r - whole;
-        const int n = (int) whole;
-        ch.writeIndex = (ch.writeIndex + 1) & ringMask;
+    const tape::CosineSequence wowLow (wowPhase, wowStep), wowHigh (wowPhase + wowOffset, wowStep);
+    const tape::CosineSequence flutterLow (flutterPhase, flutterStep), flutterHigh (flutterPhase + flutterOffset, flutterStep);
+    __m128d wowCos = lanes::pairOf (wowLow.current, wowHigh.current);
+    __m128d wowPrevious = lanes::pairOf (wowLow.previous, wowHigh.previous);
+    const __m128d wowTwiceCosStep = lanes::pairOf (wowLow.twiceCosStep, wowHigh.twiceCosStep);
+    __m128d flutterCos = lanes::pairOf (flutterLow.current, flutterHigh.current);
+    __m128d flutterPrevious = lanes::pairOf (flutterLow.previous, flutterHigh.previous);
+    const __m128d flutterTwiceCosStep = lanes::pairOf (flutterLow.twiceCosStep, flutterHigh.twiceCosStep);
 
-        const auto v = static_cast<float> (ch.ring[(size_t) (n & ringMask)] * (1.0 - f)
-                                           + ch.ring[(size_t) ((n + 1) & ringMask)] * f);
-        sample = (v * s.mix + y * dryShare) * s.outputGain;
-    };
+    const __m128d centre = _mm_set1_pd (s.delay.centre);
+    const __m128d wowDepth = _mm_set1_pd (s.delay.wow);
+    const __m128d flutterDepth = _mm_set1_pd (s.delay.flutter);
+    const __m128d one = _mm_set1_pd (1.0);
+    const __m128 mix = _mm_set1_ps (s.mix), dryShare = _mm_set1_ps (1.0f - s.mix), outputGain = _mm_set1_ps (s.outputGain);
 
-    // The second channel runs with its phase offsets; both advance in one loop so that their
-    // independent recursions overlap.
-    tape::CosineSequence wow0 (wowPhase, wowStep), flutter0 (flutterPhase, flutterStep);
-    if (numChannels > 1)
+    TapeSectionsPair sections (low.sections, high.sections);
+    int writeLow = low.writeIndex, writeHigh = high.writeIndex;
+
+    // The sections run over a chunk first, then the ring, delay and mix: the two loops have
+    // short chains of their own where one loop over both would be one long chain per sample.
+    constexpr int chunk = 64;
+    __m128 filtered[chunk];
+    for (int start = 0; start < numSamples; start += chunk)
     {
-        tape::CosineSequence wow1 (wowPhase + tape::secondChannelWowOffset, wowStep);
-        tape::CosineSequence flutter1 (flutterPhase + tape::secondChannelFlutterOffset, flutterStep);
-        for (int i = 0; i < numSamples; ++i)
+        const int length = std::min (chunk, numSamples - start);
+        float* const l = left + start;
+        float* const r = right + start;
+        sections.processBlock (l, r, filtered, length);
+
+        for (int i = 0; i < length; ++i)
         {
-            step (channels[0], io[0][i], wow0.next(), flutter0.next());
-            step (channels[1], io[1][i], wow1.next(), flutter1.next());
+            lanes::store (filtered[i], low.ring[(size_t) writeLow], high.ring[(size_t) writeHigh]);
+
+            const __m128d delay = _mm_add_pd (_mm_add_pd (centre, _mm_mul_pd (wowDepth, wowCos)), _mm_mul_pd (flutterDepth, flutterCos));
+            const __m128d readAt = _mm_sub_pd (lanes::pairOf (double (writeLow), double (writeHigh)), delay);
+            writeLow = (writeLow + 1) & ringMask;
+            writeHigh = (writeHigh + 1) & ringMask;
+            advance (wowCos, wowPrevious, wowTwiceCosStep);
+            advance (flutterCos, flutterPrevious, flutterTwiceCosStep);
+
+            // floor (readAt) without SSE4.1: truncate, then step down where that rounded up.
+            const __m128d truncated = _mm_cvtepi32_pd (_mm_cvttpd_epi32 (readAt));
+            const __m128d whole = _mm_sub_pd (truncated, _mm_and_pd (_mm_cmpgt_pd (truncated, readAt), one));
+            const __m128d f = _mm_sub_pd (readAt, whole);
+            const __m128i n = _mm_cvttpd_epi32 (whole);
+            const int nLow = _mm_cvtsi128_si32 (n), nHigh = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (n, 1));
+
+            const __m128d before = lanes::load (low.ring[(size_t) (nLow & ringMask)], high.ring[(size_t) (nHigh & ringMask)]);
+            const __m128d after = lanes::load (low.ring[(size_t) ((nLow + 1) & ringMask)],
+                                               high.ring[(size_t) ((nHigh + 1) & ringMask)]);
+            const __m128 v = _mm_cvtpd_ps (_mm_add_pd (_mm_mul_pd (before, _mm_sub_pd (one, f)), _mm_mul_pd (after, f)));
+
+            const __m128 y = _mm_setr_ps (l[i], r[i], 0.0f, 0.0f);
+            const __m128 out = _mm_mul_ps (_mm_add_ps (_mm_mul_ps (v, mix), _mm_mul_ps (y, dryShare)), outputGain);
+            lanes::store (out, l[i], r[i]);
         }
     }
-    else
-    {
-        for (int i = 0; i < numSamples; ++i)
-            step (channels[0], io[0][i], wow0.next(), flutter0.next());
-    }
+
+    sections.store (low.sections, high.sections);
+    low.writeIndex = writeLow;
+    high.writeIndex = writeHigh;
 
     // Every channel advances by one block; the stored phases carry no channel offset.
     const double lastWow = wowPhase + numSamples * wowStep;

@@ -15,7 +15,7 @@ namespace
 constexpr double twoPi = 6.283185307179586476925286766559;
 constexpr int ringMask = tape::ringSize - 1;
 
-/** One step of two cosine recurrences, lane for lane as tape::CosineSequence::next. */
+/** One step of two cosine recurrences seeded by tape::CosineSequence, one per lane. */
 void advance (__m128d& current, __m128d& previous, __m128d twiceCosStep) noexcept
 {
     const __m128d next = _mm_sub_pd (_mm_mul_pd (twiceCosStep, current), previous);

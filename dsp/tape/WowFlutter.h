@@ -54,8 +54,9 @@ inline ModulatedDelay modulatedDelay (double depth, double sampleRate, double wo
     return m;
 }
 
-/** cos(start + i·step) for i = 0, 1, 2 ... by the Chebyshev recurrence: two library cosines
-    per block instead of one per sample, exact at the start of every block. */
+/** The seed of cos(start + i·step) for i = 0, 1, 2 ... by the Chebyshev recurrence
+    (next = 2·cos(step)·current − previous): two library cosines per block instead of one per
+    sample, exact at the start of every block. */
 struct CosineSequence
 {
     double current, previous, twiceCosStep;
@@ -63,15 +64,6 @@ struct CosineSequence
     CosineSequence (double startPhase, double step) noexcept
         : current (std::cos (startPhase)), previous (std::cos (startPhase - step)), twiceCosStep (2.0 * std::cos (step))
     {
-    }
-
-    /** The value at the current index, then one step on. */
-    double next() noexcept
-    {
-        const double value = current;
-        current = twiceCosStep * current - previous;
-        previous = value;
-        return value;
     }
 };
 

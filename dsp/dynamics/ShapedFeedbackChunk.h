@@ -1,0 +1,139 @@
+#pragma once
+
+#include "dsp/dynamics/DetectorLevel.h"
+#include "dsp/dynamics/FeedbackDetector.h"
+#include "dsp/dynamics/StereoDcBlocker.h"
+#include "dsp/primitives/BlockMath.h"
+#include "dsp/primitives/ModuleCommon.h"
+
+#include <cmath>
+
+namespace kol::dynamics
+{
+
+/** A stretch of samples of a linked feedback design whose output is an input-only shaping
+    stage times one gain for both channels, y = s(x)·g, run in three passes so that no
+    logarithm or exponential sits in the per-sample recursion:
+    1. the model writes s(x) for the chunk into shaped() and calls measure(), which takes the
+       larger magnitude per sample and its level in dB, four samples at a time;
+    2. the model runs its envelope, gain computer and smoothing sample by sample, reading the
+       detector's level through levelAfter() and storing each smoothed reduction;
+    3. finish() turns the reductions into gains in one vector pass, writes
+       y·outputGain through the DC blocker and leaves the last y in the detector.
+    The level of s·g in dB is the level of s less the reduction, which the recursion already
+    holds. run() drives the three passes over a block. */
+class ShapedFeedbackChunk
+{
+public:
+    /** Samples per chunk; the arrays live on the audio thread's stack. */
+    static constexpr int maxSize = 64;
+
+    /** Runs n samples of io in chunks. shape (input, shaped, len) writes the shaping stage's
+        output for len input samples of one channel; step (level) advances the model's
+        recursion by one sample for the detector's level in dB and returns the smoothed
+        reduction after it. The output goes through the DC blocker after outputGain. */
+    template <typename Shape, typename Step>
+    static void run (common::StereoPointers io, int n, Shape&& shape, Step&& step, double outputGain,
+                     StereoDcBlocker& dc, FeedbackDetector& feedback) noexcept
+    {
+        const bool mono = io.mono;
+        float* const channels[2] = { io.left, io.right };
+        ShapedFeedbackChunk chunk;
+
+        for (int start = 0; start < n; start += maxSize)
+        {
+            const int len = n - start < maxSize ? n - start : maxSize;
+            for (int c = 0; c < (mono ? 1 : 2); ++c)
+                shape (static_cast<const float*> (channels[c] + start), chunk.shaped (c), len);
+            chunk.measure (len, mono);
+
+            // The chunk's first sample senses the previous chunk's last output as it is.
+            double reduction = step (double (levelDb (float (feedback.magnitude (mono)))));
+            chunk.setReduction (0, reduction);
+            for (int i = 1; i < len; ++i)
+            {
+                reduction = step (chunk.levelAfter (i - 1, reduction));
+                chunk.setReduction (i, reduction);
+            }
+
+            float* const out[2] = { channels[0] + start, channels[1] + start };
+            chunk.finish (len, mono, out, outputGain, dc, feedback);
+        }
+    }
+
+    /** The shaped samples of channel c (0 or 1), filled by the model before measure(). */
+    float* shaped (int c) noexcept { return shapedSamples[c]; }
+
+    /** The larger shaped magnitude of each of the first n samples (channel 0 alone for a
+        one-channel block) and its level in dB. */
+    void measure (int n, bool mono) noexcept
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            const float left = std::abs (shapedSamples[0][i]);
+            const float right = mono ? left : std::abs (shapedSamples[1][i]);
+            peaks[i] = left > right ? left : right;
+        }
+        blockmath::levelDbBlock (peaks, peakLevels, n);
+    }
+
+    /** The level the detector senses at sample i + 1 of the chunk: that of shaped sample i
+        times the gain of `reductionDb`, the smoothed reduction after sample i.
+        Subtracting the reduction from the shaped level leaves out only the 1e-9 offset of the
+        level rule against the gain, under a float unit of the result from -50 dB up. Below,
+        the product is measured as it is; from -121 dB down (and for a gain of 0, from
+        100 dB of reduction) the rule's -120 dB floor holds exactly. */
+    double levelAfter (int i, double reductionDb) const noexcept
+    {
+        const double shifted = double (peakLevels[i]) - reductionDb;
+        if (shifted >= -50.0)
+            return shifted;
+        const float r = float (reductionDb);
+        if (shifted < -121.0 || !(r < 100.0f))
+            return -120.0;
+        return levelDb (float (double (peaks[i]) * double (common::gainFromReduction (r))));
+    }
+
+    /** Keeps the smoothed reduction after sample i. */
+    void setReduction (int i, double reductionDb) noexcept { gains[i] = float (reductionDb); }
+
+    /** Converts the n kept reductions to gains, writes y·outputGain through the DC blocker to
+        out[c] for each channel (channel 0 alone when mono) and leaves the last y of each
+        channel in the detector. */
+    void finish (int n, bool mono, float* const out[2], double outputGain, StereoDcBlocker& dc,
+                 FeedbackDetector& feedback) noexcept
+    {
+        if (n <= 0)
+            return;
+        blockmath::gainFromReductionBlock (gains, gains, n);
+
+        if (mono)
+        {
+            for (int i = 0; i < n; ++i)
+                out[0][i] = dc.process (0, float (double (shapedSamples[0][i]) * double (gains[i]) * outputGain));
+        }
+        else
+        {
+            // Both channels in one loop, so their blocker recursions overlap.
+            for (int i = 0; i < n; ++i)
+            {
+                const double g = gains[i];
+                out[0][i] = dc.process (0, float (double (shapedSamples[0][i]) * g * outputGain));
+                out[1][i] = dc.process (1, float (double (shapedSamples[1][i]) * g * outputGain));
+            }
+        }
+
+        const double lastGain = gains[n - 1];
+        feedback.sample[0] = double (shapedSamples[0][n - 1]) * lastGain;
+        if (!mono)
+            feedback.sample[1] = double (shapedSamples[1][n - 1]) * lastGain;
+    }
+
+private:
+    alignas (16) float shapedSamples[2][maxSize];
+    alignas (16) float peaks[maxSize];
+    alignas (16) float peakLevels[maxSize];
+    alignas (16) float gains[maxSize]; // reductions until finish() converts them
+};
+
+} // namespace kol::dynamics

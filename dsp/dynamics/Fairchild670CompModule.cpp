@@ -35,6 +35,43 @@ enum class ReleaseKind
     shortMemory, // 2 s to 10 s with the short memory
     bothMemories // 0.3 s to 10 s with the short memory, then to 25 s with the long one
 };
+/** The loop the feedback closes, one sample at a time: envelope with the position's release,
+    gain computer, program memories and gain smoothing. */
+struct VariMuRecursion
+{
+    double env, grSmooth, memoryShort, memoryLong;
+    ReleaseKind kind;
+    double thresholdDb, knee, aAtt, aRel, aG, aS, aL, a03, a2, a10, a25;
+
+    /** One sample for the detector's level; returns the smoothed reduction. */
+    double operator() (double level) noexcept
+    {
+        double release = aRel;
+        if (kind == ReleaseKind::shortMemory)
+            release = a2 + memoryShort * (a10 - a2);
+        else if (kind == ReleaseKind::bothMemories)
+        {
+            const double towardsTen = a03 + memoryShort * (a10 - a03);
+            release = towardsTen + memoryLong * (a25 - towardsTen);
+        }
+        env = dynamics::followEnvelope (env, level, aAtt, release);
+
+        const double gr = dynamics::ratioKneeReduction (env - thresholdDb, reductionFactor, knee);
+        if (gr > memoryChargeAboveDb)
+        {
+            memoryShort = aS * memoryShort + (1.0 - aS);
+            memoryLong = aL * memoryLong + (1.0 - aL);
+        }
+        else
+        {
+            memoryShort *= aS;
+            memoryLong *= aL;
+        }
+
+        grSmooth = common::smooth (grSmooth, gr, aG);
+        return grSmooth;
+    }
+};
 } // namespace
 
 Fairchild670CompModule::Fairchild670CompModule()
@@ -102,8 +139,6 @@ double Fairchild670CompModule::processActive (common::StereoPointers io, int n, 
                              : timeConstants[position].releaseS == -6.0 ? ReleaseKind::bothMemories
                                                                         : ReleaseKind::fixed;
 
-    double env = envDb, grSmooth = grSmoothDb;
-    double memoryShort = programMemoryShort.value, memoryLong = programMemoryLong.value;
     const double inputScale = gIn;
     const __m128 driveLanes = _mm_set1_ps (drive);
     auto shape = [inputScale, drive, driveLanes] (const float* x, float* shaped, int len)
@@ -115,39 +150,14 @@ double Fairchild670CompModule::processActive (common::StereoPointers io, int n, 
         blockmath::forEachBlock (shaped, shaped, len,
                                  [driveLanes] (__m128 v) { return _mm_div_ps (blockmath::tanh4 (v), driveLanes); });
     };
-    auto step = [&] (double level)
-    {
-        double release = aRel;
-        if (kind == ReleaseKind::shortMemory)
-            release = a2 + memoryShort * (a10 - a2);
-        else if (kind == ReleaseKind::bothMemories)
-        {
-            const double towardsTen = a03 + memoryShort * (a10 - a03);
-            release = towardsTen + memoryLong * (a25 - towardsTen);
-        }
-        env = dynamics::followEnvelope (env, level, aAtt, release);
+    VariMuRecursion recursion { envDb, grSmoothDb, programMemoryShort.value, programMemoryLong.value, kind,
+                                thresholdDb, knee, aAtt, aRel, aG, aS, aL, a03, a2, a10, a25 };
+    dynamics::ShapedFeedbackChunk::run (io, n, shape, recursion, gOut, dc, feedback);
 
-        const double gr = dynamics::ratioKneeReduction (env - thresholdDb, reductionFactor, knee);
-        if (gr > memoryChargeAboveDb)
-        {
-            memoryShort = aS * memoryShort + (1.0 - aS);
-            memoryLong = aL * memoryLong + (1.0 - aL);
-        }
-        else
-        {
-            memoryShort *= aS;
-            memoryLong *= aL;
-        }
-
-        grSmooth = common::smooth (grSmooth, gr, aG);
-        return grSmooth;
-    };
-    dynamics::ShapedFeedbackChunk::run (io, n, shape, step, gOut, dc, feedback);
-
-    envDb = env;
-    grSmoothDb = grSmooth;
-    programMemoryShort.value = memoryShort;
-    programMemoryLong.value = memoryLong;
+    envDb = recursion.env;
+    grSmoothDb = recursion.grSmooth;
+    programMemoryShort.value = recursion.memoryShort;
+    programMemoryLong.value = recursion.memoryLong;
     return grSmoothDb;
 }
 

@@ -31,6 +31,33 @@ __m128 saturate4 (__m128 x) noexcept
     const __m128 denominator = _mm_add_ps (_mm_set1_ps (1.0f), _mm_mul_ps (tb, _mm_set1_ps (float (tanhOfBias))));
     return _mm_div_ps (numerator, denominator);
 }
+/** The loop the feedback closes, one sample at a time: envelope with the optical cell's
+    release, gain computer, memory and gain smoothing. */
+struct OpticalRecursion
+{
+    double env, grSmooth, memory;
+    double fs, thresholdDb, k, aAtt, aF, aG, aC, aD;
+
+    /** One sample for the detector's level; returns the smoothed reduction. */
+    double operator() (double level) noexcept
+    {
+        // The cell releases from 60 ms when rested to 5 s after sustained reduction.
+        const double slow = dynamics::perSampleOnePoleCoeff (memory * 4.5 + 0.5, fs);
+        const double release = aF + memory * (slow - aF);
+        const double coeff = level > env ? aAtt : release;
+        env = (1.0 - coeff) * level + coeff * env;
+
+        const double over = env - thresholdDb;
+        const double gr = std::min (maxReductionDb, dynamics::ratioKneeReduction (over, k, kneeDb));
+        if (over > 0.0 && gr > memoryChargeAboveDb)
+            memory = aC * memory + (1.0 - aC);
+        else
+            memory *= aD;
+
+        grSmooth = common::smooth (grSmooth, gr, aG);
+        return grSmooth;
+    }
+};
 } // namespace
 
 La2aOptoCompModule::La2aOptoCompModule()
@@ -67,7 +94,6 @@ bool La2aOptoCompModule::stateIsFinite() const
 
 double La2aOptoCompModule::processActive (common::StereoPointers io, int n, const ProcessContext&)
 {
-    const double fs = sampleRate;
     // Higher peak-reduction settings raise the threshold: 0 % is -30 dBFS, 100 % is 0 dBFS.
     const double thresholdDb = 0.3 * peakReduction.read (*this, 0.0f) - 30.0;
     const float u = mode.read (*this, 0.0f) > 0.5f ? 0.95f : 0.65f;
@@ -79,31 +105,14 @@ double La2aOptoCompModule::processActive (common::StereoPointers io, int n, cons
         makeup = common::gainFromDb (gainDb);
     }
 
-    double env = envDb, grSmooth = grSmoothDb, memory = recoveryMemory.value;
-    auto shape = [] (const float* x, float* shaped, int len) { blockmath::forEachBlock (x, shaped, len, saturate4); };
-    auto step = [&] (double level)
-    {
-        // The cell releases from 60 ms when rested to 5 s after sustained reduction.
-        const double slow = dynamics::perSampleOnePoleCoeff (memory * 4.5 + 0.5, fs);
-        const double release = aF + memory * (slow - aF);
-        const double coeff = level > env ? aAtt : release;
-        env = (1.0 - coeff) * level + coeff * env;
+    OpticalRecursion recursion { envDb, grSmoothDb, recoveryMemory.value, sampleRate, thresholdDb, k, aAtt, aF, aG, aC, aD };
+    auto shape = [] (const float* x, float* shaped, int len)
+    { blockmath::forEachBlock (x, shaped, len, [] (__m128 v) { return saturate4 (v); }); };
+    dynamics::ShapedFeedbackChunk::run (io, n, shape, recursion, makeup, dc, feedback);
 
-        const double over = env - thresholdDb;
-        const double gr = std::min (maxReductionDb, dynamics::ratioKneeReduction (over, k, kneeDb));
-        if (over > 0.0 && gr > memoryChargeAboveDb)
-            memory = aC * memory + (1.0 - aC);
-        else
-            memory *= aD;
-
-        grSmooth = common::smooth (grSmooth, gr, aG);
-        return grSmooth;
-    };
-    dynamics::ShapedFeedbackChunk::run (io, n, shape, step, makeup, dc, feedback);
-
-    envDb = env;
-    grSmoothDb = grSmooth;
-    recoveryMemory.value = memory;
+    envDb = recursion.env;
+    grSmoothDb = recursion.grSmooth;
+    recoveryMemory.value = recursion.memory;
     return grSmoothDb;
 }
 

@@ -29,13 +29,16 @@ public:
     static constexpr int maxSize = 64;
 
     /** Runs n samples of io in chunks. shape (input, shaped, len) writes the shaping stage's
-        output for len input samples of one channel; step (level) advances the model's
-        recursion by one sample for the detector's level in dB and returns the smoothed
-        reduction after it. The output goes through the DC blocker after outputGain. */
-    template <typename Shape, typename Step>
-    static void run (common::StereoPointers io, int n, Shape&& shape, Step&& step, double outputGain,
+        output for len input samples of one channel; recursion (level) advances the model's
+        state by one sample for the detector's level in dB and returns the smoothed reduction
+        after it. The output goes through the DC blocker after outputGain. */
+    template <typename Shape, typename Recursion>
+    static void run (common::StereoPointers io, int n, const Shape& shape, Recursion& recursion, double outputGain,
                      StereoDcBlocker& dc, FeedbackDetector& feedback) noexcept
     {
+        // A copy the compiler can keep in registers for the whole block: the caller's object
+        // is reachable from outside and would be stored and reloaded every sample.
+        Recursion step = recursion;
         const bool mono = io.mono;
         float* const channels[2] = { io.left, io.right };
         ShapedFeedbackChunk chunk;
@@ -59,6 +62,7 @@ public:
             float* const out[2] = { channels[0] + start, channels[1] + start };
             chunk.finish (len, mono, out, outputGain, dc, feedback);
         }
+        recursion = step;
     }
 
     /** The shaped samples of channel c (0 or 1), filled by the model before measure(). */

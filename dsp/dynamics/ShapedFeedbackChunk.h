@@ -111,26 +111,31 @@ public:
             return;
         blockmath::gainFromReductionBlock (gains, gains, n);
 
-        if (mono)
-        {
-            for (int i = 0; i < n; ++i)
-                out[0][i] = dc.process (0, float (double (shapedSamples[0][i]) * double (gains[i]) * outputGain));
-        }
-        else
-        {
-            // Both channels in one loop, so their blocker recursions overlap.
-            for (int i = 0; i < n; ++i)
-            {
-                const double g = gains[i];
-                out[0][i] = dc.process (0, float (double (shapedSamples[0][i]) * g * outputGain));
-                out[1][i] = dc.process (1, float (double (shapedSamples[1][i]) * g * outputGain));
-            }
-        }
-
         const double lastGain = gains[n - 1];
         feedback.sample[0] = double (shapedSamples[0][n - 1]) * lastGain;
         if (!mono)
             feedback.sample[1] = double (shapedSamples[1][n - 1]) * lastGain;
+
+        // The gains first, over whole arrays the compiler can vectorise; then the blockers,
+        // both channels in one loop so that their recursions overlap.
+        const int channels = mono ? 1 : 2;
+        for (int c = 0; c < channels; ++c)
+            for (int i = 0; i < n; ++i)
+                shapedSamples[c][i] = float (double (shapedSamples[c][i]) * double (gains[i]) * outputGain);
+
+        if (mono)
+        {
+            for (int i = 0; i < n; ++i)
+                out[0][i] = dc.process (0, shapedSamples[0][i]);
+        }
+        else
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                out[0][i] = dc.process (0, shapedSamples[0][i]);
+                out[1][i] = dc.process (1, shapedSamples[1][i]);
+            }
+        }
     }
 
 private:

@@ -2,7 +2,6 @@
 
 #include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/GainComputers.h"
-#include "dsp/dynamics/SampleRateCoefficient.h"
 #include "dsp/dynamics/ShapedFeedbackChunk.h"
 #include "dsp/primitives/BlockMath.h"
 
@@ -36,13 +35,17 @@ __m128 saturate4 (__m128 x) noexcept
 struct OpticalRecursion
 {
     double env, grSmooth, memory;
-    double fs, thresholdDb, k, aAtt, aF, aG, aC, aD;
+    double inverseRate, thresholdDb, k, aAtt, aF, aG, aC, aD;
 
     /** One sample for the detector's level; returns the smoothed reduction. */
     double operator() (double level) noexcept
     {
-        // The cell releases from 60 ms when rested to 5 s after sustained reduction.
-        const double slow = dynamics::perSampleOnePoleCoeff (memory * 4.5 + 0.5, fs);
+        // The cell releases from 60 ms when rested to 5 s after sustained reduction. The slow
+        // end is exp(-x) with x = 1 / ((4.5·memory + 0.5)·fs), at most 2 / fs: below 1e-4 at
+        // every rate from 20 kHz up, where the series to x³ leaves out less than x⁴/24 < 5e-18,
+        // under the rounding of a double near 1. Lower rates take the exponential.
+        const double x = inverseRate / (memory * 4.5 + 0.5);
+        const double slow = x < 1.0e-4 ? 1.0 - x * (1.0 - x * (0.5 - x * (1.0 / 6.0))) : std::exp (-x);
         const double release = aF + memory * (slow - aF);
         const double coeff = level > env ? aAtt : release;
         env = (1.0 - coeff) * level + coeff * env;
@@ -105,7 +108,7 @@ double La2aOptoCompModule::processActive (common::StereoPointers io, int n, cons
         makeup = common::gainFromDb (gainDb);
     }
 
-    OpticalRecursion recursion { envDb, grSmoothDb, recoveryMemory.value, sampleRate, thresholdDb, k, aAtt, aF, aG, aC, aD };
+    OpticalRecursion recursion { envDb, grSmoothDb, recoveryMemory.value, 1.0 / sampleRate, thresholdDb, k, aAtt, aF, aG, aC, aD };
     auto shape = [] (const float* x, float* shaped, int len)
     { blockmath::forEachBlock (x, shaped, len, [] (__m128 v) { return saturate4 (v); }); };
     dynamics::ShapedFeedbackChunk::run (io, n, shape, recursion, makeup, dc, feedback);

@@ -44,8 +44,9 @@ struct VariMuRecursion
     double thresholdDb, knee, aAtt, aRel, aG, aS, aL, a03, a2, a10, a25;
 
     /** One sample for the detector's level; returns the smoothed reduction. */
-    double operator() (double level) noexcept
+    double operator() (dynamics::SensedLevel sensed) noexcept
     {
+        const double level = sensed.value();
         double release = aRel;
         if (kind == ReleaseKind::shortMemory)
             release = a2 + memoryShort * (a10 - a2);

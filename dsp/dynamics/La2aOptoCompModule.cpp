@@ -36,9 +36,10 @@ struct OpticalRecursion
 {
     double env, grSmooth, memory;
     double inverseRate, thresholdDb, k, aAtt, aF, aG, aC, aD;
+    double kSmoothed = k * (1.0 - aG), cappedStep = maxReductionDb * (1.0 - aG);
 
     /** One sample for the detector's level; returns the smoothed reduction. */
-    double operator() (double level) noexcept
+    double operator() (dynamics::SensedLevel sensed) noexcept
     {
         // The cell releases from 60 ms when rested to 5 s after sustained reduction. The slow
         // end is exp(-x) with x = 1 / ((4.5·memory + 0.5)·fs), at most 2 / fs: below 1e-4 at
@@ -47,17 +48,24 @@ struct OpticalRecursion
         const double x = inverseRate / (memory * 4.5 + 0.5);
         const double slow = x < 1.0e-4 ? 1.0 - x * (1.0 - x * (0.5 - x * (1.0 / 6.0))) : std::exp (-x);
         const double release = aF + memory * (slow - aF);
-        const double coeff = level > env ? aAtt : release;
-        env = (1.0 - coeff) * level + coeff * env;
 
-        const double over = env - thresholdDb;
-        const double gr = std::min (maxReductionDb, dynamics::ratioKneeReduction (over, k, kneeDb));
-        if (over > 0.0 && gr > memoryChargeAboveDb)
+        // The loop runs from the last sample's reduction back to the next one, so what does
+        // not depend on it is worked out first: the envelope less the threshold is
+        // (1 - c)·level + c·env - threshold with level = levelDb - lessDb, and the reduction
+        // (lessDb) then costs one product and one difference.
+        const double coeff = sensed.levelDb - env > sensed.lessDb ? aAtt : release;
+        const double over = ((1.0 - coeff) * sensed.levelDb + coeff * env - thresholdDb) - (1.0 - coeff) * sensed.lessDb;
+        env = over + thresholdDb;
+
+        // k·over² / (over + knee), capped; the smoothing's (1 - aG) is folded into the factor
+        // and the cap so that one product follows the quotient.
+        const double curve = over * over / (over + kneeDb);
+        if (over > 0.0 && k * curve > memoryChargeAboveDb)
             memory = aC * memory + (1.0 - aC);
         else
             memory *= aD;
 
-        grSmooth = common::smooth (grSmooth, gr, aG);
+        grSmooth = aG * grSmooth + (over > 0.0 ? std::min (cappedStep, kSmoothed * curve) : 0.0);
         return grSmooth;
     }
 };

@@ -11,6 +11,18 @@
 namespace kol::dynamics
 {
 
+/** What the detector senses, as a level in dB less a reduction in dB. The recursions take the
+    two apart so that the reduction, the last value their loop produces, enters as late as it
+    can. */
+struct SensedLevel
+{
+    double levelDb;
+    double lessDb;
+
+    /** The sensed level itself. */
+    double value() const noexcept { return levelDb - lessDb; }
+};
+
 /** A stretch of samples of a linked feedback design whose output is an input-only shaping
     stage times one gain for both channels, y = s(x)·g, run in three passes so that no
     logarithm or exponential sits in the per-sample recursion:
@@ -29,8 +41,8 @@ public:
     static constexpr int maxSize = 64;
 
     /** Runs n samples of io in chunks. shape (input, shaped, len) writes the shaping stage's
-        output for len input samples of one channel; recursion (level) advances the model's
-        state by one sample for the detector's level in dB and returns the smoothed reduction
+        output for len input samples of one channel; recursion (SensedLevel) advances the model's
+        state by one sample for the detector's level and returns the smoothed reduction
         after it. The output goes through the DC blocker after outputGain. */
     template <typename Shape, typename Recursion>
     static void run (common::StereoPointers io, int n, const Shape& shape, Recursion& recursion, double outputGain,
@@ -51,7 +63,7 @@ public:
             chunk.measure (len, mono);
 
             // The chunk's first sample senses the previous chunk's last output as it is.
-            double reduction = step (double (levelDb (float (feedback.magnitude (mono)))));
+            double reduction = step (SensedLevel { double (levelDb (float (feedback.magnitude (mono)))), 0.0 });
             chunk.setReduction (0, reduction);
             for (int i = 1; i < len; ++i)
             {
@@ -87,15 +99,15 @@ public:
         level rule against the gain, under a float unit of the result from -50 dB up. Below,
         the product is measured as it is; from -121 dB down (and for a gain of 0, from
         100 dB of reduction) the rule's -120 dB floor holds exactly. */
-    double levelAfter (int i, double reductionDb) const noexcept
+    SensedLevel levelAfter (int i, double reductionDb) const noexcept
     {
-        const double shifted = double (peakLevels[i]) - reductionDb;
-        if (shifted >= -50.0)
-            return shifted;
+        const double shaped = peakLevels[i];
+        if (shaped - reductionDb >= -50.0)
+            return { shaped, reductionDb };
         const float r = float (reductionDb);
-        if (shifted < -121.0 || !(r < 100.0f))
-            return -120.0;
-        return levelDb (float (double (peaks[i]) * double (common::gainFromReduction (r))));
+        if (shaped - reductionDb < -121.0 || !(r < 100.0f))
+            return { -120.0, 0.0 };
+        return { double (levelDb (float (double (peaks[i]) * double (common::gainFromReduction (r))))), 0.0 };
     }
 
     /** Keeps the smoothed reduction after sample i. */

@@ -1,7 +1,6 @@
 #include "dsp/dynamics/La2aOptoCompModule.h"
 
 #include "dsp/dynamics/DetectorLevel.h"
-#include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/ShapedFeedbackChunk.h"
 #include "dsp/primitives/BlockMath.h"
 
@@ -49,12 +48,10 @@ struct OpticalRecursion
         const double slow = x < 1.0e-4 ? 1.0 - x * (1.0 - x * (0.5 - x * (1.0 / 6.0))) : std::exp (-x);
         const double release = aF + memory * (slow - aF);
 
-        // The loop runs from the last sample's reduction back to the next one, so what does
-        // not depend on it is worked out first: the envelope less the threshold is
-        // (1 - c)·level + c·env - threshold with level = levelDb - lessDb, and the reduction
-        // (lessDb) then costs one product and one difference.
-        const double coeff = sensed.levelDb - env > sensed.lessDb ? aAtt : release;
-        const double over = ((1.0 - coeff) * sensed.levelDb + coeff * env - thresholdDb) - (1.0 - coeff) * sensed.lessDb;
+        // The loop runs from the last sample's reduction back to the next one: the envelope is
+        // stepped less the threshold with the reduction entering last.
+        const double coeff = sensed.isAbove (env) ? aAtt : release;
+        const double over = sensed.stepEnvelope (env, coeff, thresholdDb);
         env = over + thresholdDb;
 
         // k·over² / (over + knee), capped; the smoothing's (1 - aG) is folded into the factor

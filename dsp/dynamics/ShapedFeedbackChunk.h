@@ -21,6 +21,17 @@ struct SensedLevel
 
     /** The sensed level itself. */
     double value() const noexcept { return levelDb - lessDb; }
+
+    /** True when the sensed level is above the envelope (the envelope attacks). */
+    bool isAbove (double envelopeDb) const noexcept { return levelDb - envelopeDb > lessDb; }
+
+    /** One step of a one-pole envelope towards the sensed level with coefficient c, less
+        `offsetDb`: (1 - c)·level + c·envelope - offset, arranged so that lessDb, which the
+        recursion produces last, costs one product and one difference. */
+    double stepEnvelope (double envelopeDb, double c, double offsetDb) const noexcept
+    {
+        return ((1.0 - c) * levelDb + c * envelopeDb - offsetDb) - (1.0 - c) * lessDb;
+    }
 };
 
 /** A stretch of samples of a linked feedback design whose output is an input-only shaping

@@ -49,7 +49,7 @@ class ShapedFeedbackChunk
 {
 public:
     /** Samples per chunk; the arrays live on the audio thread's stack. */
-    static constexpr int maxSize = 64;
+    static constexpr int maxSize = 128;
 
     /** Runs n samples of io in chunks. shape (input, shaped, len) writes the shaping stage's
         output for len input samples of one channel; recursion (SensedLevel) advances the model's

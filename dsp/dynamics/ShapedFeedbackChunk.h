@@ -37,12 +37,12 @@ struct SensedLevel
 /** A stretch of samples of a linked feedback design whose output is an input-only shaping
     stage times one gain for both channels, y = s(x)·g, run in three passes so that no
     logarithm or exponential sits in the per-sample recursion:
-    1. the model writes s(x) for the chunk into shaped() and calls measure(), which takes the
-       larger magnitude per sample and its level in dB, four samples at a time;
-    2. the model runs its envelope, gain computer and smoothing sample by sample, reading the
+    1. the model's shaping stage writes s(x) for the chunk into shaped(), and measure() takes
+       the larger magnitude per sample and its level in dB, four samples at a time;
+    2. the model's envelope, gain computer and smoothing run sample by sample, reading the
        detector's level through levelAfter() and storing each smoothed reduction;
-    3. finish() turns the reductions into gains in one vector pass, writes
-       y·outputGain through the DC blocker and leaves the last y in the detector.
+    3. finish() turns the reductions into gains in one vector pass, writes y·outputGain
+       through the DC blocker and leaves the last y in the detector.
     The level of s·g in dB is the level of s less the reduction, which the recursion already
     holds. run() drives the three passes over a block. */
 class ShapedFeedbackChunk

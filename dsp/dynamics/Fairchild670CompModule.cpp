@@ -3,7 +3,8 @@
 #include "dsp/dynamics/DbEnvelope.h"
 #include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/GainComputers.h"
-#include "dsp/primitives/FastTanh.h"
+#include "dsp/dynamics/ShapedFeedbackChunk.h"
+#include "dsp/primitives/BlockMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,52 @@ constexpr TimeConstant timeConstants[]
 // 0.95 / 0.05 as the float arithmetic of the model gives it, just under 19.
 constexpr double reductionFactor = 18.999996;
 constexpr double memoryChargeAboveDb = 1.5;
+
+/** How a position's release coefficient comes about. */
+enum class ReleaseKind
+{
+    fixed,
+    shortMemory, // 2 s to 10 s with the short memory
+    bothMemories // 0.3 s to 10 s with the short memory, then to 25 s with the long one
+};
+/** The loop the feedback closes, one sample at a time: envelope with the position's release,
+    gain computer, program memories and gain smoothing. */
+struct VariMuRecursion
+{
+    double env, grSmooth, memoryShort, memoryLong;
+    ReleaseKind kind;
+    double thresholdDb, knee, aAtt, aRel, aG, aS, aL, a03, a2, a10, a25;
+
+    /** One sample for the detector's level; returns the smoothed reduction. */
+    double operator() (dynamics::SensedLevel sensed) noexcept
+    {
+        const double level = sensed.value();
+        double release = aRel;
+        if (kind == ReleaseKind::shortMemory)
+            release = a2 + memoryShort * (a10 - a2);
+        else if (kind == ReleaseKind::bothMemories)
+        {
+            const double towardsTen = a03 + memoryShort * (a10 - a03);
+            release = towardsTen + memoryLong * (a25 - towardsTen);
+        }
+        env = dynamics::followEnvelope (env, level, aAtt, release);
+
+        const double gr = dynamics::ratioKneeReduction (env - thresholdDb, reductionFactor, knee);
+        if (gr > memoryChargeAboveDb)
+        {
+            memoryShort = aS * memoryShort + (1.0 - aS);
+            memoryLong = aL * memoryLong + (1.0 - aL);
+        }
+        else
+        {
+            memoryShort *= aS;
+            memoryLong *= aL;
+        }
+
+        grSmooth = common::smooth (grSmooth, gr, aG);
+        return grSmooth;
+    }
+};
 } // namespace
 
 Fairchild670CompModule::Fairchild670CompModule()
@@ -40,7 +87,20 @@ Fairchild670CompModule::Fairchild670CompModule()
 
 void Fairchild670CompModule::prepareForRate()
 {
-    dc.prepare (6.0, sampleRate);
+    const double fs = sampleRate;
+    dc.prepare (6.0, fs);
+    for (size_t p = 0; p < std::size (timeConstants); ++p)
+    {
+        attackCoeffs[p] = common::onePoleCoeff (timeConstants[p].attackMs * 0.001, fs);
+        releaseCoeffs[p] = timeConstants[p].releaseS > 0.0 ? common::onePoleCoeff (timeConstants[p].releaseS, fs) : 0.0;
+    }
+    aG = common::onePoleCoeff (0.002, fs);
+    aS = common::onePoleCoeff (2.0, fs);
+    aL = common::onePoleCoeff (6.0, fs);
+    a03 = common::onePoleCoeff (0.3, fs);
+    a2 = common::onePoleCoeff (2.0, fs);
+    a10 = common::onePoleCoeff (10.0, fs);
+    a25 = common::onePoleCoeff (25.0, fs);
 }
 
 void Fairchild670CompModule::reset()
@@ -61,56 +121,46 @@ bool Fairchild670CompModule::stateIsFinite() const
 
 double Fairchild670CompModule::processActive (common::StereoPointers io, int n, const ProcessContext&)
 {
-    const double fs = sampleRate;
     const float inputDb = inputGain.read (*this, 0.0f);
-    const double gIn = common::gainFromDb (inputDb);
+    const float outputDb = output.read (*this, 0.0f);
+    if (inputDb != cachedInputDb || outputDb != cachedOutputDb)
+    {
+        cachedInputDb = inputDb;
+        cachedOutputDb = outputDb;
+        gIn = common::gainFromDb (inputDb);
+        gOut = common::gainFromDb (outputDb);
+    }
     const float drive = 0.5f + 0.02f * std::abs (inputDb);
     const double thresholdDb = acThreshold.read (*this, 0.0f);
     const double knee = std::clamp (4.0 - 0.33 * dcThreshold.read (*this, 0.0f), 0.5, 8.0);
-    const double gOut = common::gainFromDb (output.read (*this, 0.0f));
-    const auto& tc
-        = timeConstants[common::choiceIndex (timeConstant.read (*this, 0.0f), int (std::size (timeConstants)), 0)];
+    const int position = common::choiceIndex (timeConstant.read (*this, 0.0f), int (std::size (timeConstants)), 0);
+    const double aAtt = attackCoeffs[position];
+    const double aRel = releaseCoeffs[position];
+    const ReleaseKind kind = timeConstants[position].releaseS == -5.0   ? ReleaseKind::shortMemory
+                             : timeConstants[position].releaseS == -6.0 ? ReleaseKind::bothMemories
+                                                                        : ReleaseKind::fixed;
 
-    const double aAtt = common::onePoleCoeff (tc.attackMs * 0.001, fs);
-    const double aRel = tc.releaseS > 0.0 ? common::onePoleCoeff (tc.releaseS, fs) : 0.0;
-    const double aG = common::onePoleCoeff (0.002, fs);
-    const double aS = common::onePoleCoeff (2.0, fs);
-    const double aL = common::onePoleCoeff (6.0, fs);
-    const double a03 = common::onePoleCoeff (0.3, fs);
-    const double a2 = common::onePoleCoeff (2.0, fs);
-    const double a10 = common::onePoleCoeff (10.0, fs);
-    const double a25 = common::onePoleCoeff (25.0, fs);
-
-    const int channels = io.mono ? 1 : 2;
-    float* const out[2] = { io.left, io.right };
-
-    for (int i = 0; i < n; ++i)
+    const double inputScale = gIn;
+    // A product with the reciprocal rather than a quotient: the two differ by at most a unit
+    // in the last place.
+    const __m128 inverseDrive = _mm_set1_ps (1.0f / drive);
+    auto shape = [inputScale, drive, inverseDrive] (const float* x, float* shaped, int len)
     {
-        const double level = dynamics::levelDb (float (feedback.magnitude (io.mono)));
+        // The input gain drives the tube-like stage; dividing by the drive keeps small signals
+        // at the input gain.
+        for (int i = 0; i < len; ++i)
+            shaped[i] = float (inputScale * x[i] * drive);
+        blockmath::forEachBlock (shaped, shaped, len,
+                                 [inverseDrive] (__m128 v) { return _mm_mul_ps (blockmath::tanh4 (v), inverseDrive); });
+    };
+    VariMuRecursion recursion { envDb, grSmoothDb, programMemoryShort.value, programMemoryLong.value, kind,
+                                thresholdDb, knee, aAtt, aRel, aG, aS, aL, a03, a2, a10, a25 };
+    dynamics::ShapedFeedbackChunk::run (io, n, shape, recursion, gOut, dc, feedback);
 
-        double release = aRel;
-        if (tc.releaseS == -5.0)
-            release = programMemoryShort.blend (a2, a10);
-        else if (tc.releaseS == -6.0)
-            release = programMemoryLong.blend (programMemoryShort.blend (a03, a10), a25);
-        envDb = dynamics::followEnvelope (envDb, level, aAtt, release);
-
-        const double gr = dynamics::ratioKneeReduction (envDb - thresholdDb, reductionFactor, knee);
-        const bool charging = gr > memoryChargeAboveDb;
-        programMemoryShort.update (charging, aS);
-        programMemoryLong.update (charging, aL);
-
-        grSmoothDb = common::smooth (grSmoothDb, gr, aG);
-        const double g = common::gainFromReduction (float (grSmoothDb));
-
-        for (int c = 0; c < channels; ++c)
-        {
-            const double y = fastTanh (float (gIn * out[c][i] * drive)) / drive * g;
-            feedback.sample[c] = y;
-            out[c][i] = dc.process (c, float (y * gOut));
-        }
-    }
-
+    envDb = recursion.env;
+    grSmoothDb = recursion.grSmooth;
+    programMemoryShort.value = recursion.memoryShort;
+    programMemoryLong.value = recursion.memoryLong;
     return grSmoothDb;
 }
 

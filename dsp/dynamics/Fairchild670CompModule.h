@@ -5,6 +5,8 @@
 #include "dsp/dynamics/ReleaseMemory.h"
 #include "dsp/dynamics/StereoDcBlocker.h"
 
+#include <limits>
+
 namespace kol
 {
 
@@ -25,6 +27,16 @@ private:
     bool stateIsFinite() const override;
 
     ParameterHandle inputGain, acThreshold, dcThreshold, timeConstant, output;
+
+    // Rate-only coefficients: attack and fixed release per position (0 for the
+    // program-dependent ones), gain smoothing, the two memories and the program-dependent
+    // release ends.
+    double attackCoeffs[6] {}, releaseCoeffs[6] {};
+    double aG = 0.0, aS = 0.0, aL = 0.0, a03 = 0.0, a2 = 0.0, a10 = 0.0, a25 = 0.0;
+    // The input and output gains and the settings they came from.
+    float cachedInputDb = std::numeric_limits<float>::quiet_NaN();
+    float cachedOutputDb = std::numeric_limits<float>::quiet_NaN();
+    double gIn = 1.0, gOut = 1.0;
 
     double envDb = -120.0;
     double grSmoothDb = 0.0;

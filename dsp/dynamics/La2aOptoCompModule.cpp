@@ -1,9 +1,8 @@
 #include "dsp/dynamics/La2aOptoCompModule.h"
 
 #include "dsp/dynamics/DetectorLevel.h"
-#include "dsp/dynamics/GainComputers.h"
-#include "dsp/dynamics/SampleRateCoefficient.h"
-#include "dsp/primitives/FastTanh.h"
+#include "dsp/dynamics/ShapedFeedbackChunk.h"
+#include "dsp/primitives/BlockMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +17,55 @@ constexpr double kneeDb = 1.2;
 constexpr double maxReductionDb = 40.0;
 constexpr double memoryChargeAboveDb = 1.0;
 
-/** The tube stage: a small bias ahead of the tanh makes the curve asymmetric, and subtracting
-    the bias's own output keeps silence silent. */
-float saturate (float x) noexcept
+/** The tube stage on four samples: a small bias ahead of the tanh makes the curve asymmetric,
+    and subtracting the bias's own output keeps silence silent. The difference is taken as
+    tanh(b)·(1 − tanh²(a)) / (1 + tanh(a)·tanh(b)) with a the bias and b = 0.6·x, which is
+    tanh(a + b) − tanh(a) without the cancellation that would cost small signals their
+    precision in float. */
+__m128 saturate4 (__m128 x) noexcept
 {
-    const float shifted = float (fastTanh (0.05 + 0.6 * double (x)) - tanhOfBias);
-    return shifted / 0.6f;
+    const __m128 tb = blockmath::tanh4 (_mm_mul_ps (x, _mm_set1_ps (0.6f)));
+    const __m128 numerator = _mm_mul_ps (tb, _mm_set1_ps (float ((1.0 - tanhOfBias * tanhOfBias) / 0.6)));
+    const __m128 denominator = _mm_add_ps (_mm_set1_ps (1.0f), _mm_mul_ps (tb, _mm_set1_ps (float (tanhOfBias))));
+    return _mm_div_ps (numerator, denominator);
 }
+/** The loop the feedback closes, one sample at a time: envelope with the optical cell's
+    release, gain computer, memory and gain smoothing. */
+struct OpticalRecursion
+{
+    double env, grSmooth, memory;
+    double inverseRate, thresholdDb, k, aAtt, aF, aG, aC, aD;
+    double kSmoothed = k * (1.0 - aG), cappedStep = maxReductionDb * (1.0 - aG);
+
+    /** One sample for the detector's level; returns the smoothed reduction. */
+    double operator() (dynamics::SensedLevel sensed) noexcept
+    {
+        // The cell releases from 60 ms when rested to 5 s after sustained reduction. The slow
+        // end is exp(-x) with x = 1 / ((4.5·memory + 0.5)·fs), at most 2 / fs: below 1e-4 at
+        // every rate from 20 kHz up, where the series to x³ leaves out less than x⁴/24 < 5e-18,
+        // under the rounding of a double near 1. Lower rates take the exponential.
+        const double x = inverseRate / (memory * 4.5 + 0.5);
+        const double slow = x < 1.0e-4 ? 1.0 - x * (1.0 - x * (0.5 - x * (1.0 / 6.0))) : std::exp (-x);
+        const double release = aF + memory * (slow - aF);
+
+        // The loop runs from the last sample's reduction back to the next one: the envelope is
+        // stepped less the threshold with the reduction entering last.
+        const double coeff = sensed.isAbove (env) ? aAtt : release;
+        const double over = sensed.stepEnvelope (env, coeff, thresholdDb);
+        env = over + thresholdDb;
+
+        // k·over² / (over + knee), capped; the smoothing's (1 - aG) is folded into the factor
+        // and the cap so that one product follows the quotient.
+        const double curve = over * over / (over + kneeDb);
+        if (over > 0.0 && k * curve > memoryChargeAboveDb)
+            memory = aC * memory + (1.0 - aC);
+        else
+            memory *= aD;
+
+        grSmooth = aG * grSmooth + (over > 0.0 ? std::min (cappedStep, kSmoothed * curve) : 0.0);
+        return grSmooth;
+    }
+};
 } // namespace
 
 La2aOptoCompModule::La2aOptoCompModule()
@@ -38,6 +79,11 @@ La2aOptoCompModule::La2aOptoCompModule()
 void La2aOptoCompModule::prepareForRate()
 {
     dc.prepare (8.0, sampleRate);
+    aAtt = common::onePoleCoeff (0.001, sampleRate);
+    aF = common::onePoleCoeff (0.06, sampleRate);
+    aG = common::onePoleCoeff (0.002, sampleRate);
+    aC = common::onePoleCoeff (0.25, sampleRate);
+    aD = common::onePoleCoeff (12.0, sampleRate);
 }
 
 void La2aOptoCompModule::reset()
@@ -56,56 +102,25 @@ bool La2aOptoCompModule::stateIsFinite() const
 
 double La2aOptoCompModule::processActive (common::StereoPointers io, int n, const ProcessContext&)
 {
-    const double fs = sampleRate;
     // Higher peak-reduction settings raise the threshold: 0 % is -30 dBFS, 100 % is 0 dBFS.
     const double thresholdDb = 0.3 * peakReduction.read (*this, 0.0f) - 30.0;
     const float u = mode.read (*this, 0.0f) > 0.5f ? 0.95f : 0.65f;
     const double k = u / (1.0f - u);
-    const double makeup = common::gainFromDb (gain.read (*this, 0.0f));
-
-    const double aAtt = common::onePoleCoeff (0.001, fs);
-    const double aF = common::onePoleCoeff (0.06, fs);
-    const double aG = common::onePoleCoeff (0.002, fs);
-    const double aC = common::onePoleCoeff (0.25, fs);
-    const double aD = common::onePoleCoeff (12.0, fs);
-
-    const int channels = io.mono ? 1 : 2;
-    float* const out[2] = { io.left, io.right };
-
-    for (int i = 0; i < n; ++i)
+    const float gainDb = gain.read (*this, 0.0f);
+    if (gainDb != makeupDb)
     {
-        const double level = dynamics::levelDb (float (feedback.magnitude (io.mono)));
-
-        if (level > envDb)
-        {
-            envDb = (1.0 - aAtt) * level + aAtt * envDb;
-        }
-        else
-        {
-            // The cell releases from 60 ms when rested to 5 s after sustained reduction.
-            const double slow = dynamics::perSampleOnePoleCoeff (recoveryMemory.value * 4.5 + 0.5, fs);
-            const double c = recoveryMemory.blend (aF, slow);
-            envDb = (1.0 - c) * level + c * envDb;
-        }
-
-        const double over = envDb - thresholdDb;
-        const double gr = std::min (maxReductionDb, dynamics::ratioKneeReduction (over, k, kneeDb));
-        if (over > 0.0 && gr > memoryChargeAboveDb)
-            recoveryMemory.charge (aC);
-        else
-            recoveryMemory.decay (aD);
-
-        grSmoothDb = common::smooth (grSmoothDb, gr, aG);
-        const double g = common::gainFromReduction (float (grSmoothDb));
-
-        for (int c = 0; c < channels; ++c)
-        {
-            const double y = saturate (out[c][i]) * g;
-            feedback.sample[c] = y;
-            out[c][i] = dc.process (c, float (y * makeup));
-        }
+        makeupDb = gainDb;
+        makeup = common::gainFromDb (gainDb);
     }
 
+    OpticalRecursion recursion { envDb, grSmoothDb, recoveryMemory.value, 1.0 / sampleRate, thresholdDb, k, aAtt, aF, aG, aC, aD };
+    auto shape = [] (const float* x, float* shaped, int len)
+    { blockmath::forEachBlock (x, shaped, len, [] (__m128 v) { return saturate4 (v); }); };
+    dynamics::ShapedFeedbackChunk::run (io, n, shape, recursion, makeup, dc, feedback);
+
+    envDb = recursion.env;
+    grSmoothDb = recursion.grSmooth;
+    recoveryMemory.value = recursion.memory;
     return grSmoothDb;
 }
 

@@ -5,6 +5,8 @@
 #include "dsp/dynamics/ReleaseMemory.h"
 #include "dsp/dynamics/StereoDcBlocker.h"
 
+#include <limits>
+
 namespace kol
 {
 
@@ -25,6 +27,12 @@ private:
     bool stateIsFinite() const override;
 
     ParameterHandle peakReduction, gain, mode;
+
+    // Rate-only coefficients: attack, fast release, gain smoothing, memory charge and decay.
+    double aAtt = 0.0, aF = 0.0, aG = 0.0, aC = 0.0, aD = 0.0;
+    // The makeup gain and the setting it came from.
+    float makeupDb = std::numeric_limits<float>::quiet_NaN();
+    double makeup = 1.0;
 
     double envDb = -120.0;
     double grSmoothDb = 0.0;

@@ -2,6 +2,7 @@
 
 #include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/ReductionGain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@ namespace
 constexpr double kneeHalfWidthDb = 10.0;
 constexpr double maxReductionDb = 30.0;
 constexpr double cubicAtMaxReduction = 0.012;
+constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
 } // namespace
 
 Altec436cModule::Altec436cModule()
@@ -40,42 +42,74 @@ double Altec436cModule::processActive (common::StereoPointers io, int n, const P
 {
     const double fs = sampleRate;
     const double control = threshold.read (*this, 16.0f);
+    LoopConstants k;
     // The volume knob is an input level: 5 is unity, each step 3 dB.
-    const double v = common::gainFromDb ((volume.read (*this, 5.0f) - 5.0f) * 3.0f);
-    const double aAtt = common::onePoleCoeff (0.05, fs);
-    const double aRel = common::onePoleCoeff (std::max (0.05, double (release.read (*this, 0.8f))), fs);
-    const double aG = common::onePoleCoeff (0.004, fs);
-    const double hp = common::DcBlocker::coefficient (20.0, fs);
-    const double thresholdDb = control - 24.0;
-    const double feedbackFactor = control / 8.0 + 1.0;
+    k.volumeGain = common::gainFromDb ((volume.read (*this, 5.0f) - 5.0f) * 3.0f);
+    k.attack = common::onePoleCoeff (0.05, fs);
+    k.release = common::onePoleCoeff (std::max (0.05, double (release.read (*this, 0.8f))), fs);
+    k.releaseStepDb = dbPerNeper * std::log (k.release);
+    k.gainSmoothing = common::onePoleCoeff (0.004, fs);
+    k.highPass = common::DcBlocker::coefficient (20.0, fs);
+    k.thresholdDb = control - 24.0;
+    k.feedbackFactor = control / 8.0 + 1.0;
 
-    const int channels = io.mono ? 1 : 2;
-    float* const out[2] = { io.left, io.right };
+    if (io.mono)
+        run<1> ({ io.left, io.left }, n, k);
+    else
+        run<2> ({ io.left, io.right }, n, k);
+
+    return grSmoothDb;
+}
+
+template <int channels>
+void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopConstants& k) noexcept
+{
+    double env = envLin, grS = grSmoothDb;
+    double hp[2] = { inputHp[0], inputHp[1] };
+    float fb[2] = { fbSample[0], fbSample[1] };
+
+    // The envelope's level in dB. While the envelope releases it shrinks by the same factor
+    // every sample, so its level falls by a fixed step: only a rise needs a logarithm, and a
+    // release does not wait on the previous output at all.
+    double level = dynamics::levelDb (float (env));
 
     for (int i = 0; i < n; ++i)
     {
-        const double p = io.mono ? std::abs (fbSample[0]) : std::max (std::abs (fbSample[0]), std::abs (fbSample[1]));
+        const float p = channels == 1 ? std::abs (fb[0]) : std::max (std::abs (fb[0]), std::abs (fb[1]));
         // The envelope rises towards the peak but decays towards zero, not towards the input.
-        envLin = p > envLin ? aAtt * envLin + (1.0 - aAtt) * p : aRel * envLin;
+        if (p > env)
+        {
+            env = k.attack * env + (1.0 - k.attack) * p;
+            level = dynamics::levelDb (float (env));
+        }
+        else
+        {
+            env *= k.release;
+            level = std::max (level + k.releaseStepDb, -120.0);
+        }
 
-        const double over = dynamics::levelDb (float (envLin)) - thresholdDb;
-        const double gr = dynamics::softKneeReduction (over, 1.0, kneeHalfWidthDb) * feedbackFactor;
-        grSmoothDb = common::smooth (grSmoothDb, std::min (gr, maxReductionDb), aG);
-        const double g = common::gainFromReduction (float (grSmoothDb));
-        const double s = cubicAtMaxReduction * grSmoothDb / maxReductionDb;
+        const double gr = dynamics::softKneeReduction (level - k.thresholdDb, 1.0, kneeHalfWidthDb) * k.feedbackFactor;
+        grS = common::smooth (grS, std::min (gr, maxReductionDb), k.gainSmoothing);
+        const double g = dynamics::gainOfReduction (float (grS));
+        const double s = grS * (cubicAtMaxReduction / maxReductionDb);
 
         for (int c = 0; c < channels; ++c)
         {
-            const double x = out[c][i] * v;
-            inputHp[c] = hp * inputHp[c] + (1.0 - hp) * x;
-            double y = double (float (x - inputHp[c])) * g;
+            const double x = out[size_t (c)][i] * k.volumeGain;
+            hp[c] = k.highPass * hp[c] + (1.0 - k.highPass) * x;
+            double y = double (float (x - hp[c])) * g;
             y -= s * y * y * y;
-            fbSample[c] = float (y);
-            out[c][i] = float (y);
+            fb[c] = float (y);
+            out[size_t (c)][i] = float (y);
         }
     }
 
-    return grSmoothDb;
+    envLin = env;
+    grSmoothDb = grS;
+    inputHp[0] = hp[0];
+    inputHp[1] = hp[1];
+    fbSample[0] = fb[0];
+    fbSample[1] = fb[1];
 }
 
 } // namespace kol

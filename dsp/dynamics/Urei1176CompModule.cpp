@@ -3,6 +3,7 @@
 #include "dsp/dynamics/DbEnvelope.h"
 #include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/ReductionGain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,34 +72,55 @@ double Urei1176CompModule::processActive (common::StereoPointers io, int n, cons
         harmonicFactor = 0.004;
     }
 
-    const double gIn = common::gainFromDb (input.read (*this, 0.0f));
-    const double gOut = common::gainFromDb (output.read (*this, 0.0f));
-    const double aAtt = coeffOrInstant (attackUs.read (*this, 0.0f) * 1.0e-6, fs);
-    const double aRel = coeffOrInstant (releaseMs.read (*this, 0.0f) * 1.0e-3, fs);
-    const double aG = common::onePoleCoeff (0.0005, fs);
-    const double aMs = common::onePoleCoeff (0.05, fs);
+    LoopConstants c;
+    c.k = k;
+    c.thresholdDb = thresholdDb;
+    c.harmonicFactor = harmonicFactor;
+    c.inputGain = common::gainFromDb (input.read (*this, 0.0f));
+    c.outputGain = common::gainFromDb (output.read (*this, 0.0f));
+    c.attack = coeffOrInstant (attackUs.read (*this, 0.0f) * 1.0e-6, fs);
+    c.release = coeffOrInstant (releaseMs.read (*this, 0.0f) * 1.0e-3, fs);
+    c.gainSmoothing = common::onePoleCoeff (0.0005, fs);
+    c.meanSquare = common::onePoleCoeff (0.05, fs);
 
-    const int channels = io.mono ? 1 : 2;
-    float* const out[2] = { io.left, io.right };
+    if (io.mono)
+        run<1> ({ io.left, io.left }, n, c);
+    else
+        run<2> ({ io.left, io.right }, n, c);
+
+    return grSmoothDb;
+}
+
+template <int channels>
+void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const LoopConstants& c) noexcept
+{
+    // The recursion runs on locals so that nothing on its path waits on a store to memory.
+    double env = envDb, grS = grSmoothDb;
+    dynamics::FeedbackDetector fb = feedback;
+    dynamics::EvenHarmonicTerm colour[2] = { harmonic[0], harmonic[1] };
 
     for (int i = 0; i < n; ++i)
     {
-        const double level = dynamics::levelDb (float (feedback.magnitude (io.mono)));
-        envDb = dynamics::followEnvelope (envDb, level, aAtt, aRel);
-        const double gr = dynamics::ratioKneeReduction (envDb - thresholdDb, k, kneeDb);
-        grSmoothDb = common::smooth (grSmoothDb, gr, aG);
-        const double g = common::gainFromReduction (float (grSmoothDb));
-        const double amount = harmonicFactor * grSmoothDb;
+        const double level = dynamics::levelDb (float (fb.magnitude (channels == 1)));
+        env = dynamics::followEnvelope (env, level, c.attack, c.release);
+        const double gr = dynamics::ratioKneeReduction (env - c.thresholdDb, c.k, kneeDb);
+        grS = common::smooth (grS, gr, c.gainSmoothing);
+        const double g = dynamics::gainOfReduction (float (grS));
+        const double amount = c.harmonicFactor * grS;
 
-        for (int c = 0; c < channels; ++c)
+        for (int ch = 0; ch < channels; ++ch)
         {
-            const double y = harmonic[c].process (gIn * out[c][i] * g, aMs, amount);
-            feedback.sample[c] = y;
-            out[c][i] = dc.process (c, float (y * gOut));
+            const double y = colour[ch].process (c.inputGain * out[size_t (ch)][i] * g, c.meanSquare, amount);
+            fb.sample[ch] = y;
+            out[size_t (ch)][i] = dc.process (ch, float (y * c.outputGain));
         }
     }
 
-    return grSmoothDb;
+    envDb = env;
+    grSmoothDb = grS;
+    feedback = fb;
+    harmonic[0] = colour[0];
+    harmonic[1] = colour[1];
 }
 
 } // namespace kol

@@ -5,6 +5,8 @@
 #include "dsp/dynamics/FeedbackDetector.h"
 #include "dsp/dynamics/StereoDcBlocker.h"
 
+#include <array>
+
 namespace kol
 {
 
@@ -23,6 +25,15 @@ private:
     void prepareForRate() override;
     double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
     bool stateIsFinite() const override;
+
+    /** What one block's loop needs from the controls and the rate. */
+    struct LoopConstants
+    {
+        double k, thresholdDb, harmonicFactor, inputGain, outputGain, attack, release, gainSmoothing, meanSquare;
+    };
+    /** The per-sample loop over one or two channels (one channel serves as both detector inputs). */
+    template <int channels>
+    void run (const std::array<float*, 2>& out, int n, const LoopConstants& c) noexcept;
 
     ParameterHandle input, output, ratio, attackUs, releaseMs, allButtons;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kol
 {
@@ -16,6 +17,14 @@ constexpr double kneeHalfWidthDb = 10.0;
 constexpr double maxReductionDb = 30.0;
 constexpr double cubicAtMaxReduction = 0.012;
 constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
+constexpr double maxSeriesStep = 1.0 / 64.0;
+
+/** log(1 + e) for 0 <= e <= 1/64 by its series to the fifth power (error below 3e-12). */
+inline double log1pSmall (double e) noexcept
+{
+    const double e2 = e * e;
+    return e + e2 * (-0.5 + e * (1.0 / 3.0)) + e2 * e2 * (-0.25 + e * 0.2);
+}
 } // namespace
 
 Altec436cModule::Altec436cModule()
@@ -48,6 +57,7 @@ double Altec436cModule::processActive (common::StereoPointers io, int n, const P
     k.attack = common::onePoleCoeff (0.05, fs);
     k.release = common::onePoleCoeff (std::max (0.05, double (release.read (*this, 0.8f))), fs);
     k.releaseStepDb = dbPerNeper * std::log (k.release);
+    k.inverseRelease = 1.0 / k.release;
     k.gainSmoothing = common::onePoleCoeff (0.004, fs);
     k.highPass = common::DcBlocker::coefficient (20.0, fs);
     k.thresholdDb = control - 24.0;
@@ -68,10 +78,17 @@ void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopCo
     double hp[2] = { inputHp[0], inputHp[1] };
     float fb[2] = { fbSample[0], fbSample[1] };
 
-    // The envelope's level in dB. While the envelope releases it shrinks by the same factor
-    // every sample, so its level falls by a fixed step: only a rise needs a logarithm, and a
-    // release does not wait on the previous output at all.
-    double level = dynamics::levelDb (float (env));
+    // The envelope's level in dB, followed step by step so that the recursion needs no
+    // logarithm. A release shrinks the envelope by the same factor every sample, so its level
+    // falls by a fixed step. An attack moves it a small fraction of the way to the peak: the
+    // level rises by log(1 + ε) with ε = (1 - aAtt)(p/env - 1), a short series while ε is small
+    // (a first rise out of silence or a huge jump takes the logarithm instead). Below -34 dBFS,
+    // where the rule's 1e-9 offset and its -120 dB floor would start to show, the knee gives no
+    // reduction whatever the level, so the level is carried without them.
+    const bool silent = !(env > 0.0);
+    double level = silent ? -std::numeric_limits<double>::infinity() : dbPerNeper * std::log (env);
+    double inverseEnv = silent ? std::numeric_limits<double>::infinity() : 1.0 / env;
+    const double attackShare = 1.0 - k.attack;
 
     for (int i = 0; i < n; ++i)
     {
@@ -79,13 +96,19 @@ void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopCo
         // The envelope rises towards the peak but decays towards zero, not towards the input.
         if (p > env)
         {
-            env = k.attack * env + (1.0 - k.attack) * p;
-            level = dynamics::levelDb (float (env));
+            const double e = attackShare * (p * inverseEnv - 1.0);
+            env = k.attack * env + attackShare * p;
+            if (e <= maxSeriesStep)
+                level += dbPerNeper * log1pSmall (e);
+            else
+                level = dbPerNeper * std::log (env);
+            inverseEnv = 1.0 / env;
         }
         else
         {
             env *= k.release;
-            level = std::max (level + k.releaseStepDb, -120.0);
+            inverseEnv *= k.inverseRelease;
+            level += k.releaseStepDb;
         }
 
         const double gr = dynamics::softKneeReduction (level - k.thresholdDb, 1.0, kneeHalfWidthDb) * k.feedbackFactor;

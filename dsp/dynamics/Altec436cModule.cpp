@@ -1,7 +1,7 @@
 #include "dsp/dynamics/Altec436cModule.h"
 
 #include "dsp/dynamics/DetectorLevel.h"
-#include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/QuadraticKnee.h"
 #include "dsp/dynamics/ReductionGain.h"
 
 #include <algorithm>
@@ -13,17 +13,19 @@ namespace kol
 
 namespace
 {
-constexpr double kneeHalfWidthDb = 10.0;
+constexpr dynamics::QuadraticKnee knee (1.0, 10.0);
 constexpr double maxReductionDb = 30.0;
 constexpr double cubicAtMaxReduction = 0.012;
 constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
 constexpr double maxSeriesStep = 1.0 / 64.0;
 
-/** log(1 + e) for 0 <= e <= 1/64 by its series to the fifth power (error below 3e-12). */
-inline double log1pSmall (double e) noexcept
+/** 20·log10(1 + e) for 0 <= e <= 1/64 by the series of log(1 + e) to the fifth power (error
+    below 3e-11 dB). */
+inline double dbOfOnePlusSmall (double e) noexcept
 {
+    constexpr double d = dbPerNeper;
     const double e2 = e * e;
-    return e + e2 * (-0.5 + e * (1.0 / 3.0)) + e2 * e2 * (-0.25 + e * 0.2);
+    return e * d + e2 * (e * (d / 3.0) - d / 2.0) + (e2 * e2) * (e * (d / 5.0) - d / 4.0);
 }
 } // namespace
 
@@ -87,8 +89,9 @@ void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopCo
     // reduction whatever the level, so the level is carried without them.
     const bool silent = !(env > 0.0);
     double level = silent ? -std::numeric_limits<double>::infinity() : dbPerNeper * std::log (env);
-    double inverseEnv = silent ? std::numeric_limits<double>::infinity() : 1.0 / env;
     const double attackShare = 1.0 - k.attack;
+    // (1 - aAtt) / env, kept beside the envelope so that an attack's step needs no division.
+    double shareOverEnv = silent ? std::numeric_limits<double>::infinity() : attackShare / env;
 
     for (int i = 0; i < n; ++i)
     {
@@ -96,24 +99,24 @@ void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopCo
         // The envelope rises towards the peak but decays towards zero, not towards the input.
         if (p > env)
         {
-            const double e = attackShare * (p * inverseEnv - 1.0);
+            const double e = shareOverEnv * p - attackShare;
             env = k.attack * env + attackShare * p;
             if (e <= maxSeriesStep)
-                level += dbPerNeper * log1pSmall (e);
+                level += dbOfOnePlusSmall (e);
             else
                 level = dbPerNeper * std::log (env);
-            inverseEnv = 1.0 / env;
+            shareOverEnv = attackShare / env;
         }
         else
         {
             env *= k.release;
-            inverseEnv *= k.inverseRelease;
+            shareOverEnv *= k.inverseRelease;
             level += k.releaseStepDb;
         }
 
-        const double gr = dynamics::softKneeReduction (level - k.thresholdDb, 1.0, kneeHalfWidthDb) * k.feedbackFactor;
+        const double gr = knee.reduction (level - k.thresholdDb) * k.feedbackFactor;
         grS = common::smooth (grS, std::min (gr, maxReductionDb), k.gainSmoothing);
-        const double g = dynamics::gainOfReduction (float (grS));
+        const double g = dynamics::gainOfReduction (grS);
         const double s = grS * (cubicAtMaxReduction / maxReductionDb);
 
         for (int c = 0; c < channels; ++c)
@@ -121,7 +124,7 @@ void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopCo
             const double x = out[size_t (c)][i] * k.volumeGain;
             hp[c] = k.highPass * hp[c] + (1.0 - k.highPass) * x;
             double y = double (float (x - hp[c])) * g;
-            y -= s * y * y * y;
+            y -= (s * y) * (y * y);
             fb[c] = float (y);
             out[size_t (c)][i] = float (y);
         }

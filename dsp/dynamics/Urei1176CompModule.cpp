@@ -105,7 +105,7 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
         env = dynamics::followEnvelope (env, level, c.attack, c.release);
         const double gr = dynamics::ratioKneeReduction (env - c.thresholdDb, c.k, kneeDb);
         grS = common::smooth (grS, gr, c.gainSmoothing);
-        const double g = dynamics::gainOfReduction (float (grS));
+        const double g = dynamics::gainOfReduction (grS);
         const double amount = c.harmonicFactor * grS;
 
         for (int ch = 0; ch < channels; ++ch)

@@ -2,7 +2,7 @@
 
 #include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/QuadraticKnee.h"
-#include "dsp/dynamics/ReductionGain.h"
+#include "dsp/dynamics/FeedbackLoopRules.h"
 
 #include <algorithm>
 #include <cmath>

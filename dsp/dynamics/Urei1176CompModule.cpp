@@ -1,9 +1,8 @@
 #include "dsp/dynamics/Urei1176CompModule.h"
 
 #include "dsp/dynamics/DbEnvelope.h"
-#include "dsp/dynamics/DetectorLevel.h"
 #include "dsp/dynamics/GainComputers.h"
-#include "dsp/dynamics/ReductionGain.h"
+#include "dsp/dynamics/FeedbackLoopRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,16 +100,21 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
 
     for (int i = 0; i < n; ++i)
     {
-        const double level = dynamics::levelDb (float (fb.magnitude (channels == 1)));
+        const double level = dynamics::levelDbUnrounded (float (fb.magnitude (channels == 1)));
         env = dynamics::followEnvelope (env, level, c.attack, c.release);
         const double gr = dynamics::ratioKneeReduction (env - c.thresholdDb, c.k, kneeDb);
         grS = common::smooth (grS, gr, c.gainSmoothing);
         const double g = dynamics::gainOfReduction (grS);
-        const double amount = c.harmonicFactor * grS;
+        // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
+        // the output need not wait for the mean square's own update.
+        const double amountAfterMean = c.harmonicFactor * grS * c.meanSquare;
 
         for (int ch = 0; ch < channels; ++ch)
         {
-            const double y = colour[ch].process (c.inputGain * out[size_t (ch)][i] * g, c.meanSquare, amount);
+            const double x = c.inputGain * out[size_t (ch)][i] * g;
+            const double x2 = x * x;
+            const double y = x + (x2 - colour[ch].meanSquare) * amountAfterMean;
+            colour[ch].meanSquare = c.meanSquare * colour[ch].meanSquare + (1.0 - c.meanSquare) * x2;
             fb.sample[ch] = y;
             out[size_t (ch)][i] = dc.process (ch, float (y * c.outputGain));
         }

@@ -1,6 +1,5 @@
 #include "dsp/dynamics/Urei1176CompModule.h"
 
-#include "dsp/dynamics/DbEnvelope.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/FeedbackLoopRules.h"
 
@@ -79,6 +78,8 @@ double Urei1176CompModule::processActive (common::StereoPointers io, int n, cons
     c.outputGain = common::gainFromDb (output.read (*this, 0.0f));
     c.attack = coeffOrInstant (attackUs.read (*this, 0.0f) * 1.0e-6, fs);
     c.release = coeffOrInstant (releaseMs.read (*this, 0.0f) * 1.0e-3, fs);
+    c.attackShare = 1.0 - c.attack;
+    c.releaseShare = 1.0 - c.release;
     c.gainSmoothing = common::onePoleCoeff (0.0005, fs);
     c.meanSquare = common::onePoleCoeff (0.05, fs);
 
@@ -101,7 +102,12 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
     for (int i = 0; i < n; ++i)
     {
         const double level = dynamics::levelDbUnrounded (float (fb.magnitude (channels == 1)));
-        env = dynamics::followEnvelope (env, level, c.attack, c.release);
+        // Both candidate steps of the envelope are formed while the comparison is still
+        // running, so the choice between them is the only thing it delays (each is the same
+        // arithmetic as the shared envelope step with its coefficient).
+        const double attacked = c.attackShare * level + c.attack * env;
+        const double released = c.releaseShare * level + c.release * env;
+        env = level > env ? attacked : released;
         const double gr = dynamics::ratioKneeReduction (env - c.thresholdDb, c.k, kneeDb);
         grS = common::smooth (grS, gr, c.gainSmoothing);
         const double g = dynamics::gainOfReduction (grS);

@@ -29,7 +29,8 @@ private:
     /** What one block's loop needs from the controls and the rate. */
     struct LoopConstants
     {
-        double k, thresholdDb, harmonicFactor, inputGain, outputGain, attack, release, gainSmoothing, meanSquare;
+        double k, thresholdDb, harmonicFactor, inputGain, outputGain, attack, attackShare, release, releaseShare,
+            gainSmoothing, meanSquare;
     };
     /** The per-sample loop over one or two channels (one channel serves as both detector inputs). */
     template <int channels>

@@ -53,15 +53,24 @@ double Altec436cModule::processActive (common::StereoPointers io, int n, const P
 {
     const double fs = sampleRate;
     const double control = threshold.read (*this, 16.0f);
-    LoopConstants k;
-    // The volume knob is an input level: 5 is unity, each step 3 dB.
-    k.volumeGain = common::gainFromDb ((volume.read (*this, 5.0f) - 5.0f) * 3.0f);
-    k.attack = common::onePoleCoeff (0.05, fs);
-    k.release = common::onePoleCoeff (std::max (0.05, double (release.read (*this, 0.8f))), fs);
-    k.releaseStepDb = dbPerNeper * std::log (k.release);
-    k.inverseRelease = 1.0 / k.release;
-    k.gainSmoothing = common::onePoleCoeff (0.004, fs);
-    k.highPass = common::DcBlocker::coefficient (20.0, fs);
+    const float volumeSetting = volume.read (*this, 5.0f);
+    const float releaseSetting = release.read (*this, 0.8f);
+
+    // The exponentials and logarithms of the coefficients only change with the rate, the
+    // release or the volume; a block at the same settings reuses them.
+    LoopConstants& k = constants;
+    if (!(fs == cachedFor.rate && releaseSetting == cachedFor.release && volumeSetting == cachedFor.volume))
+    {
+        cachedFor = { fs, releaseSetting, volumeSetting };
+        // The volume knob is an input level: 5 is unity, each step 3 dB.
+        k.volumeGain = common::gainFromDb ((volumeSetting - 5.0f) * 3.0f);
+        k.attack = common::onePoleCoeff (0.05, fs);
+        k.release = common::onePoleCoeff (std::max (0.05, double (releaseSetting)), fs);
+        k.releaseStepDb = dbPerNeper * std::log (k.release);
+        k.inverseRelease = 1.0 / k.release;
+        k.gainSmoothing = common::onePoleCoeff (0.004, fs);
+        k.highPass = common::DcBlocker::coefficient (20.0, fs);
+    }
     k.thresholdDb = control - 24.0;
     k.feedbackFactor = control / 8.0 + 1.0;
 

@@ -33,6 +33,15 @@ private:
 
     ParameterHandle threshold, release, volume;
 
+    /** The settings the cached loop constants were computed from (none at first). */
+    struct CacheKey
+    {
+        double rate;
+        float release, volume;
+    };
+    CacheKey cachedFor { 0.0, -1.0f, -1.0f };
+    LoopConstants constants {};
+
     double envLin = 0.0;
     double grSmoothDb = 0.0;
     double inputHp[2] {};

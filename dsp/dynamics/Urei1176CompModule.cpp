@@ -70,18 +70,28 @@ double Urei1176CompModule::processActive (common::StereoPointers io, int n, cons
         harmonicFactor = 0.004;
     }
 
-    LoopConstants c;
+    const float inputDb = input.read (*this, 0.0f), outputDb = output.read (*this, 0.0f);
+    const float attack = attackUs.read (*this, 0.0f), releaseTime = releaseMs.read (*this, 0.0f);
+
+    // The gains' powers and the coefficients' exponentials only change with the rate or those
+    // four controls; a block at the same settings reuses them.
+    LoopConstants& c = constants;
+    const CacheKey key { fs, inputDb, outputDb, attack, releaseTime };
+    if (!(key == cachedFor))
+    {
+        cachedFor = key;
+        c.inputGain = common::gainFromDb (inputDb);
+        c.outputGain = common::gainFromDb (outputDb);
+        c.attack = coeffOrInstant (attack * 1.0e-6, fs);
+        c.release = coeffOrInstant (releaseTime * 1.0e-3, fs);
+        c.attackShare = 1.0 - c.attack;
+        c.releaseShare = 1.0 - c.release;
+        c.gainSmoothing = common::onePoleCoeff (0.0005, fs);
+        c.meanSquare = common::onePoleCoeff (0.05, fs);
+    }
     c.k = k;
     c.thresholdDb = thresholdDb;
     c.harmonicFactor = harmonicFactor;
-    c.inputGain = common::gainFromDb (input.read (*this, 0.0f));
-    c.outputGain = common::gainFromDb (output.read (*this, 0.0f));
-    c.attack = coeffOrInstant (attackUs.read (*this, 0.0f) * 1.0e-6, fs);
-    c.release = coeffOrInstant (releaseMs.read (*this, 0.0f) * 1.0e-3, fs);
-    c.attackShare = 1.0 - c.attack;
-    c.releaseShare = 1.0 - c.release;
-    c.gainSmoothing = common::onePoleCoeff (0.0005, fs);
-    c.meanSquare = common::onePoleCoeff (0.05, fs);
 
     if (io.mono)
         run<1> ({ io.left, io.left }, n, c);

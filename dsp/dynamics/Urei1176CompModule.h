@@ -38,6 +38,20 @@ private:
 
     ParameterHandle input, output, ratio, attackUs, releaseMs, allButtons;
 
+    /** The rate and settings the cached loop constants were computed from (none at first). */
+    struct CacheKey
+    {
+        double rate;
+        float inputDb, outputDb, attackUs, releaseMs;
+        bool operator== (const CacheKey& o) const noexcept
+        {
+            return rate == o.rate && inputDb == o.inputDb && outputDb == o.outputDb && attackUs == o.attackUs
+                && releaseMs == o.releaseMs;
+        }
+    };
+    CacheKey cachedFor { 0.0, 0.0f, 0.0f, -1.0f, -1.0f };
+    LoopConstants constants {};
+
     double envDb = -120.0;
     double grSmoothDb = 0.0;
     dynamics::FeedbackDetector feedback;

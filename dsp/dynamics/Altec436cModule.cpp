@@ -1,8 +1,7 @@
 #include "dsp/dynamics/Altec436cModule.h"
 
-#include "dsp/dynamics/DetectorLevel.h"
-#include "dsp/dynamics/QuadraticKnee.h"
 #include "dsp/dynamics/FeedbackLoopRules.h"
+#include "dsp/dynamics/QuadraticKnee.h"
 
 #include <algorithm>
 #include <cmath>

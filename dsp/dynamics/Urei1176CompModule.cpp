@@ -1,7 +1,7 @@
 #include "dsp/dynamics/Urei1176CompModule.h"
 
-#include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/FeedbackLoopRules.h"
+#include "dsp/dynamics/GainComputers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,9 +112,8 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
     for (int i = 0; i < n; ++i)
     {
         const double level = dynamics::levelDbUnrounded (float (fb.magnitude (channels == 1)));
-        // Both candidate steps of the envelope are formed while the comparison is still
-        // running, so the choice between them is the only thing it delays (each is the same
-        // arithmetic as the shared envelope step with its coefficient).
+        // The shared envelope step, with each coefficient's complement prepared per block
+        // rather than subtracted on the way from the level to the gain.
         const double attacked = c.attackShare * level + c.attack * env;
         const double released = c.releaseShare * level + c.release * env;
         env = level > env ? attacked : released;

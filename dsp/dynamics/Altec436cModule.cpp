@@ -16,15 +16,14 @@ constexpr dynamics::QuadraticKnee knee (1.0, 10.0);
 constexpr double maxReductionDb = 30.0;
 constexpr double cubicAtMaxReduction = 0.012;
 constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
-constexpr double maxSeriesStep = 1.0 / 64.0;
+constexpr double maxSeriesStep = 1.0 / 1024.0;
 
-/** 20·log10(1 + e) for 0 <= e <= 1/64 by the series of log(1 + e) to the fifth power (error
-    below 3e-11 dB). */
+/** 20·log10(1 + e) for 0 <= e <= 1/1024 by the series of log(1 + e) to the third power (error
+    below 3e-12 dB). */
 inline double dbOfOnePlusSmall (double e) noexcept
 {
     constexpr double d = dbPerNeper;
-    const double e2 = e * e;
-    return e * d + e2 * (e * (d / 3.0) - d / 2.0) + (e2 * e2) * (e * (d / 5.0) - d / 4.0);
+    return e * d + (e * e) * (e * (d / 3.0) - d / 2.0);
 }
 } // namespace
 
@@ -97,6 +96,7 @@ void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopCo
     // reduction whatever the level, so the level is carried without them.
     const bool silent = !(env > 0.0);
     double level = silent ? -std::numeric_limits<double>::infinity() : dbPerNeper * std::log (env);
+    double gainNepers = grS * dynamics::nepersPerReductionDb;
     const double attackShare = 1.0 - k.attack;
     // (1 - aAtt) / env, kept beside the envelope so that an attack's step needs no division.
     double shareOverEnv = silent ? std::numeric_limits<double>::infinity() : attackShare / env;
@@ -122,9 +122,12 @@ void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopCo
             level += k.releaseStepDb;
         }
 
-        const double gr = knee.reduction (level - k.thresholdDb) * k.feedbackFactor;
-        grS = common::smooth (grS, std::min (gr, maxReductionDb), k.gainSmoothing);
-        const double g = dynamics::gainOfReduction (grS);
+        const double gr = std::min (knee.reduction (level - k.thresholdDb) * k.feedbackFactor, maxReductionDb);
+        grS = common::smooth (grS, gr, k.gainSmoothing);
+        // The gain's logarithm smoothed beside the reduction (the ceiling keeps it far from the
+        // gain rule's 100 dB limit).
+        gainNepers = common::smooth (gainNepers, gr * dynamics::nepersPerReductionDb, k.gainSmoothing);
+        const double g = dynamics::gainOfNepers (gainNepers);
         const double s = grS * (cubicAtMaxReduction / maxReductionDb);
 
         for (int c = 0; c < channels; ++c)

@@ -23,13 +23,20 @@ inline double levelDbUnrounded (float magnitude) noexcept
     return level > -120.0 ? level : -120.0;
 }
 
+/** The natural logarithm of the gain per dB of gain reduction, -ln 10 / 20. */
+constexpr double nepersPerReductionDb = -0.11512925464970228420089957273422;
+
 /** Gain of a gain reduction in dB, 10^(-r/20) below 100 dB and 0 from there on, as the shared
     gain rule defines it; taken through expf of an argument formed in double, which is about
     half the work of powf and within a float ulp or two of it. */
 inline float gainOfReduction (double reductionDb) noexcept
 {
-    constexpr double nepersPerNegativeDb = -0.11512925464970228420089957273422; // -ln 10 / 20
-    return reductionDb < 100.0 ? std::exp (float (nepersPerNegativeDb * reductionDb)) : 0.0f;
+    return reductionDb < 100.0 ? std::exp (float (nepersPerReductionDb * reductionDb)) : 0.0f;
 }
+
+/** The gain whose natural logarithm is given: gainOfReduction for a reduction below 100 dB
+    already multiplied by nepersPerReductionDb (a loop that smooths that product beside its
+    reduction keeps the multiplication off its path). */
+inline float gainOfNepers (double nepers) noexcept { return std::exp (float (nepers)); }
 
 } // namespace kol::dynamics

@@ -1,19 +1,30 @@
 #include "dsp/dynamics/Altec436cModule.h"
 
-#include "dsp/dynamics/DetectorLevel.h"
-#include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/FeedbackLoopRules.h"
+#include "dsp/dynamics/QuadraticKnee.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kol
 {
 
 namespace
 {
-constexpr double kneeHalfWidthDb = 10.0;
+constexpr dynamics::QuadraticKnee knee (1.0, 10.0);
 constexpr double maxReductionDb = 30.0;
 constexpr double cubicAtMaxReduction = 0.012;
+constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
+constexpr double maxSeriesStep = 1.0 / 1024.0;
+
+/** 20·log10(1 + e) for 0 <= e <= 1/1024 by the series of log(1 + e) to the third power (error
+    below 3e-12 dB). */
+inline double dbOfOnePlusSmall (double e) noexcept
+{
+    constexpr double d = dbPerNeper;
+    return e * d + (e * e) * (e * (d / 3.0) - d / 2.0);
+}
 } // namespace
 
 Altec436cModule::Altec436cModule()
@@ -40,42 +51,102 @@ double Altec436cModule::processActive (common::StereoPointers io, int n, const P
 {
     const double fs = sampleRate;
     const double control = threshold.read (*this, 16.0f);
-    // The volume knob is an input level: 5 is unity, each step 3 dB.
-    const double v = common::gainFromDb ((volume.read (*this, 5.0f) - 5.0f) * 3.0f);
-    const double aAtt = common::onePoleCoeff (0.05, fs);
-    const double aRel = common::onePoleCoeff (std::max (0.05, double (release.read (*this, 0.8f))), fs);
-    const double aG = common::onePoleCoeff (0.004, fs);
-    const double hp = common::DcBlocker::coefficient (20.0, fs);
-    const double thresholdDb = control - 24.0;
-    const double feedbackFactor = control / 8.0 + 1.0;
+    const float volumeSetting = volume.read (*this, 5.0f);
+    const float releaseSetting = release.read (*this, 0.8f);
 
-    const int channels = io.mono ? 1 : 2;
-    float* const out[2] = { io.left, io.right };
+    // The exponentials and logarithms of the coefficients only change with the rate, the
+    // release or the volume; a block at the same settings reuses them.
+    LoopConstants& k = constants;
+    if (!(fs == cachedFor.rate && releaseSetting == cachedFor.release && volumeSetting == cachedFor.volume))
+    {
+        cachedFor = { fs, releaseSetting, volumeSetting };
+        // The volume knob is an input level: 5 is unity, each step 3 dB.
+        k.volumeGain = common::gainFromDb ((volumeSetting - 5.0f) * 3.0f);
+        k.attack = common::onePoleCoeff (0.05, fs);
+        k.release = common::onePoleCoeff (std::max (0.05, double (releaseSetting)), fs);
+        k.releaseStepDb = dbPerNeper * std::log (k.release);
+        k.inverseRelease = 1.0 / k.release;
+        k.gainSmoothing = common::onePoleCoeff (0.004, fs);
+        k.highPass = common::DcBlocker::coefficient (20.0, fs);
+    }
+    k.thresholdDb = control - 24.0;
+    k.feedbackFactor = control / 8.0 + 1.0;
+
+    if (io.mono)
+        run<1> ({ io.left, io.left }, n, k);
+    else
+        run<2> ({ io.left, io.right }, n, k);
+
+    return grSmoothDb;
+}
+
+template <int channels>
+void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopConstants& k) noexcept
+{
+    double env = envLin, grS = grSmoothDb;
+    double hp[2] = { inputHp[0], inputHp[1] };
+    float fb[2] = { fbSample[0], fbSample[1] };
+
+    // The envelope's level in dB, followed step by step so that the recursion needs no
+    // logarithm. A release shrinks the envelope by the same factor every sample, so its level
+    // falls by a fixed step. An attack moves it a small fraction of the way to the peak: the
+    // level rises by log(1 + ε) with ε = (1 - aAtt)(p/env - 1), a short series while ε is small
+    // (a first rise out of silence or a huge jump takes the logarithm instead). Below -34 dBFS,
+    // where the rule's 1e-9 offset and its -120 dB floor would start to show, the knee gives no
+    // reduction whatever the level, so the level is carried without them.
+    const bool silent = !(env > 0.0);
+    double level = silent ? -std::numeric_limits<double>::infinity() : dbPerNeper * std::log (env);
+    double gainNepers = grS * dynamics::nepersPerReductionDb;
+    const double attackShare = 1.0 - k.attack;
+    // (1 - aAtt) / env, kept beside the envelope so that an attack's step needs no division.
+    double shareOverEnv = silent ? std::numeric_limits<double>::infinity() : attackShare / env;
 
     for (int i = 0; i < n; ++i)
     {
-        const double p = io.mono ? std::abs (fbSample[0]) : std::max (std::abs (fbSample[0]), std::abs (fbSample[1]));
+        const float p = channels == 1 ? std::abs (fb[0]) : std::max (std::abs (fb[0]), std::abs (fb[1]));
         // The envelope rises towards the peak but decays towards zero, not towards the input.
-        envLin = p > envLin ? aAtt * envLin + (1.0 - aAtt) * p : aRel * envLin;
+        if (p > env)
+        {
+            const double e = shareOverEnv * p - attackShare;
+            env = k.attack * env + attackShare * p;
+            if (e <= maxSeriesStep)
+                level += dbOfOnePlusSmall (e);
+            else
+                level = dbPerNeper * std::log (env);
+            shareOverEnv = attackShare / env;
+        }
+        else
+        {
+            env *= k.release;
+            shareOverEnv *= k.inverseRelease;
+            level += k.releaseStepDb;
+        }
 
-        const double over = dynamics::levelDb (float (envLin)) - thresholdDb;
-        const double gr = dynamics::softKneeReduction (over, 1.0, kneeHalfWidthDb) * feedbackFactor;
-        grSmoothDb = common::smooth (grSmoothDb, std::min (gr, maxReductionDb), aG);
-        const double g = common::gainFromReduction (float (grSmoothDb));
-        const double s = cubicAtMaxReduction * grSmoothDb / maxReductionDb;
+        const double gr = std::min (knee.reduction (level - k.thresholdDb) * k.feedbackFactor, maxReductionDb);
+        grS = common::smooth (grS, gr, k.gainSmoothing);
+        // The gain's logarithm smoothed beside the reduction (the ceiling keeps it far from the
+        // gain rule's 100 dB limit).
+        gainNepers = common::smooth (gainNepers, gr * dynamics::nepersPerReductionDb, k.gainSmoothing);
+        const double g = dynamics::gainOfNepers (gainNepers);
+        const double s = grS * (cubicAtMaxReduction / maxReductionDb);
 
         for (int c = 0; c < channels; ++c)
         {
-            const double x = out[c][i] * v;
-            inputHp[c] = hp * inputHp[c] + (1.0 - hp) * x;
-            double y = double (float (x - inputHp[c])) * g;
-            y -= s * y * y * y;
-            fbSample[c] = float (y);
-            out[c][i] = float (y);
+            const double x = out[size_t (c)][i] * k.volumeGain;
+            hp[c] = k.highPass * hp[c] + (1.0 - k.highPass) * x;
+            double y = double (float (x - hp[c])) * g;
+            y -= (s * y) * (y * y);
+            fb[c] = float (y);
+            out[size_t (c)][i] = float (y);
         }
     }
 
-    return grSmoothDb;
+    envLin = env;
+    grSmoothDb = grS;
+    inputHp[0] = hp[0];
+    inputHp[1] = hp[1];
+    fbSample[0] = fb[0];
+    fbSample[1] = fb[1];
 }
 
 } // namespace kol

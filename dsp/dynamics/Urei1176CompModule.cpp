@@ -1,7 +1,6 @@
 #include "dsp/dynamics/Urei1176CompModule.h"
 
-#include "dsp/dynamics/DbEnvelope.h"
-#include "dsp/dynamics/DetectorLevel.h"
+#include "dsp/dynamics/FeedbackLoopRules.h"
 #include "dsp/dynamics/GainComputers.h"
 
 #include <algorithm>
@@ -71,34 +70,76 @@ double Urei1176CompModule::processActive (common::StereoPointers io, int n, cons
         harmonicFactor = 0.004;
     }
 
-    const double gIn = common::gainFromDb (input.read (*this, 0.0f));
-    const double gOut = common::gainFromDb (output.read (*this, 0.0f));
-    const double aAtt = coeffOrInstant (attackUs.read (*this, 0.0f) * 1.0e-6, fs);
-    const double aRel = coeffOrInstant (releaseMs.read (*this, 0.0f) * 1.0e-3, fs);
-    const double aG = common::onePoleCoeff (0.0005, fs);
-    const double aMs = common::onePoleCoeff (0.05, fs);
+    const float inputDb = input.read (*this, 0.0f), outputDb = output.read (*this, 0.0f);
+    const float attack = attackUs.read (*this, 0.0f), releaseTime = releaseMs.read (*this, 0.0f);
 
-    const int channels = io.mono ? 1 : 2;
-    float* const out[2] = { io.left, io.right };
+    // The gains' powers and the coefficients' exponentials only change with the rate or those
+    // four controls; a block at the same settings reuses them.
+    LoopConstants& c = constants;
+    const CacheKey key { fs, inputDb, outputDb, attack, releaseTime };
+    if (!(key == cachedFor))
+    {
+        cachedFor = key;
+        c.inputGain = common::gainFromDb (inputDb);
+        c.outputGain = common::gainFromDb (outputDb);
+        c.attack = coeffOrInstant (attack * 1.0e-6, fs);
+        c.release = coeffOrInstant (releaseTime * 1.0e-3, fs);
+        c.attackShare = 1.0 - c.attack;
+        c.releaseShare = 1.0 - c.release;
+        c.gainSmoothing = common::onePoleCoeff (0.0005, fs);
+        c.meanSquare = common::onePoleCoeff (0.05, fs);
+    }
+    c.k = k;
+    c.thresholdDb = thresholdDb;
+    c.harmonicFactor = harmonicFactor;
+
+    if (io.mono)
+        run<1> ({ io.left, io.left }, n, c);
+    else
+        run<2> ({ io.left, io.right }, n, c);
+
+    return grSmoothDb;
+}
+
+template <int channels>
+void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const LoopConstants& c) noexcept
+{
+    // The recursion runs on locals so that nothing on its path waits on a store to memory.
+    double env = envDb, grS = grSmoothDb;
+    dynamics::FeedbackDetector fb = feedback;
+    dynamics::EvenHarmonicTerm colour[2] = { harmonic[0], harmonic[1] };
 
     for (int i = 0; i < n; ++i)
     {
-        const double level = dynamics::levelDb (float (feedback.magnitude (io.mono)));
-        envDb = dynamics::followEnvelope (envDb, level, aAtt, aRel);
-        const double gr = dynamics::ratioKneeReduction (envDb - thresholdDb, k, kneeDb);
-        grSmoothDb = common::smooth (grSmoothDb, gr, aG);
-        const double g = common::gainFromReduction (float (grSmoothDb));
-        const double amount = harmonicFactor * grSmoothDb;
+        const double level = dynamics::levelDbUnrounded (float (fb.magnitude (channels == 1)));
+        // The shared envelope step, with each coefficient's complement prepared per block
+        // rather than subtracted on the way from the level to the gain.
+        const double attacked = c.attackShare * level + c.attack * env;
+        const double released = c.releaseShare * level + c.release * env;
+        env = level > env ? attacked : released;
+        const double gr = dynamics::ratioKneeReduction (env - c.thresholdDb, c.k, kneeDb);
+        grS = common::smooth (grS, gr, c.gainSmoothing);
+        const double g = dynamics::gainOfReduction (grS);
+        // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
+        // the output need not wait for the mean square's own update.
+        const double amountAfterMean = c.harmonicFactor * grS * c.meanSquare;
 
-        for (int c = 0; c < channels; ++c)
+        for (int ch = 0; ch < channels; ++ch)
         {
-            const double y = harmonic[c].process (gIn * out[c][i] * g, aMs, amount);
-            feedback.sample[c] = y;
-            out[c][i] = dc.process (c, float (y * gOut));
+            const double x = c.inputGain * out[size_t (ch)][i] * g;
+            const double x2 = x * x;
+            const double y = x + (x2 - colour[ch].meanSquare) * amountAfterMean;
+            colour[ch].meanSquare = c.meanSquare * colour[ch].meanSquare + (1.0 - c.meanSquare) * x2;
+            fb.sample[ch] = y;
+            out[size_t (ch)][i] = dc.process (ch, float (y * c.outputGain));
         }
     }
 
-    return grSmoothDb;
+    envDb = env;
+    grSmoothDb = grS;
+    feedback = fb;
+    harmonic[0] = colour[0];
+    harmonic[1] = colour[1];
 }
 
 } // namespace kol

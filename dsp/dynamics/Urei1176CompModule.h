@@ -5,6 +5,8 @@
 #include "dsp/dynamics/FeedbackDetector.h"
 #include "dsp/dynamics/StereoDcBlocker.h"
 
+#include <array>
+
 namespace kol
 {
 
@@ -24,7 +26,31 @@ private:
     double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
     bool stateIsFinite() const override;
 
+    /** What one block's loop needs from the controls and the rate. */
+    struct LoopConstants
+    {
+        double k, thresholdDb, harmonicFactor, inputGain, outputGain, attack, attackShare, release, releaseShare,
+            gainSmoothing, meanSquare;
+    };
+    /** The per-sample loop over one or two channels (one channel serves as both detector inputs). */
+    template <int channels>
+    void run (const std::array<float*, 2>& out, int n, const LoopConstants& c) noexcept;
+
     ParameterHandle input, output, ratio, attackUs, releaseMs, allButtons;
+
+    /** The rate and settings the cached loop constants were computed from (none at first). */
+    struct CacheKey
+    {
+        double rate;
+        float inputDb, outputDb, attackUs, releaseMs;
+        bool operator== (const CacheKey& o) const noexcept
+        {
+            return rate == o.rate && inputDb == o.inputDb && outputDb == o.outputDb && attackUs == o.attackUs
+                && releaseMs == o.releaseMs;
+        }
+    };
+    CacheKey cachedFor { 0.0, 0.0f, 0.0f, -1.0f, -1.0f };
+    LoopConstants constants {};
 
     double envDb = -120.0;
     double grSmoothDb = 0.0;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "dsp/dynamics/DetectorLevel.h"
+
 #include <cmath>
 
-// The shared level and gain rules in the form a feedback design's per-sample recursion wants:
+// The shared gain rule in the form a feedback design's per-sample recursion wants (the level
+// rule's form is levelDbUnrounded beside the rule itself):
 // every operation here sits on the path from one output sample to the next sample's gain, so
 // each keeps its result in double where the plain rule would round it to float and back (the
 // round trips only add latency) and takes the cheaper library function where it agrees to float
@@ -10,18 +13,6 @@
 
 namespace kol::dynamics
 {
-
-/** The level rule, 20·log10(m + 1e-9) in float floored at -120 dB, returned without rounding
-    the last product to float. */
-inline double levelDbUnrounded (float magnitude) noexcept
-{
-    constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
-    const float m = magnitude + 1.0e-9f;
-    if (!(m > 0.0f))
-        return -120.0;
-    const double level = dbPerNeper * double (std::log (m));
-    return level > -120.0 ? level : -120.0;
-}
 
 /** The natural logarithm of the gain per dB of gain reduction, -ln 10 / 20. */
 constexpr double nepersPerReductionDb = -0.11512925464970228420089957273422;

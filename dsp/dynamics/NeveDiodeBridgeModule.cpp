@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 
 namespace kol
 {
@@ -150,94 +151,204 @@ NeveDiodeBridgeModule::Settings NeveDiodeBridgeModule::readSettings() const noex
     return s;
 }
 
+namespace
+{
+/** The per-sample state of the loop, held in locals while a block runs. */
+struct LoopState
+{
+    double envDb, limEnvDb, grSmoothDb, grLinSmooth, memory;
+    double fbSample[2], detectorHp[2], lastOut[2], meanSquare[2];
+};
+
+/** Which parts of the loop a block runs; fixed per block, so each shape is its own loop. */
+template <bool compOn, bool limOn, bool senseOutput, bool highPass, bool linearSmoothing>
+struct Shape
+{
+    static constexpr bool comp = compOn, lim = limOn, output = senseOutput, hp = highPass, linear = linearSmoothing;
+};
+
+/** The level of the larger of two magnitudes, by the shared level rule; the offset keeps
+    silence finite and the floor catches what lies below it. */
+inline double levelOfLarger (double a, double b) noexcept
+{
+    constexpr double dbPerNeper = 8.6858896380650365530225783783321;
+    const double m = std::max (std::abs (a), std::abs (b)) + 1.0e-9;
+    const double level = dbPerNeper * std::log (m);
+    return level > -120.0 ? level : -120.0;
+}
+
+/** One envelope step as the shared envelope rule, with the step factors 1 - coefficient
+    prepared, so the choice between them is the only thing the step waits for. */
+inline double envelopeStep (double env, double level, double attackStep, double releaseStep) noexcept
+{
+    const double step = level > env ? attackStep : releaseStep;
+    return env + step * (level - env);
+}
+} // namespace
+
 double NeveDiodeBridgeModule::processActive (common::StereoPointers io, int n, const ProcessContext&)
 {
     const Settings s = readSettings();
-    const int channels = io.mono ? 1 : 2;
+    const bool senseOutput = table.limiterSensesOutput && s.lim.on;
+    const bool hp = table.detectorHighPass;
+    const bool linear = table.linearGainSmoothing;
+
+    // Each block runs one loop shape, so the loop carries no per-sample tests of settings.
+    const auto run = [&] (auto shape) { runLoop<decltype (shape)> (io, n, s); };
+    const auto withModel = [&] (auto comp, auto lim) {
+        constexpr bool c = decltype (comp)::value, l = decltype (lim)::value;
+        if (hp || linear)
+            run (Shape<c, l, false, true, true>());
+        else if (senseOutput)
+            run (Shape<c, l, l, false, false>());
+        else
+            run (Shape<c, l, false, false, false>());
+    };
+    using on = std::true_type;
+    using off = std::false_type;
+    if (s.comp.on)
+        s.lim.on ? withModel (on(), on()) : withModel (on(), off());
+    else
+        s.lim.on ? withModel (off(), on()) : withModel (off(), off());
+
+    return grSmoothDb;
+}
+
+template <typename S>
+void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Settings& s) noexcept
+{
+    LoopState st { envDb, limEnvDb, grSmoothDb, grLinSmooth, recoveryMemory.value,
+        { fbSample[0], fbSample[1] }, { detectorHp[0], detectorHp[1] }, { lastOut[0], lastOut[1] },
+        { harmonic[0].meanSquare, harmonic[1].meanSquare } };
+
+    const double attackStep = 1.0 - s.comp.attack;
+    const double limAttackStep = 1.0 - s.lim.attack;
+    // A fixed recovery is an automatic one whose fast and slow ends coincide.
+    const double compFast = s.comp.automatic ? s.comp.fast : s.comp.release;
+    const double compSpan = s.comp.automatic ? s.comp.slow - s.comp.fast : 0.0;
+    const double limFast = s.lim.automatic ? s.lim.fast : s.lim.release;
+    const double limSpan = s.lim.automatic ? s.lim.slow - s.lim.fast : 0.0;
+    const double memoryCharge = 1.0 - s.aMem;
+    const double grStep = 1.0 - s.aGr;
+    const double msStep = 1.0 - s.aMs;
+    const double h = s.highPass;
+    // The harmonic term against the previous mean square: x + (x² - ms') · a equals
+    // x + aMs · (x² - ms) · a, which needs the new sample only once.
+    const double harmonicPerDb = s.aMs * table.harmonicFactor;
+    const double makeup = s.makeup;
+    // A mono block lets its one channel stand for both sides: the second channel's loop state
+    // runs along but is never sensed and is replaced by the first's at the end.
+    const bool mono = io.mono;
+    double monoRightMeanSquare = st.meanSquare[1];
     float* const out[2] = { io.left, io.right };
 
-    for (int i = 0; i < n; ++i)
+    constexpr int chunk = 64;
+
+    for (int start = 0; start < n; start += chunk)
     {
-        // The detector senses the previous gain-reduced sample (feedback); a mono block lets
-        // its one channel stand for both sides.
-        double sensed[2];
-        for (int c = 0; c < channels; ++c)
+        const int end = std::min (n, start + chunk);
+        for (int i = start; i < end; ++i)
         {
-            sensed[c] = fbSample[c];
-            if (table.detectorHighPass)
+            const double in0 = io.left[i], in1 = io.right[i];
+
+            double sensed0 = st.fbSample[0], sensed1 = st.fbSample[1];
+            if constexpr (S::hp)
             {
-                detectorHp[c] = s.highPass * detectorHp[c] + (1.0 - s.highPass) * fbSample[c];
-                sensed[c] -= detectorHp[c];
+                // hp' = h·hp + (1 - h)·fb, so fb - hp' = h·(fb - hp).
+                sensed0 = h * (st.fbSample[0] - st.detectorHp[0]);
+                sensed1 = h * (st.fbSample[1] - st.detectorHp[1]);
+                st.detectorHp[0] = st.fbSample[0] - sensed0;
+                st.detectorHp[1] = st.fbSample[1] - sensed1;
             }
-        }
-        if (io.mono)
-            sensed[1] = sensed[0];
+            const double level = levelOfLarger (sensed0, mono ? sensed0 : sensed1);
 
-        const double level = dynamics::levelDb (float (std::max (std::abs (sensed[0]), std::abs (sensed[1]))));
-
-        double gr = 0.0;
-        if (s.comp.on)
-        {
-            envDb = dynamics::followEnvelope (envDb, level, s.comp.attack, s.comp.releaseCoeff (recoveryMemory));
-            gr = dynamics::ratioKneeReduction (envDb - s.compThresholdDb, s.k, compressorKneeDb);
-        }
-        if (s.lim.on)
-        {
-            const double limLevel = table.limiterSensesOutput
-                ? dynamics::levelDb (float (std::max (std::abs (lastOut[0]), std::abs (lastOut[1]))))
-                : level;
-            limEnvDb = dynamics::followEnvelope (limEnvDb, limLevel, s.lim.attack, s.lim.releaseCoeff (recoveryMemory));
-            const double over = limEnvDb - s.limThresholdDb;
-            gr = std::max (gr, over > 0.0 ? limiterReductionPerDb * over : 0.0);
-        }
-
-        recoveryMemory.update (gr > memoryChargeAboveDb, s.aMem);
-
-        if (table.linearGainSmoothing)
-        {
-            // Smoothing the linear factor makes the release even in amplitude rather than in dB.
-            // With no reduction asked for and none left, both conversions are exactly zero.
-            gr = std::min (gr, linearSmoothingCeilingDb);
-            const double target = gr > 0.0 ? std::exp (gr * lnTenOver20) - 1.0 : 0.0;
-            grLinSmooth = common::smooth (grLinSmooth, target, s.aGr);
-            grSmoothDb = grLinSmooth != 0.0 ? dynamics::fastLog1p (grLinSmooth) * twentyOverLnTen : 0.0;
-        }
-        else
-        {
-            grSmoothDb = common::smooth (grSmoothDb, gr, s.aGr);
-        }
-
-        // With linear smoothing the gain is the smoothed factor's reciprocal, which is what
-        // 10^(-grSmoothDb/20) gives, without a second conversion in the loop.
-        const double g = table.linearGainSmoothing ? double (float (1.0 / (1.0 + grLinSmooth)))
-                                                   : common::gainFromReduction (float (grSmoothDb));
-        const double amount = table.harmonicFactor * grSmoothDb;
-
-        for (int c = 0; c < channels; ++c)
-        {
-            const double y = harmonic[c].process (out[c][i] * g, s.aMs, amount);
-            fbSample[c] = y;
-            double o = dc.process (c, float (y * s.makeup));
-            if (table.outputClipper)
+            double gr = 0.0;
+            if constexpr (S::comp)
             {
-                const double ceiling
-                    = 2.5 * (1.0 - 0.04 * std::min (1.0, harmonic[0].meanSquare + harmonic[1].meanSquare));
-                o = ceiling * fastTanh (o / ceiling);
+                const double releaseStep = 1.0 - (compFast + st.memory * compSpan);
+                st.envDb = envelopeStep (st.envDb, level, attackStep, releaseStep);
+                gr = dynamics::ratioKneeReduction (st.envDb - s.compThresholdDb, s.k, compressorKneeDb);
             }
-            lastOut[c] = float (o);
-            out[c][i] = float (o);
-        }
+            if constexpr (S::lim)
+            {
+                const double limLevel = S::output ? levelOfLarger (st.lastOut[0], mono ? st.lastOut[0] : st.lastOut[1]) : level;
+                const double releaseStep = 1.0 - (limFast + st.memory * limSpan);
+                st.limEnvDb = envelopeStep (st.limEnvDb, limLevel, limAttackStep, releaseStep);
+                const double over = st.limEnvDb - s.limThresholdDb;
+                const double limGr = over > 0.0 ? limiterReductionPerDb * over : 0.0;
+                gr = limGr > gr ? limGr : gr;
+            }
 
-        if (io.mono)
-        {
-            fbSample[1] = fbSample[0];
-            detectorHp[1] = detectorHp[0];
-            lastOut[1] = lastOut[0];
-            harmonic[1].meanSquare = harmonic[0].meanSquare;
+            st.memory = s.aMem * st.memory + (gr > memoryChargeAboveDb ? memoryCharge : 0.0);
+
+            double g;
+            if constexpr (S::linear)
+            {
+                // Smoothing the linear factor makes the release even in amplitude rather than in
+                // dB; the gain is the smoothed factor's reciprocal, 10^(-grSmoothDb/20).
+                gr = gr < linearSmoothingCeilingDb ? gr : linearSmoothingCeilingDb;
+                const double target = gr > 0.0 ? std::exp (gr * lnTenOver20) - 1.0 : 0.0;
+                st.grLinSmooth = s.aGr * st.grLinSmooth + grStep * target;
+                st.grSmoothDb = st.grLinSmooth != 0.0 ? dynamics::fastLog1p (st.grLinSmooth) * twentyOverLnTen : 0.0;
+                g = 1.0 / (1.0 + st.grLinSmooth);
+            }
+            else
+            {
+                st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
+                g = float (st.grSmoothDb) < 100.0f ? std::exp (st.grSmoothDb * -lnTenOver20) : 0.0;
+            }
+
+            const double b = harmonicPerDb * st.grSmoothDb;
+            const double x0 = in0 * g, x1 = in1 * g;
+            const double sq0 = x0 * x0, sq1 = x1 * x1;
+            const double y0 = x0 + b * (sq0 - st.meanSquare[0]);
+            const double y1 = x1 + b * (sq1 - st.meanSquare[1]);
+            const double rightMeanSquareBefore = mono ? monoRightMeanSquare : st.meanSquare[1];
+            st.meanSquare[0] = s.aMs * st.meanSquare[0] + msStep * sq0;
+            st.meanSquare[1] = s.aMs * st.meanSquare[1] + msStep * sq1;
+            st.fbSample[0] = y0;
+            st.fbSample[1] = y1;
+            monoRightMeanSquare = st.meanSquare[0];
+
+            double o0 = dc.process (0, float (y0 * makeup));
+            double o1 = mono ? o0 : double (dc.process (1, float (y1 * makeup)));
+            if constexpr (S::linear)
+            {
+                // The clipper's ceiling sags with the programme's mean square; the left channel
+                // sees the right one's from the sample before.
+                const double top0 = 2.5 * (1.0 - 0.04 * std::min (1.0, st.meanSquare[0] + rightMeanSquareBefore));
+                const double top1 = 2.5 * (1.0 - 0.04 * std::min (1.0, st.meanSquare[0] + st.meanSquare[1]));
+                o0 = top0 * fastTanh (o0 / top0);
+                o1 = top1 * fastTanh (o1 / top1);
+            }
+            st.lastOut[0] = float (o0);
+            st.lastOut[1] = float (o1);
+            out[0][i] = float (o0);
+            if (!mono)
+                out[1][i] = float (o1);
         }
     }
 
-    return grSmoothDb;
+    if (mono)
+    {
+        st.fbSample[1] = st.fbSample[0];
+        st.detectorHp[1] = st.detectorHp[0];
+        st.lastOut[1] = st.lastOut[0];
+        st.meanSquare[1] = st.meanSquare[0];
+    }
+
+    envDb = st.envDb;
+    limEnvDb = st.limEnvDb;
+    grSmoothDb = st.grSmoothDb;
+    grLinSmooth = st.grLinSmooth;
+    recoveryMemory.value = st.memory;
+    for (int c = 0; c < 2; ++c)
+    {
+        fbSample[c] = st.fbSample[c];
+        detectorHp[c] = st.detectorHp[c];
+        lastOut[c] = st.lastOut[c];
+        harmonic[c].meanSquare = st.meanSquare[c];
+    }
 }
 
 } // namespace kol

@@ -51,6 +51,9 @@ private:
     double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
     bool stateIsFinite() const override;
     Settings readSettings() const noexcept;
+    /** The per-sample loop of one block, in the shape its settings call for. */
+    template <typename Shape>
+    void runLoop (common::StereoPointers io, int n, const Settings& s) noexcept;
 
     const NeveModelTable& table;
     ParameterHandle compIn, compThreshold, compRatio, compRecovery, compMakeup;

@@ -173,8 +173,23 @@ inline double levelOfLarger (double a, double b) noexcept
 {
     constexpr double dbPerNeper = 8.6858896380650365530225783783321;
     const double m = std::max (std::abs (a), std::abs (b)) + 1.0e-9;
-    const double level = dbPerNeper * std::log (m);
+    const double level = dbPerNeper * dynamics::fastLog (m);
     return level > -120.0 ? level : -120.0;
+}
+
+/** 10^(-r/20) below 100 dB (of the reduction as a float, as the shared gain rule reads it),
+    else 0. */
+inline double gainFromReduction (double reductionDb) noexcept
+{
+    return float (reductionDb) < 100.0f ? std::exp (reductionDb * -lnTenOver20) : 0.0;
+}
+
+/** e^t for |t| up to 1/20 by its series to t⁵ (relative error below 3e-11), in the order that
+    keeps its dependency chain short. */
+inline double expSmall (double t) noexcept
+{
+    const double t2 = t * t;
+    return ((1.0 + t) + t2 * (0.5 + t * (1.0 / 6.0))) + (t2 * t2) * ((1.0 / 24.0) + t * (1.0 / 120.0));
 }
 
 /** One envelope step as the shared envelope rule, with the step factors 1 - coefficient
@@ -230,6 +245,7 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
     const double limSpan = s.lim.automatic ? s.lim.slow - s.lim.fast : 0.0;
     const double memoryCharge = 1.0 - s.aMem;
     const double grStep = 1.0 - s.aGr;
+    const double gainStepPerDb = -lnTenOver20 * grStep;
     const double msStep = 1.0 - s.aMs;
     const double h = s.highPass;
     // The harmonic term against the previous mean square: x + (x² - ms') · a equals
@@ -247,6 +263,7 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
     for (int start = 0; start < n; start += chunk)
     {
         const int end = std::min (n, start + chunk);
+        double gain = gainFromReduction (st.grSmoothDb);
         for (int i = start; i < end; ++i)
         {
             const double in0 = io.left[i], in1 = io.right[i];
@@ -281,7 +298,7 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
 
             st.memory = s.aMem * st.memory + (gr > memoryChargeAboveDb ? memoryCharge : 0.0);
 
-            double g;
+            double x0, x1;
             if constexpr (S::linear)
             {
                 // Smoothing the linear factor makes the release even in amplitude rather than in
@@ -290,16 +307,34 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 const double target = gr > 0.0 ? std::exp (gr * lnTenOver20) - 1.0 : 0.0;
                 st.grLinSmooth = s.aGr * st.grLinSmooth + grStep * target;
                 st.grSmoothDb = st.grLinSmooth != 0.0 ? dynamics::fastLog1p (st.grLinSmooth) * twentyOverLnTen : 0.0;
-                g = 1.0 / (1.0 + st.grLinSmooth);
+                const double g = 1.0 / (1.0 + st.grLinSmooth);
+                x0 = in0 * g;
+                x1 = in1 * g;
             }
             else
             {
+                // The gain follows the smoothed reduction by the factor of its change, which is
+                // small from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aGr)·(gr - grSmoothDb).
+                // A large step, the 100 dB cut-off and the start of every chunk take the
+                // exponential itself, so rounding cannot build up.
+                const double t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
                 st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
-                g = float (st.grSmoothDb) < 100.0f ? std::exp (st.grSmoothDb * -lnTenOver20) : 0.0;
+                if (t < 0.05 && t > -0.05 && gain != 0.0 && float (st.grSmoothDb) < 100.0f)
+                {
+                    const double factor = expSmall (t);
+                    x0 = (in0 * gain) * factor;
+                    x1 = (in1 * gain) * factor;
+                    gain *= factor;
+                }
+                else
+                {
+                    gain = gainFromReduction (st.grSmoothDb);
+                    x0 = in0 * gain;
+                    x1 = in1 * gain;
+                }
             }
 
             const double b = harmonicPerDb * st.grSmoothDb;
-            const double x0 = in0 * g, x1 = in1 * g;
             const double sq0 = x0 * x0, sq1 = x1 * x1;
             const double y0 = x0 + b * (sq0 - st.meanSquare[0]);
             const double y1 = x1 + b * (sq1 - st.meanSquare[1]);

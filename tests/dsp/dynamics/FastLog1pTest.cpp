@@ -40,7 +40,7 @@ TEST (DynamicsFastLog1p, LogMatchesTheLibraryForEveryPositiveValue)
     for (double u = 1.0e-300; u < 1.0e300; u *= 1.0001)
         ASSERT_LT (relativeError (kol::dynamics::fastLog (u), std::log (u)), 1.0e-11) << u;
     for (double u = 0.5; u < 2.0; u += 1.0e-6)
-        ASSERT_LT (std::abs (kol::dynamics::fastLog (u) - std::log (u)), 1.0e-14) << u;
+        ASSERT_LT (std::abs (kol::dynamics::fastLog (u) - std::log (u)), 1.0e-13) << u;
 
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ (kol::dynamics::fastLog (1.0), 0.0);

@@ -264,6 +264,10 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
     {
         const int end = std::min (n, start + chunk);
         double gain = gainFromReduction (st.grSmoothDb);
+        double linearGain = 1.0 / (1.0 + st.grLinSmooth);
+        double targetDb = 0.0, targetFactor = 1.0;
+        if constexpr (S::linear)
+            st.grSmoothDb = st.grLinSmooth != 0.0 ? dynamics::fastLog1p (st.grLinSmooth) * twentyOverLnTen : 0.0;
         for (int i = start; i < end; ++i)
         {
             const double in0 = io.left[i], in1 = io.right[i];
@@ -304,10 +308,27 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // Smoothing the linear factor makes the release even in amplitude rather than in
                 // dB; the gain is the smoothed factor's reciprocal, 10^(-grSmoothDb/20).
                 gr = gr < linearSmoothingCeilingDb ? gr : linearSmoothingCeilingDb;
-                const double target = gr > 0.0 ? std::exp (gr * lnTenOver20) - 1.0 : 0.0;
-                st.grLinSmooth = s.aGr * st.grLinSmooth + grStep * target;
-                st.grSmoothDb = st.grLinSmooth != 0.0 ? dynamics::fastLog1p (st.grLinSmooth) * twentyOverLnTen : 0.0;
-                const double g = 1.0 / (1.0 + st.grLinSmooth);
+                // 10^(gr/20) follows the reduction by the factor of its change while that is
+                // small, as the gain does in the dB-smoothing models.
+                const double riseStep = (gr - targetDb) * lnTenOver20;
+                if (gr > 0.0 && targetDb > 0.0 && riseStep < 0.05 && riseStep > -0.05)
+                    targetFactor *= expSmall (riseStep);
+                else
+                    targetFactor = gr > 0.0 ? std::exp (gr * lnTenOver20) : 1.0;
+                targetDb = gr;
+                const double target = gr > 0.0 ? targetFactor - 1.0 : 0.0;
+                const double smoothed = s.aGr * st.grLinSmooth + grStep * target;
+                // The reduction in dB follows the factor's relative change, ln(1 + δ) with
+                // δ = Δfactor / (1 + previous factor), which is small from sample to sample; a
+                // large step and the start of every chunk convert the factor itself.
+                const double delta = (smoothed - st.grLinSmooth) * linearGain;
+                if (delta < 0.015625 && delta > -0.015625 && smoothed != 0.0 && st.grLinSmooth != 0.0)
+                    st.grSmoothDb += dynamics::detail::log1pSmall (delta) * twentyOverLnTen;
+                else
+                    st.grSmoothDb = smoothed != 0.0 ? dynamics::fastLog1p (smoothed) * twentyOverLnTen : 0.0;
+                st.grLinSmooth = smoothed;
+                const double g = 1.0 / (1.0 + smoothed);
+                linearGain = g;
                 x0 = in0 * g;
                 x1 = in1 * g;
             }

@@ -171,9 +171,7 @@ struct Shape
     silence finite and the floor catches what lies below it. */
 inline double levelOfLarger (double a, double b) noexcept
 {
-    constexpr double dbPerNeper = 8.6858896380650365530225783783321;
-    const double m = std::max (std::abs (a), std::abs (b)) + 1.0e-9;
-    const double level = dbPerNeper * dynamics::fastLog (m);
+    const double level = dynamics::fastDecibels (std::max (std::abs (a), std::abs (b)) + 1.0e-9);
     return level > -120.0 ? level : -120.0;
 }
 

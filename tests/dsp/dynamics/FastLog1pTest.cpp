@@ -50,3 +50,17 @@ TEST (DynamicsFastLog1p, LogMatchesTheLibraryForEveryPositiveValue)
     EXPECT_TRUE (std::isnan (kol::dynamics::fastLog (-1.0)));
     EXPECT_TRUE (std::isnan (kol::dynamics::fastLog (std::numeric_limits<double>::quiet_NaN())));
 }
+
+TEST (DynamicsFastLog1p, DecibelsMatchTheLibraryOverEveryLevel)
+{
+    // From the level rule's 1e-9 offset (-180 dB) to far beyond full scale, within a small
+    // fraction of a float level's rounding.
+    for (double u = 1.0e-10; u < 1.0e30; u *= 1.00001)
+        ASSERT_LT (std::abs (kol::dynamics::fastDecibels (u) - 20.0 * std::log10 (u)), 1.0e-8) << u;
+
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ (kol::dynamics::fastDecibels (1.0), 0.0);
+    EXPECT_EQ (kol::dynamics::fastDecibels (0.0), -inf);
+    EXPECT_EQ (kol::dynamics::fastDecibels (inf), inf);
+    EXPECT_TRUE (std::isnan (kol::dynamics::fastDecibels (std::numeric_limits<double>::quiet_NaN())));
+}

@@ -37,10 +37,6 @@ double msCoeff (double ms, double fs) noexcept
     return common::onePoleCoeff (ms * 0.001, fs);
 }
 
-int choice (const ParameterHandle& parameter, const Module& module, int numChoices) noexcept
-{
-    return common::choiceIndex (parameter.read (module, 0.0f), numChoices, 0);
-}
 } // namespace
 
 /** One section's envelope coefficients for a block. */
@@ -91,11 +87,13 @@ NeveDiodeBridgeModule::NeveDiodeBridgeModule (const NeveModelTable& modelTable)
     , limThreshold (modelId() + "." + modelTable.limiterThresholdName)
     , limAttack (modelId() + ".limAttackMs")
     , limRecovery (modelId() + ".limRecoveryMs")
+    , settings (std::make_unique<Settings>())
 {
 }
 
 void NeveDiodeBridgeModule::prepareForRate()
 {
+    settingsCurrent = false;
     dc.prepare (4.0, sampleRate);
 }
 
@@ -120,29 +118,46 @@ bool NeveDiodeBridgeModule::stateIsFinite() const
     return std::isfinite (sum) && dc.isFinite();
 }
 
-NeveDiodeBridgeModule::Settings NeveDiodeBridgeModule::readSettings() const noexcept
+NeveDiodeBridgeModule::~NeveDiodeBridgeModule() = default;
+
+const NeveDiodeBridgeModule::Settings& NeveDiodeBridgeModule::currentSettings() noexcept
 {
     // A missing parameter reads 0: both sections out and the first entry of every choice.
+    const Controls controls { compIn.read (*this, 0.0f), compThreshold.read (*this, 0.0f),
+        compRatio.read (*this, 0.0f), compRecovery.read (*this, 0.0f), compMakeup.read (*this, 0.0f),
+        limIn.read (*this, 0.0f), limThreshold.read (*this, 0.0f),
+        table.hasLimiterAttack ? limAttack.read (*this, 0.0f) : 0.0f, limRecovery.read (*this, 0.0f) };
+    if (!settingsCurrent || controls != designedFor)
+    {
+        *settings = design (controls);
+        designedFor = controls;
+        settingsCurrent = true;
+    }
+    return *settings;
+}
+
+NeveDiodeBridgeModule::Settings NeveDiodeBridgeModule::design (const Controls& c) const noexcept
+{
     const double fs = sampleRate;
+    const auto choice = [] (float raw, int numChoices) { return common::choiceIndex (raw, numChoices, 0); };
     Settings s;
 
-    s.comp.on = common::switchOn (compIn.read (*this, 0.0f));
-    s.compThresholdDb = compThreshold.read (*this, 0.0f) + compressorThresholdOffsetDb;
-    const double u = 1.0 - 1.0 / ratios[choice (compRatio, *this, int (std::size (ratios)))];
+    s.comp.on = common::switchOn (c[0]);
+    s.compThresholdDb = c[1] + compressorThresholdOffsetDb;
+    const double u = 1.0 - 1.0 / ratios[choice (c[2], int (std::size (ratios)))];
     s.k = u / std::max (0.05, 1.0 - u);
-    s.makeup = common::gainFromDb (compMakeup.read (*this, 0.0f));
+    s.makeup = common::gainFromDb (c[4]);
     s.comp.attack = msCoeff (table.compressorAttackMs, fs);
-    s.comp.setRecovery (compressorRecoveriesMs[choice (compRecovery, *this, int (std::size (compressorRecoveriesMs)))],
+    s.comp.setRecovery (compressorRecoveriesMs[choice (c[3], int (std::size (compressorRecoveriesMs)))],
         table.compressorA1, table.compressorA2, fs);
 
-    s.lim.on = common::switchOn (limIn.read (*this, 0.0f));
-    s.limThresholdDb = limThreshold.read (*this, 0.0f);
-    const double limAttackMs = table.hasLimiterAttack
-        ? limiterAttacksMs[choice (limAttack, *this, int (std::size (limiterAttacksMs)))]
-        : table.fixedLimiterAttackMs;
+    s.lim.on = common::switchOn (c[5]);
+    s.limThresholdDb = c[6];
+    const double limAttackMs = table.hasLimiterAttack ? limiterAttacksMs[choice (c[7], int (std::size (limiterAttacksMs)))]
+                                                      : table.fixedLimiterAttackMs;
     s.lim.attack = msCoeff (limAttackMs, fs);
-    s.lim.setRecovery (limiterRecoveriesMs[choice (limRecovery, *this, int (std::size (limiterRecoveriesMs)))],
-        table.limiterA1, table.limiterA2, fs);
+    s.lim.setRecovery (limiterRecoveriesMs[choice (c[8], int (std::size (limiterRecoveriesMs)))], table.limiterA1,
+        table.limiterA2, fs);
 
     s.aGr = msCoeff (3.0, fs);
     s.aMem = common::onePoleCoeff (0.5, fs);
@@ -201,7 +216,7 @@ inline double envelopeStep (double env, double level, double attackStep, double 
 
 double NeveDiodeBridgeModule::processActive (common::StereoPointers io, int n, const ProcessContext&)
 {
-    const Settings s = readSettings();
+    const Settings& s = currentSettings();
     const bool senseOutput = table.limiterSensesOutput && s.lim.on;
     const bool hp = table.detectorHighPass;
     const bool linear = table.linearGainSmoothing;

@@ -1,8 +1,5 @@
 #include "dsp/dynamics/NeveDiodeBridgeModule.h"
 
-#include "dsp/dynamics/DetectorLevel.h"
-
-#include "dsp/dynamics/DbEnvelope.h"
 #include "dsp/dynamics/FastLog1p.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/primitives/FastTanh.h"
@@ -36,7 +33,6 @@ double msCoeff (double ms, double fs) noexcept
 {
     return common::onePoleCoeff (ms * 0.001, fs);
 }
-
 } // namespace
 
 /** One section's envelope coefficients for a block. */
@@ -59,11 +55,6 @@ struct NeveDiodeBridgeModule::Section
         const auto& pair = recoveryMs == -1.0f ? a1 : a2;
         fast = common::onePoleCoeff (pair.fastSeconds, fs);
         slow = common::onePoleCoeff (pair.slowSeconds, fs);
-    }
-
-    double releaseCoeff (const dynamics::ReleaseMemory& memory) const noexcept
-    {
-        return automatic ? memory.blend (fast, slow) : release;
     }
 };
 
@@ -276,11 +267,18 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
     for (int start = 0; start < n; start += chunk)
     {
         const int end = std::min (n, start + chunk);
-        double gain = gainFromReduction (st.grSmoothDb);
-        double linearGain = 1.0 / (1.0 + st.grLinSmooth);
-        double targetDb = 0.0, targetFactor = 1.0;
+        // Each chunk starts from exact conversions; within it, gain and reduction follow their
+        // per-sample changes.
+        double gain = 0.0, linearGain = 0.0, targetDb = 0.0, targetFactor = 1.0;
         if constexpr (S::linear)
+        {
+            linearGain = 1.0 / (1.0 + st.grLinSmooth);
             st.grSmoothDb = st.grLinSmooth != 0.0 ? dynamics::fastLog1p (st.grLinSmooth) * twentyOverLnTen : 0.0;
+        }
+        else
+        {
+            gain = gainFromReduction (st.grSmoothDb);
+        }
         for (int i = start; i < end; ++i)
         {
             const double in0 = io.left[i], in1 = io.right[i];
@@ -315,7 +313,7 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
 
             st.memory = s.aMem * st.memory + (gr > memoryChargeAboveDb ? memoryCharge : 0.0);
 
-            double x0, x1;
+            double x0, x1, sq0, sq1, y0, y1;
             if constexpr (S::linear)
             {
                 // Smoothing the linear factor makes the release even in amplitude rather than in
@@ -342,8 +340,13 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 st.grLinSmooth = smoothed;
                 const double g = 1.0 / (1.0 + smoothed);
                 linearGain = g;
+                const double b = harmonicPerDb * st.grSmoothDb;
                 x0 = in0 * g;
                 x1 = in1 * g;
+                sq0 = x0 * x0;
+                sq1 = x1 * x1;
+                y0 = x0 + b * (sq0 - st.meanSquare[0]);
+                y1 = x1 + b * (sq1 - st.meanSquare[1]);
             }
             else
             {
@@ -353,25 +356,24 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // exponential itself, so rounding cannot build up.
                 const double t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
                 st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
+                double factor = 1.0;
                 if (t < 0.05 && t > -0.05 && gain != 0.0 && float (st.grSmoothDb) < 100.0f)
-                {
-                    const double factor = expSmall (t);
-                    x0 = (in0 * gain) * factor;
-                    x1 = (in1 * gain) * factor;
-                    gain *= factor;
-                }
+                    factor = expSmall (t);
                 else
-                {
                     gain = gainFromReduction (st.grSmoothDb);
-                    x0 = in0 * gain;
-                    x1 = in1 * gain;
-                }
+                // x = in·gain·factor; the terms that do not wait for the factor are formed first.
+                const double b = harmonicPerDb * st.grSmoothDb;
+                const double in0Gain = in0 * gain, in1Gain = in1 * gain;
+                const double factor2 = factor * factor;
+                x0 = in0Gain * factor;
+                x1 = in1Gain * factor;
+                sq0 = (in0Gain * in0Gain) * factor2;
+                sq1 = (in1Gain * in1Gain) * factor2;
+                y0 = (x0 - b * st.meanSquare[0]) + (b * (in0Gain * in0Gain)) * factor2;
+                y1 = (x1 - b * st.meanSquare[1]) + (b * (in1Gain * in1Gain)) * factor2;
+                gain *= factor;
             }
 
-            const double b = harmonicPerDb * st.grSmoothDb;
-            const double sq0 = x0 * x0, sq1 = x1 * x1;
-            const double y0 = x0 + b * (sq0 - st.meanSquare[0]);
-            const double y1 = x1 + b * (sq1 - st.meanSquare[1]);
             const double rightMeanSquareBefore = mono ? monoRightMeanSquare : st.meanSquare[1];
             st.meanSquare[0] = s.aMs * st.meanSquare[0] + msStep * sq0;
             st.meanSquare[1] = s.aMs * st.meanSquare[1] + msStep * sq1;

@@ -327,26 +327,37 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 else
                     targetFactor = gr > 0.0 ? std::exp (gr * lnTenOver20) : 1.0;
                 targetDb = gr;
-                const double target = gr > 0.0 ? targetFactor - 1.0 : 0.0;
-                const double smoothed = s.aGr * st.grLinSmooth + grStep * target;
+                // targetFactor is exactly 1 without reduction, so the target is exactly 0.
+                const double smoothed = s.aGr * st.grLinSmooth + grStep * (targetFactor - 1.0);
                 // The reduction in dB follows the factor's relative change, ln(1 + δ) with
-                // δ = Δfactor / (1 + previous factor), which is small from sample to sample; a
-                // large step and the start of every chunk convert the factor itself.
-                const double delta = (smoothed - st.grLinSmooth) * linearGain;
+                // δ = (smoothed - previous) / (1 + previous), which is small from sample to
+                // sample; a large step and the start of every chunk convert the factor itself.
+                // δ, 1 + smoothed and the harmonic amount are formed so that each waits for the
+                // new target with one product and one sum.
+                const double delta = (grStep * linearGain) * targetFactor - grStep;
+                const double onePlusSmoothed = (1.0 + (s.aGr * st.grLinSmooth - grStep)) + grStep * targetFactor;
+                double b;
                 if (delta < 0.015625 && delta > -0.015625 && smoothed != 0.0 && st.grLinSmooth != 0.0)
-                    st.grSmoothDb += dynamics::detail::log1pSmall (delta) * twentyOverLnTen;
+                {
+                    const double step = dynamics::detail::log1pSmall (delta);
+                    b = harmonicPerDb * st.grSmoothDb + (harmonicPerDb * twentyOverLnTen) * step;
+                    st.grSmoothDb += twentyOverLnTen * step;
+                }
                 else
+                {
                     st.grSmoothDb = smoothed != 0.0 ? dynamics::fastLog1p (smoothed) * twentyOverLnTen : 0.0;
+                    b = harmonicPerDb * st.grSmoothDb;
+                }
                 st.grLinSmooth = smoothed;
-                const double g = 1.0 / (1.0 + smoothed);
+                const double g = 1.0 / onePlusSmoothed;
                 linearGain = g;
-                const double b = harmonicPerDb * st.grSmoothDb;
+                const double g2 = g * g;
                 x0 = in0 * g;
                 x1 = in1 * g;
                 sq0 = x0 * x0;
                 sq1 = x1 * x1;
-                y0 = x0 + b * (sq0 - st.meanSquare[0]);
-                y1 = x1 + b * (sq1 - st.meanSquare[1]);
+                y0 = (x0 - b * st.meanSquare[0]) + (b * (in0 * in0)) * g2;
+                y1 = (x1 - b * st.meanSquare[1]) + (b * (in1 * in1)) * g2;
             }
             else
             {

@@ -169,7 +169,7 @@ TEST (NeveAgreement, ModelsMatchThePlainEvaluation)
             worstReduction
                 = std::max (worstReduction, std::abs (double (module->grMeter()->load()) - reference.reductionDb()));
         }
-        EXPECT_LT (worst, 2.0e-5) << c.name;
-        EXPECT_LT (worstReduction, 1.0e-4) << c.name;
+        EXPECT_LT (worst, 2.0e-6) << c.name;
+        EXPECT_LT (worstReduction, 2.0e-5) << c.name;
     }
 }

@@ -144,8 +144,9 @@ NeveDiodeBridgeModule::Settings NeveDiodeBridgeModule::design (const Controls& c
 
     s.lim.on = common::switchOn (c[5]);
     s.limThresholdDb = c[6];
-    const double limAttackMs = table.hasLimiterAttack ? limiterAttacksMs[choice (c[7], int (std::size (limiterAttacksMs)))]
-                                                      : table.fixedLimiterAttackMs;
+    const double limAttackMs = table.hasLimiterAttack
+        ? limiterAttacksMs[choice (c[7], int (std::size (limiterAttacksMs)))]
+        : table.fixedLimiterAttackMs;
     s.lim.attack = msCoeff (limAttackMs, fs);
     s.lim.setRecovery (limiterRecoveriesMs[choice (c[8], int (std::size (limiterRecoveriesMs)))], table.limiterA1,
         table.limiterA2, fs);
@@ -303,7 +304,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
             }
             if constexpr (S::lim)
             {
-                const double limLevel = S::output ? levelOfLarger (st.lastOut[0], mono ? st.lastOut[0] : st.lastOut[1]) : level;
+                const double limLevel
+                    = S::output ? levelOfLarger (st.lastOut[0], mono ? st.lastOut[0] : st.lastOut[1]) : level;
                 const double releaseStep = 1.0 - (limFast + st.memory * limSpan);
                 st.limEnvDb = envelopeStep (st.limEnvDb, limLevel, limAttackStep, releaseStep);
                 const double over = st.limEnvDb - s.limThresholdDb;

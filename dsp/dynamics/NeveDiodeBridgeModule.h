@@ -40,6 +40,7 @@ struct NeveModelTable
 class NeveDiodeBridgeModule : public DynamicsModule
 {
 public:
+    /** Out of line, where the block settings are a complete type. */
     ~NeveDiodeBridgeModule() override;
 
     /** Envelopes back to -120 dB, every other state value to 0. */

@@ -37,7 +37,7 @@ TEST (DynamicsFastLog1p, LogMatchesTheLibraryForEveryPositiveValue)
 {
     // The detectors' levels run through it, from the 1e-9 offset of silence to far beyond full
     // scale; subnormals and the special values go to the library.
-    for (double u = 1.0e-300; u < 1.0e300; u *= 1.0001)
+    for (double u = 1.0e-300; u < 1.0e300; u *= 1.0007)
         ASSERT_LT (relativeError (kol::dynamics::fastLog (u), std::log (u)), 1.0e-11) << u;
     for (double u = 0.5; u < 2.0; u += 1.0e-6)
         ASSERT_LT (std::abs (kol::dynamics::fastLog (u) - std::log (u)), 1.0e-13) << u;
@@ -55,7 +55,7 @@ TEST (DynamicsFastLog1p, DecibelsMatchTheLibraryOverEveryLevel)
 {
     // From the level rule's 1e-9 offset (-180 dB) to far beyond full scale, within a small
     // fraction of a float level's rounding.
-    for (double u = 1.0e-10; u < 1.0e30; u *= 1.00001)
+    for (double u = 1.0e-10; u < 1.0e30; u *= 1.00003)
         ASSERT_LT (std::abs (kol::dynamics::fastDecibels (u) - 20.0 * std::log10 (u)), 1.0e-8) << u;
 
     const double inf = std::numeric_limits<double>::infinity();

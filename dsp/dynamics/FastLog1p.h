@@ -92,20 +92,16 @@ inline double log1pSmall (double r) noexcept
 }
 } // namespace detail
 
-/** ln(1 + x) for the linear gain smoothing's per-sample conversion back to dB, where the
-    library's log1p is the slowest step of the chain: the series directly for |x| below 1/128,
-    else 1 + x split into its exponent and a table interval of its mantissa (offset so that
-    mantissas run from 0.699 to 1.398) and the series of the small remainder. Relative error
-    below 1e-11 (see its test), far inside the float rounding of everything that uses it; the
-    library's for x below -1/128 and for values that are not finite. */
-inline double fastLog1p (double x) noexcept
+/** ln u for the detectors' per-sample level conversion, where the library's log is the slowest
+    step of a feedback chain: u split into its exponent and a table interval of its mantissa
+    (offset so that mantissas run from 0.699 to 1.398), then the series of the small remainder.
+    Relative error below 1e-11 (see its test); the library's for values that are not positive,
+    finite and normal. */
+inline double fastLog (double u) noexcept
 {
-    if (x > -0.0078125 && x < 0.0078125)
-        return detail::log1pSmall (x);
-    if (!(x >= 0.0078125 && x <= 1.0e300))
-        return std::log1p (x);
+    if (!(u >= 0x1p-1022 && u <= 1.0e300))
+        return std::log (u);
 
-    const double u = 1.0 + x;
     std::uint64_t bits;
     std::memcpy (&bits, &u, sizeof bits);
     const std::uint64_t shifted = bits - 0x3fe6600000000000ull;
@@ -115,7 +111,45 @@ inline double fastLog1p (double x) noexcept
     double m;
     std::memcpy (&m, &mantissaBits, sizeof m);
     constexpr double ln2 = 0.69314718055994530941723212145818;
-    return double (e) * ln2 + entry.lnCentre + detail::log1pSmall (m * entry.inverseCentre - 1.0);
+    return (double (e) * ln2 + entry.lnCentre) + detail::log1pSmall (m * entry.inverseCentre - 1.0);
+}
+
+/** 20·log10 u for the detectors' levels, which are floats: the table interval as in fastLog
+    but the series only to r³, scaled to dB, which shortens the feedback chain it sits in.
+    Absolute error below 1e-8 dB (see its test), far inside a float level's rounding; the
+    library's for values that are not positive, finite and normal. */
+inline double fastDecibels (double u) noexcept
+{
+    constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
+    if (!(u >= 0x1p-1022 && u <= 1.0e300))
+        return dbPerNeper * std::log (u);
+
+    std::uint64_t bits;
+    std::memcpy (&bits, &u, sizeof bits);
+    const std::uint64_t shifted = bits - 0x3fe6600000000000ull;
+    const std::int64_t e = std::int64_t (shifted) >> 52;
+    const detail::LogEntry& entry = detail::logTable[(shifted >> 46) & 63];
+    const std::uint64_t mantissaBits = bits - (std::uint64_t (e) << 52);
+    double m;
+    std::memcpy (&m, &mantissaBits, sizeof m);
+    constexpr double dbPerOctave = 6.0205999132796239042747778944899; // 20·log10 2
+    const double r = m * entry.inverseCentre - 1.0;
+    const double series = dbPerNeper * r + (r * r) * (dbPerNeper * -0.5 + r * (dbPerNeper / 3.0));
+    return (double (e) * dbPerOctave + dbPerNeper * entry.lnCentre) + series;
+}
+
+/** ln(1 + x) for the linear gain smoothing's per-sample conversion back to dB, where the
+    library's log1p is the slowest step of the chain: the series directly for |x| below 1/128,
+    else fastLog of 1 + x. Relative error below 1e-11 (see its test), far inside the float
+    rounding of everything that uses it; the library's for x below -1/128 and for values that
+    are not finite. */
+inline double fastLog1p (double x) noexcept
+{
+    if (x > -0.0078125 && x < 0.0078125)
+        return detail::log1pSmall (x);
+    if (!(x >= 0.0078125 && x <= 1.0e300))
+        return std::log1p (x);
+    return fastLog (1.0 + x);
 }
 
 } // namespace kol::dynamics

@@ -1,8 +1,5 @@
 #include "dsp/dynamics/NeveDiodeBridgeModule.h"
 
-#include "dsp/dynamics/DetectorLevel.h"
-
-#include "dsp/dynamics/DbEnvelope.h"
 #include "dsp/dynamics/FastLog1p.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/primitives/FastTanh.h"
@@ -10,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 
 namespace kol
 {
@@ -35,11 +33,6 @@ double msCoeff (double ms, double fs) noexcept
 {
     return common::onePoleCoeff (ms * 0.001, fs);
 }
-
-int choice (const ParameterHandle& parameter, const Module& module, int numChoices) noexcept
-{
-    return common::choiceIndex (parameter.read (module, 0.0f), numChoices, 0);
-}
 } // namespace
 
 /** One section's envelope coefficients for a block. */
@@ -63,11 +56,6 @@ struct NeveDiodeBridgeModule::Section
         fast = common::onePoleCoeff (pair.fastSeconds, fs);
         slow = common::onePoleCoeff (pair.slowSeconds, fs);
     }
-
-    double releaseCoeff (const dynamics::ReleaseMemory& memory) const noexcept
-    {
-        return automatic ? memory.blend (fast, slow) : release;
-    }
 };
 
 /** Everything a block needs from the parameters and the rate. */
@@ -90,11 +78,13 @@ NeveDiodeBridgeModule::NeveDiodeBridgeModule (const NeveModelTable& modelTable)
     , limThreshold (modelId() + "." + modelTable.limiterThresholdName)
     , limAttack (modelId() + ".limAttackMs")
     , limRecovery (modelId() + ".limRecoveryMs")
+    , settings (std::make_unique<Settings>())
 {
 }
 
 void NeveDiodeBridgeModule::prepareForRate()
 {
+    settingsCurrent = false;
     dc.prepare (4.0, sampleRate);
 }
 
@@ -119,29 +109,47 @@ bool NeveDiodeBridgeModule::stateIsFinite() const
     return std::isfinite (sum) && dc.isFinite();
 }
 
-NeveDiodeBridgeModule::Settings NeveDiodeBridgeModule::readSettings() const noexcept
+NeveDiodeBridgeModule::~NeveDiodeBridgeModule() = default;
+
+const NeveDiodeBridgeModule::Settings& NeveDiodeBridgeModule::currentSettings() noexcept
 {
     // A missing parameter reads 0: both sections out and the first entry of every choice.
+    const Controls controls { compIn.read (*this, 0.0f), compThreshold.read (*this, 0.0f),
+        compRatio.read (*this, 0.0f), compRecovery.read (*this, 0.0f), compMakeup.read (*this, 0.0f),
+        limIn.read (*this, 0.0f), limThreshold.read (*this, 0.0f),
+        table.hasLimiterAttack ? limAttack.read (*this, 0.0f) : 0.0f, limRecovery.read (*this, 0.0f) };
+    if (!settingsCurrent || controls != designedFor)
+    {
+        *settings = design (controls);
+        designedFor = controls;
+        settingsCurrent = true;
+    }
+    return *settings;
+}
+
+NeveDiodeBridgeModule::Settings NeveDiodeBridgeModule::design (const Controls& c) const noexcept
+{
     const double fs = sampleRate;
+    const auto choice = [] (float raw, int numChoices) { return common::choiceIndex (raw, numChoices, 0); };
     Settings s;
 
-    s.comp.on = common::switchOn (compIn.read (*this, 0.0f));
-    s.compThresholdDb = compThreshold.read (*this, 0.0f) + compressorThresholdOffsetDb;
-    const double u = 1.0 - 1.0 / ratios[choice (compRatio, *this, int (std::size (ratios)))];
+    s.comp.on = common::switchOn (c[0]);
+    s.compThresholdDb = c[1] + compressorThresholdOffsetDb;
+    const double u = 1.0 - 1.0 / ratios[choice (c[2], int (std::size (ratios)))];
     s.k = u / std::max (0.05, 1.0 - u);
-    s.makeup = common::gainFromDb (compMakeup.read (*this, 0.0f));
+    s.makeup = common::gainFromDb (c[4]);
     s.comp.attack = msCoeff (table.compressorAttackMs, fs);
-    s.comp.setRecovery (compressorRecoveriesMs[choice (compRecovery, *this, int (std::size (compressorRecoveriesMs)))],
+    s.comp.setRecovery (compressorRecoveriesMs[choice (c[3], int (std::size (compressorRecoveriesMs)))],
         table.compressorA1, table.compressorA2, fs);
 
-    s.lim.on = common::switchOn (limIn.read (*this, 0.0f));
-    s.limThresholdDb = limThreshold.read (*this, 0.0f);
+    s.lim.on = common::switchOn (c[5]);
+    s.limThresholdDb = c[6];
     const double limAttackMs = table.hasLimiterAttack
-        ? limiterAttacksMs[choice (limAttack, *this, int (std::size (limiterAttacksMs)))]
+        ? limiterAttacksMs[choice (c[7], int (std::size (limiterAttacksMs)))]
         : table.fixedLimiterAttackMs;
     s.lim.attack = msCoeff (limAttackMs, fs);
-    s.lim.setRecovery (limiterRecoveriesMs[choice (limRecovery, *this, int (std::size (limiterRecoveriesMs)))],
-        table.limiterA1, table.limiterA2, fs);
+    s.lim.setRecovery (limiterRecoveriesMs[choice (c[8], int (std::size (limiterRecoveriesMs)))], table.limiterA1,
+        table.limiterA2, fs);
 
     s.aGr = msCoeff (3.0, fs);
     s.aMem = common::onePoleCoeff (0.5, fs);
@@ -150,94 +158,281 @@ NeveDiodeBridgeModule::Settings NeveDiodeBridgeModule::readSettings() const noex
     return s;
 }
 
+namespace
+{
+/** The per-sample state of the loop, held in locals while a block runs. */
+struct LoopState
+{
+    double envDb, limEnvDb, grSmoothDb, grLinSmooth, memory;
+    double fbSample[2], detectorHp[2], lastOut[2], meanSquare[2];
+};
+
+/** Which parts of the loop a block runs; fixed per block, so each shape is its own loop. */
+template <bool compOn, bool limOn, bool senseOutput, bool highPass, bool linearSmoothing>
+struct Shape
+{
+    static constexpr bool comp = compOn, lim = limOn, output = senseOutput, hp = highPass, linear = linearSmoothing;
+};
+
+/** The level of the larger of two magnitudes, by the shared level rule; the offset keeps
+    silence finite and the floor catches what lies below it. */
+inline double levelOfLarger (double a, double b) noexcept
+{
+    const double level = dynamics::fastDecibels (std::max (std::abs (a), std::abs (b)) + 1.0e-9);
+    return level > -120.0 ? level : -120.0;
+}
+
+/** 10^(-r/20) below 100 dB (of the reduction as a float, as the shared gain rule reads it),
+    else 0. */
+inline double gainFromReduction (double reductionDb) noexcept
+{
+    return float (reductionDb) < 100.0f ? std::exp (reductionDb * -lnTenOver20) : 0.0;
+}
+
+/** e^t for |t| up to 1/20 by its series to t⁵ (relative error below 3e-11), in the order that
+    keeps its dependency chain short. */
+inline double expSmall (double t) noexcept
+{
+    const double t2 = t * t;
+    return ((1.0 + t) + t2 * (0.5 + t * (1.0 / 6.0))) + (t2 * t2) * ((1.0 / 24.0) + t * (1.0 / 120.0));
+}
+
+/** One envelope step as the shared envelope rule, with the step factors 1 - coefficient
+    prepared, so the choice between them is the only thing the step waits for. */
+inline double envelopeStep (double env, double level, double attackStep, double releaseStep) noexcept
+{
+    const double step = level > env ? attackStep : releaseStep;
+    return env + step * (level - env);
+}
+} // namespace
+
 double NeveDiodeBridgeModule::processActive (common::StereoPointers io, int n, const ProcessContext&)
 {
-    const Settings s = readSettings();
-    const int channels = io.mono ? 1 : 2;
+    const Settings& s = currentSettings();
+    const bool senseOutput = table.limiterSensesOutput && s.lim.on;
+    const bool hp = table.detectorHighPass;
+    const bool linear = table.linearGainSmoothing;
+
+    // Each block runs one loop shape, so the loop carries no per-sample tests of settings.
+    const auto run = [&] (auto shape) { runLoop<decltype (shape)> (io, n, s); };
+    const auto withModel = [&] (auto comp, auto lim) {
+        constexpr bool c = decltype (comp)::value, l = decltype (lim)::value;
+        if (hp || linear)
+            run (Shape<c, l, false, true, true>());
+        else if (senseOutput)
+            run (Shape<c, l, l, false, false>());
+        else
+            run (Shape<c, l, false, false, false>());
+    };
+    using on = std::true_type;
+    using off = std::false_type;
+    if (s.comp.on)
+        s.lim.on ? withModel (on(), on()) : withModel (on(), off());
+    else
+        s.lim.on ? withModel (off(), on()) : withModel (off(), off());
+
+    return grSmoothDb;
+}
+
+template <typename S>
+void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Settings& s) noexcept
+{
+    LoopState st { envDb, limEnvDb, grSmoothDb, grLinSmooth, recoveryMemory.value,
+        { fbSample[0], fbSample[1] }, { detectorHp[0], detectorHp[1] }, { lastOut[0], lastOut[1] },
+        { harmonic[0].meanSquare, harmonic[1].meanSquare } };
+
+    const double attackStep = 1.0 - s.comp.attack;
+    const double limAttackStep = 1.0 - s.lim.attack;
+    // A fixed recovery is an automatic one whose fast and slow ends coincide.
+    const double compFast = s.comp.automatic ? s.comp.fast : s.comp.release;
+    const double compSpan = s.comp.automatic ? s.comp.slow - s.comp.fast : 0.0;
+    const double limFast = s.lim.automatic ? s.lim.fast : s.lim.release;
+    const double limSpan = s.lim.automatic ? s.lim.slow - s.lim.fast : 0.0;
+    const double memoryCharge = 1.0 - s.aMem;
+    const double grStep = 1.0 - s.aGr;
+    const double gainStepPerDb = -lnTenOver20 * grStep;
+    const double msStep = 1.0 - s.aMs;
+    const double h = s.highPass;
+    // The harmonic term against the previous mean square: x + (x² - ms') · a equals
+    // x + aMs · (x² - ms) · a, which needs the new sample only once.
+    const double harmonicPerDb = s.aMs * table.harmonicFactor;
+    const double makeup = s.makeup;
+    // A mono block lets its one channel stand for both sides: the second channel's loop state
+    // runs along but is never sensed and is replaced by the first's at the end.
+    const bool mono = io.mono;
+    double monoRightMeanSquare = st.meanSquare[1];
     float* const out[2] = { io.left, io.right };
 
-    for (int i = 0; i < n; ++i)
+    constexpr int chunk = 64;
+
+    for (int start = 0; start < n; start += chunk)
     {
-        // The detector senses the previous gain-reduced sample (feedback); a mono block lets
-        // its one channel stand for both sides.
-        double sensed[2];
-        for (int c = 0; c < channels; ++c)
+        const int end = std::min (n, start + chunk);
+        // Each chunk starts from exact conversions; within it, gain and reduction follow their
+        // per-sample changes.
+        double gain = 0.0, linearGain = 0.0, targetDb = 0.0, targetFactor = 1.0;
+        if constexpr (S::linear)
         {
-            sensed[c] = fbSample[c];
-            if (table.detectorHighPass)
-            {
-                detectorHp[c] = s.highPass * detectorHp[c] + (1.0 - s.highPass) * fbSample[c];
-                sensed[c] -= detectorHp[c];
-            }
-        }
-        if (io.mono)
-            sensed[1] = sensed[0];
-
-        const double level = dynamics::levelDb (float (std::max (std::abs (sensed[0]), std::abs (sensed[1]))));
-
-        double gr = 0.0;
-        if (s.comp.on)
-        {
-            envDb = dynamics::followEnvelope (envDb, level, s.comp.attack, s.comp.releaseCoeff (recoveryMemory));
-            gr = dynamics::ratioKneeReduction (envDb - s.compThresholdDb, s.k, compressorKneeDb);
-        }
-        if (s.lim.on)
-        {
-            const double limLevel = table.limiterSensesOutput
-                ? dynamics::levelDb (float (std::max (std::abs (lastOut[0]), std::abs (lastOut[1]))))
-                : level;
-            limEnvDb = dynamics::followEnvelope (limEnvDb, limLevel, s.lim.attack, s.lim.releaseCoeff (recoveryMemory));
-            const double over = limEnvDb - s.limThresholdDb;
-            gr = std::max (gr, over > 0.0 ? limiterReductionPerDb * over : 0.0);
-        }
-
-        recoveryMemory.update (gr > memoryChargeAboveDb, s.aMem);
-
-        if (table.linearGainSmoothing)
-        {
-            // Smoothing the linear factor makes the release even in amplitude rather than in dB.
-            // With no reduction asked for and none left, both conversions are exactly zero.
-            gr = std::min (gr, linearSmoothingCeilingDb);
-            const double target = gr > 0.0 ? std::exp (gr * lnTenOver20) - 1.0 : 0.0;
-            grLinSmooth = common::smooth (grLinSmooth, target, s.aGr);
-            grSmoothDb = grLinSmooth != 0.0 ? dynamics::fastLog1p (grLinSmooth) * twentyOverLnTen : 0.0;
+            linearGain = 1.0 / (1.0 + st.grLinSmooth);
+            st.grSmoothDb = st.grLinSmooth != 0.0 ? dynamics::fastLog1p (st.grLinSmooth) * twentyOverLnTen : 0.0;
         }
         else
         {
-            grSmoothDb = common::smooth (grSmoothDb, gr, s.aGr);
+            gain = gainFromReduction (st.grSmoothDb);
         }
-
-        // With linear smoothing the gain is the smoothed factor's reciprocal, which is what
-        // 10^(-grSmoothDb/20) gives, without a second conversion in the loop.
-        const double g = table.linearGainSmoothing ? double (float (1.0 / (1.0 + grLinSmooth)))
-                                                   : common::gainFromReduction (float (grSmoothDb));
-        const double amount = table.harmonicFactor * grSmoothDb;
-
-        for (int c = 0; c < channels; ++c)
+        for (int i = start; i < end; ++i)
         {
-            const double y = harmonic[c].process (out[c][i] * g, s.aMs, amount);
-            fbSample[c] = y;
-            double o = dc.process (c, float (y * s.makeup));
-            if (table.outputClipper)
+            const double in0 = io.left[i], in1 = io.right[i];
+
+            double sensed0 = st.fbSample[0], sensed1 = st.fbSample[1];
+            if constexpr (S::hp)
             {
-                const double ceiling
-                    = 2.5 * (1.0 - 0.04 * std::min (1.0, harmonic[0].meanSquare + harmonic[1].meanSquare));
-                o = ceiling * fastTanh (o / ceiling);
+                // hp' = h·hp + (1 - h)·fb, so fb - hp' = h·(fb - hp).
+                sensed0 = h * (st.fbSample[0] - st.detectorHp[0]);
+                sensed1 = h * (st.fbSample[1] - st.detectorHp[1]);
+                st.detectorHp[0] = st.fbSample[0] - sensed0;
+                st.detectorHp[1] = st.fbSample[1] - sensed1;
             }
-            lastOut[c] = float (o);
-            out[c][i] = float (o);
-        }
+            const double level = levelOfLarger (sensed0, mono ? sensed0 : sensed1);
 
-        if (io.mono)
-        {
-            fbSample[1] = fbSample[0];
-            detectorHp[1] = detectorHp[0];
-            lastOut[1] = lastOut[0];
-            harmonic[1].meanSquare = harmonic[0].meanSquare;
+            double gr = 0.0;
+            if constexpr (S::comp)
+            {
+                const double releaseStep = 1.0 - (compFast + st.memory * compSpan);
+                st.envDb = envelopeStep (st.envDb, level, attackStep, releaseStep);
+                gr = dynamics::ratioKneeReduction (st.envDb - s.compThresholdDb, s.k, compressorKneeDb);
+            }
+            if constexpr (S::lim)
+            {
+                const double limLevel
+                    = S::output ? levelOfLarger (st.lastOut[0], mono ? st.lastOut[0] : st.lastOut[1]) : level;
+                const double releaseStep = 1.0 - (limFast + st.memory * limSpan);
+                st.limEnvDb = envelopeStep (st.limEnvDb, limLevel, limAttackStep, releaseStep);
+                const double over = st.limEnvDb - s.limThresholdDb;
+                const double limGr = over > 0.0 ? limiterReductionPerDb * over : 0.0;
+                gr = limGr > gr ? limGr : gr;
+            }
+
+            st.memory = s.aMem * st.memory + (gr > memoryChargeAboveDb ? memoryCharge : 0.0);
+
+            double x0, x1, sq0, sq1, y0, y1;
+            if constexpr (S::linear)
+            {
+                // Smoothing the linear factor makes the release even in amplitude rather than in
+                // dB; the gain is the smoothed factor's reciprocal, 10^(-grSmoothDb/20).
+                gr = gr < linearSmoothingCeilingDb ? gr : linearSmoothingCeilingDb;
+                // 10^(gr/20) follows the reduction by the factor of its change while that is
+                // small, as the gain does in the dB-smoothing models.
+                const double riseStep = (gr - targetDb) * lnTenOver20;
+                if (gr > 0.0 && targetDb > 0.0 && riseStep < 0.05 && riseStep > -0.05)
+                    targetFactor *= expSmall (riseStep);
+                else
+                    targetFactor = gr > 0.0 ? std::exp (gr * lnTenOver20) : 1.0;
+                targetDb = gr;
+                // targetFactor is exactly 1 without reduction, so the target is exactly 0.
+                const double smoothed = s.aGr * st.grLinSmooth + grStep * (targetFactor - 1.0);
+                // The reduction in dB follows the factor's relative change, ln(1 + δ) with
+                // δ = (smoothed - previous) / (1 + previous), which is small from sample to
+                // sample; a large step and the start of every chunk convert the factor itself.
+                // δ, 1 + smoothed and the harmonic amount are formed so that each waits for the
+                // new target with one product and one sum.
+                const double delta = (grStep * linearGain) * targetFactor - grStep;
+                const double onePlusSmoothed = (1.0 + (s.aGr * st.grLinSmooth - grStep)) + grStep * targetFactor;
+                double b;
+                if (delta < 0.015625 && delta > -0.015625 && smoothed != 0.0 && st.grLinSmooth != 0.0)
+                {
+                    const double step = dynamics::detail::log1pSmall (delta);
+                    b = harmonicPerDb * st.grSmoothDb + (harmonicPerDb * twentyOverLnTen) * step;
+                    st.grSmoothDb += twentyOverLnTen * step;
+                }
+                else
+                {
+                    st.grSmoothDb = smoothed != 0.0 ? dynamics::fastLog1p (smoothed) * twentyOverLnTen : 0.0;
+                    b = harmonicPerDb * st.grSmoothDb;
+                }
+                st.grLinSmooth = smoothed;
+                const double g = 1.0 / onePlusSmoothed;
+                linearGain = g;
+                const double g2 = g * g;
+                x0 = in0 * g;
+                x1 = in1 * g;
+                sq0 = x0 * x0;
+                sq1 = x1 * x1;
+                y0 = (x0 - b * st.meanSquare[0]) + (b * (in0 * in0)) * g2;
+                y1 = (x1 - b * st.meanSquare[1]) + (b * (in1 * in1)) * g2;
+            }
+            else
+            {
+                // The gain follows the smoothed reduction by the factor of its change, which is
+                // small from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aGr)·(gr - grSmoothDb).
+                // A large step, the 100 dB cut-off and the start of every chunk take the
+                // exponential itself, so rounding cannot build up.
+                const double t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
+                st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
+                double factor = 1.0;
+                if (t < 0.05 && t > -0.05 && gain != 0.0 && float (st.grSmoothDb) < 100.0f)
+                    factor = expSmall (t);
+                else
+                    gain = gainFromReduction (st.grSmoothDb);
+                // x = in·gain·factor; the terms that do not wait for the factor are formed first.
+                const double b = harmonicPerDb * st.grSmoothDb;
+                const double in0Gain = in0 * gain, in1Gain = in1 * gain;
+                const double factor2 = factor * factor;
+                x0 = in0Gain * factor;
+                x1 = in1Gain * factor;
+                sq0 = (in0Gain * in0Gain) * factor2;
+                sq1 = (in1Gain * in1Gain) * factor2;
+                y0 = (x0 - b * st.meanSquare[0]) + (b * (in0Gain * in0Gain)) * factor2;
+                y1 = (x1 - b * st.meanSquare[1]) + (b * (in1Gain * in1Gain)) * factor2;
+                gain *= factor;
+            }
+
+            const double rightMeanSquareBefore = mono ? monoRightMeanSquare : st.meanSquare[1];
+            st.meanSquare[0] = s.aMs * st.meanSquare[0] + msStep * sq0;
+            st.meanSquare[1] = s.aMs * st.meanSquare[1] + msStep * sq1;
+            st.fbSample[0] = y0;
+            st.fbSample[1] = y1;
+            monoRightMeanSquare = st.meanSquare[0];
+
+            double o0 = dc.process (0, float (y0 * makeup));
+            double o1 = mono ? o0 : double (dc.process (1, float (y1 * makeup)));
+            if constexpr (S::linear)
+            {
+                // The clipper's ceiling sags with the programme's mean square; the left channel
+                // sees the right one's from the sample before.
+                const double top0 = 2.5 * (1.0 - 0.04 * std::min (1.0, st.meanSquare[0] + rightMeanSquareBefore));
+                const double top1 = 2.5 * (1.0 - 0.04 * std::min (1.0, st.meanSquare[0] + st.meanSquare[1]));
+                o0 = top0 * fastTanh (o0 / top0);
+                o1 = top1 * fastTanh (o1 / top1);
+            }
+            st.lastOut[0] = float (o0);
+            st.lastOut[1] = float (o1);
+            out[0][i] = float (o0);
+            if (!mono)
+                out[1][i] = float (o1);
         }
     }
 
-    return grSmoothDb;
+    if (mono)
+    {
+        st.fbSample[1] = st.fbSample[0];
+        st.detectorHp[1] = st.detectorHp[0];
+        st.lastOut[1] = st.lastOut[0];
+        st.meanSquare[1] = st.meanSquare[0];
+    }
+
+    envDb = st.envDb;
+    limEnvDb = st.limEnvDb;
+    grSmoothDb = st.grSmoothDb;
+    grLinSmooth = st.grLinSmooth;
+    recoveryMemory.value = st.memory;
+    for (int c = 0; c < 2; ++c)
+    {
+        fbSample[c] = st.fbSample[c];
+        detectorHp[c] = st.detectorHp[c];
+        lastOut[c] = st.lastOut[c];
+        harmonic[c].meanSquare = st.meanSquare[c];
+    }
 }
 
 } // namespace kol

@@ -5,6 +5,9 @@
 #include "dsp/dynamics/ReleaseMemory.h"
 #include "dsp/dynamics/StereoDcBlocker.h"
 
+#include <array>
+#include <memory>
+
 namespace kol
 {
 
@@ -37,6 +40,9 @@ struct NeveModelTable
 class NeveDiodeBridgeModule : public DynamicsModule
 {
 public:
+    /** Out of line, where the block settings are a complete type. */
+    ~NeveDiodeBridgeModule() override;
+
     /** Envelopes back to -120 dB, every other state value to 0. */
     void reset() override;
 
@@ -50,11 +56,23 @@ private:
     void prepareForRate() override;
     double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
     bool stateIsFinite() const override;
-    Settings readSettings() const noexcept;
+    /** The raw control values a block's settings are designed from, in reading order. */
+    using Controls = std::array<float, 9>;
+
+    /** The block's settings, designed again only when a control or the rate changed. */
+    const Settings& currentSettings() noexcept;
+    /** Coefficients and constants for a set of control values at the current rate. */
+    Settings design (const Controls& controls) const noexcept;
+    /** The per-sample loop of one block, in the shape its settings call for. */
+    template <typename Shape>
+    void runLoop (common::StereoPointers io, int n, const Settings& s) noexcept;
 
     const NeveModelTable& table;
     ParameterHandle compIn, compThreshold, compRatio, compRecovery, compMakeup;
     ParameterHandle limIn, limThreshold, limAttack, limRecovery;
+    std::unique_ptr<Settings> settings; // made with the module, so designing never allocates
+    Controls designedFor {};
+    bool settingsCurrent = false;
 
     double envDb = -120.0;
     double limEnvDb = -120.0;

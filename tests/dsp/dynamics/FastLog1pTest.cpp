@@ -32,3 +32,35 @@ TEST (DynamicsFastLog1p, MatchesTheLibraryOverItsWholeRange)
     EXPECT_TRUE (std::isnan (kol::dynamics::fastLog1p (std::numeric_limits<double>::quiet_NaN())));
 }
 
+
+TEST (DynamicsFastLog1p, LogMatchesTheLibraryForEveryPositiveValue)
+{
+    // The detectors' levels run through it, from the 1e-9 offset of silence to far beyond full
+    // scale; subnormals and the special values go to the library.
+    for (double u = 1.0e-300; u < 1.0e300; u *= 1.0007)
+        ASSERT_LT (relativeError (kol::dynamics::fastLog (u), std::log (u)), 1.0e-11) << u;
+    for (double u = 0.5; u < 2.0; u += 1.0e-6)
+        ASSERT_LT (std::abs (kol::dynamics::fastLog (u) - std::log (u)), 1.0e-13) << u;
+
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ (kol::dynamics::fastLog (1.0), 0.0);
+    EXPECT_EQ (kol::dynamics::fastLog (0.0), -inf);
+    EXPECT_EQ (kol::dynamics::fastLog (inf), inf);
+    EXPECT_EQ (kol::dynamics::fastLog (4.9e-324), std::log (4.9e-324));
+    EXPECT_TRUE (std::isnan (kol::dynamics::fastLog (-1.0)));
+    EXPECT_TRUE (std::isnan (kol::dynamics::fastLog (std::numeric_limits<double>::quiet_NaN())));
+}
+
+TEST (DynamicsFastLog1p, DecibelsMatchTheLibraryOverEveryLevel)
+{
+    // From the level rule's 1e-9 offset (-180 dB) to far beyond full scale, within a small
+    // fraction of a float level's rounding.
+    for (double u = 1.0e-10; u < 1.0e30; u *= 1.00003)
+        ASSERT_LT (std::abs (kol::dynamics::fastDecibels (u) - 20.0 * std::log10 (u)), 1.0e-8) << u;
+
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ (kol::dynamics::fastDecibels (1.0), 0.0);
+    EXPECT_EQ (kol::dynamics::fastDecibels (0.0), -inf);
+    EXPECT_EQ (kol::dynamics::fastDecibels (inf), inf);
+    EXPECT_TRUE (std::isnan (kol::dynamics::fastDecibels (std::numeric_limits<double>::quiet_NaN())));
+}

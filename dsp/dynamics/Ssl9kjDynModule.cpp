@@ -1,8 +1,9 @@
 #include "dsp/dynamics/Ssl9kjDynModule.h"
 
-#include "dsp/dynamics/DetectorLevel.h"
+#include "dsp/dynamics/BlockChunks.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/SampleRateCoefficient.h"
+#include "dsp/primitives/BlockMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,10 @@ namespace
 {
 constexpr double limitingRatio = 19.5;
 constexpr double rmsScale = 1.2;
+
+/** Program-dependent attack time: 30 ms at or below threshold, shortening to 3 ms at 20 dB
+    over (k is the clamped share of those 20 dB). */
+constexpr double attackSeconds (double k) { return 0.03 - 0.027 * k; }
 } // namespace
 
 Ssl9kjDynModule::Ssl9kjDynModule()
@@ -27,6 +32,17 @@ Ssl9kjDynModule::Ssl9kjDynModule()
     , peak ("comp.ssl9kj.peak")
     , link ("comp.ssl9kj.link")
 {
+}
+
+void Ssl9kjDynModule::prepareForRate()
+{
+    const double fs = sampleRate;
+    settings.aFast = common::onePoleCoeff (0.003, fs);
+    settings.aG = common::onePoleCoeff (0.003, fs);
+    settings.aMs = common::onePoleCoeff (0.01, fs);
+    settings.aSlowest = dynamics::perSampleOnePoleCoeff (attackSeconds (0.0), fs);
+    settings.aFastest = dynamics::perSampleOnePoleCoeff (attackSeconds (1.0), fs);
+    designedFrom.invalidate();
 }
 
 void Ssl9kjDynModule::reset()
@@ -44,27 +60,88 @@ bool Ssl9kjDynModule::stateIsFinite() const
         + meanSquare[0] + meanSquare[1]);
 }
 
+void Ssl9kjDynModule::updateSettings() noexcept
+{
+    const float controls[numControls] = { threshold.read (*this, 0.0f), ratio.read (*this, 2.0f),
+                                          release.read (*this, 0.6f),   mix.read (*this, 100.0f),
+                                          hpf.read (*this, 0.0f),       fast.read (*this, 0.0f),
+                                          peak.read (*this, 0.0f),      link.read (*this, 1.0f) };
+    if (!designedFrom.changed (controls))
+        return;
+
+    const double fs = sampleRate;
+    Settings& s = settings;
+    s.thresholdDb = controls[0];
+    const double r = controls[1];
+    s.slope = r >= limitingRatio ? 1.0 : 1.0 - 1.0 / std::max (1.0, r);
+    s.peakDetect = common::switchOn (controls[6]);
+    s.halfWidth = s.peakDetect ? 0.5 : 6.0;
+    // Restores the static reduction of a full-scale signal.
+    s.makeup = std::pow (10.0, std::max (0.0, -s.thresholdDb) * s.slope / 20.0);
+    s.aRel = common::onePoleCoeff (std::max (0.02, double (controls[2])), fs);
+    s.fastAttack = common::switchOn (controls[5]);
+    const double cutoff = controls[4];
+    s.sidechain = cutoff > 1.0;
+    s.scCoeff = s.sidechain ? common::DcBlocker::coefficient (cutoff, fs) : 0.0;
+    s.wet = controls[3] / 100.0;
+    s.link = common::switchOn (controls[7]);
+}
+
+void Ssl9kjDynModule::detect (int c, const float* x, int n, float* detector) noexcept
+{
+    const Settings& s = settings;
+    double hp = scHpState[c], ms = meanSquare[c];
+    for (int i = 0; i < n; ++i)
+    {
+        double h = x[i];
+        if (s.sidechain)
+        {
+            hp = s.scCoeff * hp + (1.0 - s.scCoeff) * h;
+            h -= hp;
+        }
+        ms = s.aMs * ms + (1.0 - s.aMs) * h * h;
+        detector[i] = float (s.peakDetect ? std::abs (h) : std::sqrt (ms) * rmsScale);
+    }
+    scHpState[c] = hp;
+    meanSquare[c] = ms;
+}
+
+double Ssl9kjDynModule::attackCoeff (double envelopeDb) const noexcept
+{
+    const Settings& s = settings;
+    if (s.fastAttack)
+        return s.aFast;
+    // The two ends of the range are constants; only an envelope between them needs its own.
+    const double over = envelopeDb - s.thresholdDb;
+    if (over <= 0.0)
+        return s.aSlowest;
+    if (over >= 20.0)
+        return s.aFastest;
+    return dynamics::perSampleOnePoleCoeff (attackSeconds (over / 20.0), sampleRate);
+}
+
+void Ssl9kjDynModule::follow (int e, const float* levels, int n, float* reductionDb) noexcept
+{
+    const Settings& s = settings;
+    double env = envDb[e], smoothed = grSmoothDb[e];
+    for (int i = 0; i < n; ++i)
+    {
+        const double level = levels[i];
+        const double a = level > env ? attackCoeff (env) : s.aRel;
+        env = (1.0 - a) * level + a * env;
+        const double gr = dynamics::softKneeReduction (env - s.thresholdDb, s.slope, s.halfWidth);
+        smoothed = common::smooth (smoothed, gr, s.aG);
+        reductionDb[i] = float (smoothed);
+    }
+    envDb[e] = env;
+    grSmoothDb[e] = smoothed;
+}
+
 double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const ProcessContext& context)
 {
-    const double fs = sampleRate;
-    const double thresholdDb = threshold.read (*this, 0.0f);
-    const double r = ratio.read (*this, 2.0f);
-    const double slope = r >= limitingRatio ? 1.0 : 1.0 - 1.0 / std::max (1.0, r);
-    const bool peakDetect = common::switchOn (peak.read (*this, 0.0f));
-    const double halfWidth = peakDetect ? 0.5 : 6.0;
-    // Restores the static reduction of a full-scale signal.
-    const double makeup = std::pow (10.0, std::max (0.0, -thresholdDb) * slope / 20.0);
-    const double aRel = common::onePoleCoeff (std::max (0.02, double (release.read (*this, 0.6f))), fs);
-    const bool fastAttack = common::switchOn (fast.read (*this, 0.0f));
-    const double aFast = common::onePoleCoeff (0.003, fs);
-    const double aG = common::onePoleCoeff (0.003, fs);
-    const double aMs = common::onePoleCoeff (0.01, fs);
-    const double cutoff = hpf.read (*this, 0.0f);
-    const bool sidechain = cutoff > 1.0;
-    const double scCoeff = sidechain ? common::DcBlocker::coefficient (cutoff, fs) : 0.0;
-    const double wet = mix.read (*this, 100.0f) / 100.0;
-    const bool linked = !io.mono && common::switchOn (link.read (*this, 1.0f)) && !context.dualMono;
-
+    updateSettings();
+    const Settings& s = settings;
+    const bool linked = !io.mono && s.link && !context.dualMono;
     const int channels = io.mono ? 1 : 2;
     float* const out[2] = { io.left, io.right };
     // Linked channels that start a block in the same state see the same detector, so they stay
@@ -72,56 +149,30 @@ double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const P
     const bool shared = linked && envDb[0] == envDb[1] && grSmoothDb[0] == grSmoothDb[1];
     const int envelopes = shared ? 1 : channels;
 
-    for (int i = 0; i < n; ++i)
-    {
-        double d[2] = { 0.0, 0.0 };
+    dynamics::forEachChunk (n, [&] (int start, int m) {
+        // Detector values, then (in place) their levels, then the smoothed reductions, then gains.
+        float work[2][dynamics::chunkSize];
         for (int c = 0; c < channels; ++c)
-        {
-            double h = out[c][i];
-            if (sidechain)
-            {
-                scHpState[c] = scCoeff * scHpState[c] + (1.0 - scCoeff) * h;
-                h -= scHpState[c];
-            }
-            meanSquare[c] = aMs * meanSquare[c] + (1.0 - aMs) * h * h;
-            d[c] = peakDetect ? std::abs (h) : std::sqrt (meanSquare[c]) * rmsScale;
-        }
+            detect (c, out[c] + start, m, work[c]);
         if (linked)
-            d[0] = d[1] = std::max (d[0], d[1]);
+            for (int i = 0; i < m; ++i)
+                work[0][i] = work[1][i] = std::max (work[0][i], work[1][i]);
 
-        float gain[2];
-        for (int c = 0; c < envelopes; ++c)
+        for (int e = 0; e < envelopes; ++e)
         {
-            const double level = dynamics::levelDb (float (d[c]));
-            if (level > envDb[c])
-            {
-                double a = aFast;
-                if (!fastAttack)
-                {
-                    // 30 ms at or below threshold, shortening to 3 ms at 20 dB over.
-                    const double k = std::clamp ((envDb[c] - thresholdDb) / 20.0, 0.0, 1.0);
-                    a = dynamics::perSampleOnePoleCoeff (0.03 - 0.027 * k, fs);
-                }
-                envDb[c] = (1.0 - a) * level + a * envDb[c];
-            }
-            else
-            {
-                envDb[c] = (1.0 - aRel) * level + aRel * envDb[c];
-            }
-
-            const double gr = dynamics::softKneeReduction (envDb[c] - thresholdDb, slope, halfWidth);
-            grSmoothDb[c] = common::smooth (grSmoothDb[c], gr, aG);
-            gain[c] = common::gainFromReduction (float (grSmoothDb[c]));
+            blockmath::levelDbBlock (work[e], work[e], m);
+            follow (e, work[e], m, work[e]);
+            blockmath::gainFromReductionBlock (work[e], work[e], m);
         }
-        if (shared)
-            gain[1] = gain[0];
 
         for (int c = 0; c < channels; ++c)
         {
-            const float x = out[c][i];
-            out[c][i] = float (x * gain[c] * makeup * wet + x * (1.0 - wet));
+            const float* const gains = work[shared ? 0 : c];
+            float* const x = out[c] + start;
+            for (int i = 0; i < m; ++i)
+                x[i] = float (x[i] * gains[i] * s.makeup * s.wet + x[i] * (1.0 - s.wet));
         }
-    }
+    });
 
     if (shared)
     {

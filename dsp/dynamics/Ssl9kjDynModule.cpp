@@ -19,6 +19,16 @@ constexpr double rmsScale = 1.2;
 /** Program-dependent attack time: 30 ms at or below threshold, shortening to 3 ms at 20 dB
     over (k is the clamped share of those 20 dB). */
 constexpr double attackSeconds (double k) { return 0.03 - 0.027 * k; }
+constexpr double attackSecondsPerDb = 0.027 / 20.0;
+
+/** exp(-x) for x below 0.01 by the six-term series of the shared per-sample coefficient, its
+    terms grouped so they are computed side by side instead of one after another: it sits in
+    the envelope's per-sample recursion. */
+inline double smallExponentCoeff (double x) noexcept
+{
+    const double x2 = x * x;
+    return (1.0 - x) + x2 * ((0.5 - x * (1.0 / 6.0)) + x2 * (1.0 / 24.0 - x * (1.0 / 120.0)));
+}
 } // namespace
 
 Ssl9kjDynModule::Ssl9kjDynModule()
@@ -42,6 +52,9 @@ void Ssl9kjDynModule::prepareForRate()
     settings.aMs = common::onePoleCoeff (0.01, fs);
     settings.aSlowest = dynamics::perSampleOnePoleCoeff (attackSeconds (0.0), fs);
     settings.aFastest = dynamics::perSampleOnePoleCoeff (attackSeconds (1.0), fs);
+    settings.attackSamples = attackSeconds (0.0) * fs;
+    settings.attackSamplesPerDb = attackSecondsPerDb * fs;
+    settings.attackBySeries = 1.0 / (attackSeconds (1.0) * fs) < 0.01;
     designedFrom.invalidate();
 }
 
@@ -87,23 +100,34 @@ void Ssl9kjDynModule::updateSettings() noexcept
     s.link = common::switchOn (controls[7]);
 }
 
-void Ssl9kjDynModule::detect (int c, const float* x, int n, float* detector) noexcept
+template <std::size_t Channels>
+void Ssl9kjDynModule::detect (const float* const x[2], int n, float* const detector[2]) noexcept
 {
+    // Both channels in one pass, so that their mean-square recursions overlap.
     const Settings& s = settings;
-    double hp = scHpState[c], ms = meanSquare[c];
-    for (int i = 0; i < n; ++i)
+    double hp[Channels], ms[Channels];
+    for (std::size_t c = 0; c < Channels; ++c)
     {
-        double h = x[i];
-        if (s.sidechain)
-        {
-            hp = s.scCoeff * hp + (1.0 - s.scCoeff) * h;
-            h -= hp;
-        }
-        ms = s.aMs * ms + (1.0 - s.aMs) * h * h;
-        detector[i] = float (s.peakDetect ? std::abs (h) : std::sqrt (ms) * rmsScale);
+        hp[c] = scHpState[c];
+        ms[c] = meanSquare[c];
     }
-    scHpState[c] = hp;
-    meanSquare[c] = ms;
+    for (int i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < Channels; ++c)
+        {
+            double h = x[c][i];
+            if (s.sidechain)
+            {
+                hp[c] = s.scCoeff * hp[c] + (1.0 - s.scCoeff) * h;
+                h -= hp[c];
+            }
+            ms[c] = s.aMs * ms[c] + (1.0 - s.aMs) * h * h;
+            detector[c][i] = float (s.peakDetect ? std::abs (h) : std::sqrt (ms[c]) * rmsScale);
+        }
+    for (std::size_t c = 0; c < Channels; ++c)
+    {
+        scHpState[c] = hp[c];
+        meanSquare[c] = ms[c];
+    }
 }
 
 double Ssl9kjDynModule::attackCoeff (double envelopeDb) const noexcept
@@ -117,24 +141,37 @@ double Ssl9kjDynModule::attackCoeff (double envelopeDb) const noexcept
         return s.aSlowest;
     if (over >= 20.0)
         return s.aFastest;
-    return dynamics::perSampleOnePoleCoeff (attackSeconds (over / 20.0), sampleRate);
+    const double x = 1.0 / (s.attackSamples - s.attackSamplesPerDb * over);
+    return s.attackBySeries ? smallExponentCoeff (x) : std::exp (-x);
 }
 
-void Ssl9kjDynModule::follow (int e, const float* levels, int n, float* reductionDb) noexcept
+template <std::size_t Envelopes>
+void Ssl9kjDynModule::follow (float* const work[2], int n) noexcept
 {
+    // Channels that need envelopes of their own are followed side by side, so that the two
+    // recursions overlap instead of running one after the other.
     const Settings& s = settings;
-    double env = envDb[e], smoothed = grSmoothDb[e];
-    for (int i = 0; i < n; ++i)
+    double env[Envelopes], smoothed[Envelopes];
+    for (std::size_t e = 0; e < Envelopes; ++e)
     {
-        const double level = levels[i];
-        const double a = level > env ? attackCoeff (env) : s.aRel;
-        env = (1.0 - a) * level + a * env;
-        const double gr = dynamics::softKneeReduction (env - s.thresholdDb, s.slope, s.halfWidth);
-        smoothed = common::smooth (smoothed, gr, s.aG);
-        reductionDb[i] = float (smoothed);
+        env[e] = envDb[e];
+        smoothed[e] = grSmoothDb[e];
     }
-    envDb[e] = env;
-    grSmoothDb[e] = smoothed;
+    for (int i = 0; i < n; ++i)
+        for (std::size_t e = 0; e < Envelopes; ++e)
+        {
+            const double level = work[e][i];
+            const double a = level > env[e] ? attackCoeff (env[e]) : s.aRel;
+            env[e] = (1.0 - a) * level + a * env[e];
+            const double gr = dynamics::softKneeReduction (env[e] - s.thresholdDb, s.slope, s.halfWidth);
+            smoothed[e] = common::smooth (smoothed[e], gr, s.aG);
+            work[e][i] = float (smoothed[e]);
+        }
+    for (std::size_t e = 0; e < Envelopes; ++e)
+    {
+        envDb[e] = env[e];
+        grSmoothDb[e] = smoothed[e];
+    }
 }
 
 double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const ProcessContext& context)
@@ -150,20 +187,26 @@ double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const P
     const int envelopes = shared ? 1 : channels;
 
     dynamics::forEachChunk (n, [&] (int start, int m) {
-        // Detector values, then (in place) their levels, then the smoothed reductions, then gains.
+        // Detector values, then (in place) their levels, the smoothed reductions and the gains.
         float work[2][dynamics::chunkSize];
-        for (int c = 0; c < channels; ++c)
-            detect (c, out[c] + start, m, work[c]);
+        float* const channelWork[2] = { work[0], work[1] };
+        const float* const in[2] = { out[0] + start, out[1] + start };
+        if (channels == 2)
+            detect<2> (in, m, channelWork);
+        else
+            detect<1> (in, m, channelWork);
         if (linked)
             for (int i = 0; i < m; ++i)
                 work[0][i] = work[1][i] = std::max (work[0][i], work[1][i]);
 
         for (int e = 0; e < envelopes; ++e)
-        {
             blockmath::levelDbBlock (work[e], work[e], m);
-            follow (e, work[e], m, work[e]);
+        if (envelopes == 2)
+            follow<2> (channelWork, m);
+        else
+            follow<1> (channelWork, m);
+        for (int e = 0; e < envelopes; ++e)
             blockmath::gainFromReductionBlock (work[e], work[e], m);
-        }
 
         for (int c = 0; c < channels; ++c)
         {

@@ -29,6 +29,10 @@ private:
         // Rate-only coefficients: fixed attack, gain smoothing, mean square, and the
         // program-dependent attack at its two ends (at or under threshold, 20 dB over).
         double aFast = 0.0, aG = 0.0, aMs = 0.0, aSlowest = 0.0, aFastest = 0.0;
+        // Between the ends: the attack time in samples at threshold and its fall per dB over,
+        // and whether every exponent in the range is small enough for the series.
+        double attackSamples = 0.0, attackSamplesPerDb = 0.0;
+        bool attackBySeries = true;
     };
 
     void prepareForRate() override;
@@ -36,12 +40,14 @@ private:
     bool stateIsFinite() const override;
     void updateSettings() noexcept;
 
-    /** Detector values of channel c over one chunk (side-chain filter, mean square). */
-    void detect (int c, const float* x, int n, float* detector) noexcept;
+    /** Detector values of the first 1 or 2 channels over one chunk (side-chain filter, mean square). */
+    template <std::size_t Channels>
+    void detect (const float* const x[2], int n, float* const detector[2]) noexcept;
     /** The attack coefficient for an envelope at envelopeDb. */
     double attackCoeff (double envelopeDb) const noexcept;
-    /** Envelope e over one chunk of levels in dB; the smoothed reduction of each sample. */
-    void follow (int e, const float* levels, int n, float* reductionDb) noexcept;
+    /** The first 1 or 2 envelopes over one chunk: levels in dB in, smoothed reductions out. */
+    template <std::size_t Envelopes>
+    void follow (float* const work[2], int n) noexcept;
 
     ParameterHandle threshold, ratio, release, mix, hpf, fast, peak, link;
     dynamics::DesignedControls<numControls> designedFrom;

@@ -119,18 +119,22 @@ void SslgCompressorModule::detectLinked (const float* left, const float* right, 
         }
     blockmath::levelDbBlock (levels, levels, n);
 
+    // The state lives in locals over the loop: the stores into reductionDb could otherwise
+    // alias it and force it through memory every sample.
     double env = linkedEnvDb, smoothed = grSmoothDb[0];
+    dynamics::ReleaseMemory memory = recoveryMemory;
     for (int i = 0; i < n; ++i)
     {
-        const double releaseCoeff = s.autoRelease ? recoveryMemory.blend (s.aFast, s.aSlow) : s.aRel;
+        const double releaseCoeff = s.autoRelease ? memory.blend (s.aFast, s.aSlow) : s.aRel;
         env = dynamics::followEnvelope (env, levels[i], s.aAtt, releaseCoeff);
         const double gr = dynamics::softKneeReduction (env - s.thresholdDb, s.slope, kneeHalfWidthDb);
-        recoveryMemory.update (gr > 1.5, s.aMem);
+        memory.update (gr > 1.5, s.aMem);
         smoothed = common::smooth (smoothed, gr, s.aG);
         reductionDb[i] = smoothed;
     }
     linkedEnvDb = env;
     grSmoothDb[0] = smoothed;
+    recoveryMemory = memory;
 }
 
 void SslgCompressorModule::detectPerChannel (const float* left, const float* right, int n,
@@ -153,22 +157,31 @@ void SslgCompressorModule::detectPerChannel (const float* left, const float* rig
     // Each channel follows its own envelope, weighted by the link amount against the shared
     // reduction of the louder channel; both channels are treated alike.
     const double ownRelease = s.autoRelease ? s.aFast : s.aRel;
+    double sharedEnv = linkedEnvDb, env[2] = { envDb[0], envDb[1] }, smoothed[2] = { grSmoothDb[0], grSmoothDb[1] };
+    dynamics::ReleaseMemory memory = recoveryMemory;
     for (int i = 0; i < n; ++i)
     {
-        const double releaseCoeff = s.autoRelease ? recoveryMemory.blend (s.aFast, s.aSlow) : s.aRel;
-        linkedEnvDb = dynamics::followEnvelope (linkedEnvDb, shared[i], s.aAtt, releaseCoeff);
-        const double sharedGr = dynamics::softKneeReduction (linkedEnvDb - s.thresholdDb, s.slope, kneeHalfWidthDb);
-        recoveryMemory.update (sharedGr > 1.5, s.aMem);
+        const double releaseCoeff = s.autoRelease ? memory.blend (s.aFast, s.aSlow) : s.aRel;
+        sharedEnv = dynamics::followEnvelope (sharedEnv, shared[i], s.aAtt, releaseCoeff);
+        const double sharedGr = dynamics::softKneeReduction (sharedEnv - s.thresholdDb, s.slope, kneeHalfWidthDb);
+        memory.update (sharedGr > 1.5, s.aMem);
 
         for (int c = 0; c < 2; ++c)
         {
-            envDb[c] = dynamics::followEnvelope (envDb[c], own[c][i], s.aAtt, ownRelease);
-            const double over = envDb[c] - s.thresholdDb;
+            env[c] = dynamics::followEnvelope (env[c], own[c][i], s.aAtt, ownRelease);
+            const double over = env[c] - s.thresholdDb;
             const double ownGr = over > 0.0 ? s.slope * over : 0.0;
-            grSmoothDb[c] = common::smooth (grSmoothDb[c], s.link * ownGr + (1.0 - s.link) * sharedGr, s.aG);
-            reductionDb[c][i] = grSmoothDb[c];
+            smoothed[c] = common::smooth (smoothed[c], s.link * ownGr + (1.0 - s.link) * sharedGr, s.aG);
+            reductionDb[c][i] = smoothed[c];
         }
     }
+    linkedEnvDb = sharedEnv;
+    for (int c = 0; c < 2; ++c)
+    {
+        envDb[c] = env[c];
+        grSmoothDb[c] = smoothed[c];
+    }
+    recoveryMemory = memory;
 }
 
 bool SslgCompressorModule::fadeGains (int n, double* gains) noexcept

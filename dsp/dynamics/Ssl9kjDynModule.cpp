@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace kol
 {
@@ -28,6 +29,21 @@ inline double smallExponentCoeff (double x) noexcept
 {
     const double x2 = x * x;
     return (1.0 - x) + x2 * ((0.5 - x * (1.0 / 6.0)) + x2 * (1.0 / 24.0 - x * (1.0 / 120.0)));
+}
+/** The RMS detector value of each mean square, sqrt(ms) · 1.2 as a float. The SSE2 square root
+    is the correctly rounded one of std::sqrt, without the library's error-number check that
+    keeps the compiler from pairing them. */
+void rmsDetector (const double* meanSquares, float* detector, int n) noexcept
+{
+    const __m128d scale = _mm_set1_pd (rmsScale);
+    int i = 0;
+    for (; i + 2 <= n; i += 2)
+    {
+        const __m128d d = _mm_mul_pd (_mm_sqrt_pd (_mm_loadu_pd (meanSquares + i)), scale);
+        _mm_storel_pi (reinterpret_cast<__m64*> (detector + i), _mm_cvtpd_ps (d));
+    }
+    for (; i < n; ++i)
+        detector[i] = float (std::sqrt (meanSquares[i]) * rmsScale);
 }
 } // namespace
 
@@ -103,9 +119,11 @@ void Ssl9kjDynModule::updateSettings() noexcept
 template <std::size_t Channels>
 void Ssl9kjDynModule::detect (const float* const x[2], int n, float* const detector[2]) noexcept
 {
-    // Both channels in one pass, so that their mean-square recursions overlap.
+    // Both channels in one pass, so that their mean-square recursions overlap; the square roots
+    // of RMS detection follow over the chunk, two at a time.
     const Settings& s = settings;
     double hp[Channels], ms[Channels];
+    double values[Channels][dynamics::chunkSize];
     for (std::size_t c = 0; c < Channels; ++c)
     {
         hp[c] = scHpState[c];
@@ -121,12 +139,17 @@ void Ssl9kjDynModule::detect (const float* const x[2], int n, float* const detec
                 h -= hp[c];
             }
             ms[c] = s.aMs * ms[c] + (1.0 - s.aMs) * h * h;
-            detector[c][i] = float (s.peakDetect ? std::abs (h) : std::sqrt (ms[c]) * rmsScale);
+            values[c][i] = s.peakDetect ? std::abs (h) : ms[c];
         }
     for (std::size_t c = 0; c < Channels; ++c)
     {
         scHpState[c] = hp[c];
         meanSquare[c] = ms[c];
+        if (s.peakDetect)
+            for (int i = 0; i < n; ++i)
+                detector[c][i] = float (values[c][i]);
+        else
+            rmsDetector (values[c], detector[c], n);
     }
 }
 

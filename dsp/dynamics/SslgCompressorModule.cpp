@@ -141,18 +141,17 @@ void SslgCompressorModule::detectPerChannel (const float* left, const float* rig
                                              double* reductionDb[2]) noexcept
 {
     const Settings& s = settings;
-    float shared[dynamics::chunkSize], own[2][dynamics::chunkSize];
+    float magnitude[2][dynamics::chunkSize], own[2][dynamics::chunkSize], shared[dynamics::chunkSize];
     for (int i = 0; i < n; ++i)
     {
-        const double h0 = std::abs (detectorInput (0, left[i]));
-        const double h1 = std::abs (detectorInput (1, right[i]));
-        shared[i] = float (std::max (h0, h1));
-        own[0][i] = float (h0);
-        own[1][i] = float (h1);
+        magnitude[0][i] = float (std::abs (detectorInput (0, left[i])));
+        magnitude[1][i] = float (std::abs (detectorInput (1, right[i])));
     }
-    blockmath::levelDbBlock (shared, shared, n);
-    blockmath::levelDbBlock (own[0], own[0], n);
-    blockmath::levelDbBlock (own[1], own[1], n);
+    blockmath::levelDbBlock (magnitude[0], own[0], n);
+    blockmath::levelDbBlock (magnitude[1], own[1], n);
+    // The shared level is the louder channel's: the same conversion of the same magnitude.
+    for (int i = 0; i < n; ++i)
+        shared[i] = magnitude[0][i] >= magnitude[1][i] ? own[0][i] : own[1][i];
 
     // Each channel follows its own envelope, weighted by the link amount against the shared
     // reduction of the louder channel; both channels are treated alike.

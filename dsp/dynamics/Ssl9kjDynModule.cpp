@@ -30,6 +30,7 @@ inline double smallExponentCoeff (double x) noexcept
     const double x2 = x * x;
     return (1.0 - x) + x2 * ((0.5 - x * (1.0 / 6.0)) + x2 * (1.0 / 24.0 - x * (1.0 / 120.0)));
 }
+
 /** The RMS detector value of each mean square, sqrt(ms) · 1.2 as a float. The SSE2 square root
     is the correctly rounded one of std::sqrt, without the library's error-number check that
     keeps the compiler from pairing them. */

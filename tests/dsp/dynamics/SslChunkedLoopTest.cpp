@@ -37,9 +37,9 @@ float gainOf (double reductionDb)
     return r < 100.0f ? float (std::pow (10.0, -double (r) / 20.0)) : 0.0f;
 }
 
-double coeff (double seconds)
+double onePole (double seconds, double rate)
 {
-    return std::exp (-1.0 / (seconds * fs));
+    return std::exp (-1.0 / (seconds * rate));
 }
 
 // The knee curve itself is held to its formula by the static-curve tests; here it is shared.
@@ -71,6 +71,7 @@ struct Case
     Controls laterControls; // applied from the first block at or after the middle, when not empty
     int channels;
     bool dualMono;
+    double rate = fs;
 };
 
 using Channels = std::vector<std::vector<float>>;
@@ -102,12 +103,12 @@ Channels runModule (kol::Module& module, const juce::String& prefix, const Case&
     };
     apply (c.controls);
     module.apvts = &tree.state();
-    module.prepare (fs, 512, c.channels);
+    module.prepare (c.rate, 512, c.channels);
 
     Channels io = input (c.channels, n);
     juce::AudioBuffer<float> buffer (c.channels, blockSize);
     kol::ProcessContext context;
-    context.sampleRate = fs;
+    context.sampleRate = c.rate;
     context.dualMono = c.dualMono;
     for (int start = 0; start < n; start += blockSize)
     {
@@ -126,11 +127,13 @@ Channels runModule (kol::Module& module, const juce::String& prefix, const Case&
     return io;
 }
 
-/** Runs a reference model (with run (controls, io, begin, end, dualMono)) over the same signal. */
+/** Runs a reference model (with its rate and run (controls, io, begin, end, dualMono)) over the
+    same signal. */
 template <typename Model>
 Channels runReference (const Case& c, int blockSize, int n)
 {
     Model model;
+    model.rate = c.rate;
     Channels io = input (c.channels, n);
     const int later = switchPoint (c, blockSize, n);
     model.run (c.controls, io, 0, later, c.dualMono);
@@ -178,6 +181,8 @@ namespace
 /** The SSL 4000 G rules, one sample at a time. */
 struct SslgReference
 {
+    double rate = fs;
+    double coeff (double seconds) const { return onePole (seconds, rate); }
     double sharedEnv = -120.0, env[2] { -120.0, -120.0 }, smoothed[2] {}, sideChain[2] {}, memory = 0.0, fadeDb = 0.0;
 
     void run (const Controls& k, Channels& io, int begin, int end, bool dualMono)
@@ -194,9 +199,9 @@ struct SslgReference
         const double makeup = std::pow (10.0, value (k, "makeup", 0.0f) / 20.0);
         const double wet = value (k, "mix", 100.0f) / 100.0, link = value (k, "stereoLink", 100.0f) / 100.0;
         const double cutoff = value (k, "sidechainHpf", 0.0f);
-        const double f = std::exp (-twoPi * cutoff / fs);
+        const double f = std::exp (-twoPi * cutoff / rate);
         const bool fading = value (k, "autoFade", 0.0f) > 0.5f;
-        const double down = 60.0 / (std::max (5.0, double (value (k, "fadeRate", 30.0f))) * fs), up = 60.0 / (0.05 * fs);
+        const double down = 60.0 / (std::max (5.0, double (value (k, "fadeRate", 30.0f))) * rate), up = 60.0 / (0.05 * rate);
         const bool mono = io.size() == 1;
         const bool linked = mono || (!dualMono && link >= 1.0);
 
@@ -249,6 +254,8 @@ struct SslgReference
 /** The SSL 9000 J dynamics rules, one sample at a time. */
 struct Ssl9kjReference
 {
+    double rate = fs;
+    double coeff (double seconds) const { return onePole (seconds, rate); }
     double env[2] { -120.0, -120.0 }, smoothed[2] {}, sideChain[2] {}, meanSquare[2] {};
 
     void run (const Controls& k, Channels& io, int begin, int end, bool dualMono)
@@ -261,7 +268,7 @@ struct Ssl9kjReference
         const double aRel = coeff (std::max (0.02, double (value (k, "release", 0.6f))));
         const double aFast = coeff (0.003), aG = coeff (0.003), aMs = coeff (0.01);
         const double cutoff = value (k, "hpf", 0.0f);
-        const double f = std::exp (-twoPi * cutoff / fs);
+        const double f = std::exp (-twoPi * cutoff / rate);
         const double wet = value (k, "mix", 100.0f) / 100.0;
         const size_t channels = io.size();
         const bool linked = channels == 2 && value (k, "link", 1.0f) > 0.5f && !dualMono;
@@ -330,6 +337,8 @@ TEST (SslChunkedLoops, SslgMatchesAPerSampleEvaluation)
             { "mono with side-chain", { { "threshold", -10.0f }, { "sidechainHpf", 80.0f } }, {}, 1, false },
             { "auto fade out and back", { { "threshold", -10.0f }, { "autoFade", 1.0f }, { "fadeRate", 5.0f } },
               { { "autoFade", 0.0f } }, 2, false },
+            { "linked at 22.05 kHz", { { "threshold", -15.0f }, { "ratio", 2.0f }, { "attack", 0.0f } }, {}, 2, false,
+              22050.0 },
         });
 }
 
@@ -348,5 +357,8 @@ TEST (SslChunkedLoops, Ssl9kjMatchesAPerSampleEvaluation)
             { "dual mono, side-chain, mix", { { "threshold", -15.0f }, { "hpf", 200.0f }, { "mix", 60.0f } }, {}, 2,
               true },
             { "mono peak", { { "threshold", -18.0f }, { "ratio", 2.5f }, { "peak", 1.0f } }, {}, 1, false },
+            // Below about 33 kHz the quickest attacks take the library exponential.
+            { "unlinked RMS at 22.05 kHz", { { "threshold", -20.0f }, { "ratio", 4.0f }, { "link", 0.0f } }, {}, 2,
+              false, 22050.0 },
         });
 }

@@ -34,11 +34,11 @@ void ssl9kjUnlinked (kol::test::ParameterTree& t)
 }
 } // namespace
 
-KOL_MODULE_BENCHMARK_WITH (SslgCompressing, new kol::SslgCompressorModule(), juce::StringArray { "comp.sslg." },
-                           sslgCompressing);
-KOL_MODULE_BENCHMARK_WITH (SslgPerChannel, new kol::SslgCompressorModule(), juce::StringArray { "comp.sslg." },
-                           sslgPerChannel);
-KOL_MODULE_BENCHMARK_WITH (Ssl9kjCompressing, new kol::Ssl9kjDynModule(), juce::StringArray { "comp.ssl9kj." },
-                           ssl9kjCompressing);
-KOL_MODULE_BENCHMARK_WITH (Ssl9kjUnlinked, new kol::Ssl9kjDynModule(), juce::StringArray { "comp.ssl9kj." },
-                           ssl9kjUnlinked);
+KOL_MODULE_BENCHMARK_WITH (
+    SslgCompressing, new kol::SslgCompressorModule(), juce::StringArray { "comp.sslg." }, sslgCompressing);
+KOL_MODULE_BENCHMARK_WITH (
+    SslgPerChannel, new kol::SslgCompressorModule(), juce::StringArray { "comp.sslg." }, sslgPerChannel);
+KOL_MODULE_BENCHMARK_WITH (
+    Ssl9kjCompressing, new kol::Ssl9kjDynModule(), juce::StringArray { "comp.ssl9kj." }, ssl9kjCompressing);
+KOL_MODULE_BENCHMARK_WITH (
+    Ssl9kjUnlinked, new kol::Ssl9kjDynModule(), juce::StringArray { "comp.ssl9kj." }, ssl9kjUnlinked);

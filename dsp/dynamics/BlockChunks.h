@@ -11,8 +11,7 @@ constexpr int chunkSize = 64;
 
 /** Calls chunk(start, length) for consecutive chunks of at most chunkSize samples covering
     0 .. n, so a model's per-chunk passes do not depend on the host's block size. */
-template <typename Chunk>
-inline void forEachChunk (int n, Chunk&& chunk)
+template <typename Chunk> inline void forEachChunk (int n, Chunk&& chunk)
 {
     for (int start = 0; start < n; start += chunkSize)
         chunk (start, std::min (chunkSize, n - start));

@@ -9,8 +9,7 @@ namespace kol::dynamics
 
 /** The control values a model's per-block settings were last designed from, so a block whose
     controls have not moved reuses them instead of recomputing their exponentials. */
-template <std::size_t N>
-class DesignedControls
+template <std::size_t N> class DesignedControls
 {
 public:
     /** True when any value differs from the last design (or none was made since invalidate);

@@ -19,7 +19,10 @@ constexpr double rmsScale = 1.2;
 
 /** Program-dependent attack time: 30 ms at or below threshold, shortening to 3 ms at 20 dB
     over (k is the clamped share of those 20 dB). */
-constexpr double attackSeconds (double k) { return 0.03 - 0.027 * k; }
+constexpr double attackSeconds (double k)
+{
+    return 0.03 - 0.027 * k;
+}
 constexpr double attackSecondsPerDb = 0.027 / 20.0;
 
 /** exp(-x) for x below 0.01 by the six-term series of the shared per-sample coefficient, its
@@ -93,9 +96,8 @@ bool Ssl9kjDynModule::stateIsFinite() const
 void Ssl9kjDynModule::updateSettings() noexcept
 {
     const float controls[numControls] = { threshold.read (*this, 0.0f), ratio.read (*this, 2.0f),
-                                          release.read (*this, 0.6f),   mix.read (*this, 100.0f),
-                                          hpf.read (*this, 0.0f),       fast.read (*this, 0.0f),
-                                          peak.read (*this, 0.0f),      link.read (*this, 1.0f) };
+        release.read (*this, 0.6f), mix.read (*this, 100.0f), hpf.read (*this, 0.0f), fast.read (*this, 0.0f),
+        peak.read (*this, 0.0f), link.read (*this, 1.0f) };
     if (!designedFrom.changed (controls))
         return;
 
@@ -169,8 +171,7 @@ double Ssl9kjDynModule::attackCoeff (double envelopeDb) const noexcept
     return s.attackBySeries ? smallExponentCoeff (x) : std::exp (-x);
 }
 
-template <std::size_t Envelopes>
-void Ssl9kjDynModule::follow (float* const work[2], int n) noexcept
+template <std::size_t Envelopes> void Ssl9kjDynModule::follow (float* const work[2], int n) noexcept
 {
     // Channels that need envelopes of their own are followed side by side, so that the two
     // recursions overlap instead of running one after the other.
@@ -210,36 +211,38 @@ double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const P
     const bool shared = linked && envDb[0] == envDb[1] && grSmoothDb[0] == grSmoothDb[1];
     const int envelopes = shared ? 1 : channels;
 
-    dynamics::forEachChunk (n, [&] (int start, int m) {
-        // Detector values, then (in place) their levels, the smoothed reductions and the gains.
-        float work[2][dynamics::chunkSize];
-        float* const channelWork[2] = { work[0], work[1] };
-        const float* const in[2] = { out[0] + start, out[1] + start };
-        if (channels == 2)
-            detect<2> (in, m, channelWork);
-        else
-            detect<1> (in, m, channelWork);
-        if (linked)
-            for (int i = 0; i < m; ++i)
-                work[0][i] = work[1][i] = std::max (work[0][i], work[1][i]);
-
-        for (int e = 0; e < envelopes; ++e)
-            blockmath::levelDbBlock (work[e], work[e], m);
-        if (envelopes == 2)
-            follow<2> (channelWork, m);
-        else
-            follow<1> (channelWork, m);
-        for (int e = 0; e < envelopes; ++e)
-            blockmath::gainFromReductionBlock (work[e], work[e], m);
-
-        for (int c = 0; c < channels; ++c)
+    dynamics::forEachChunk (n,
+        [&] (int start, int m)
         {
-            const float* const gains = work[shared ? 0 : c];
-            float* const x = out[c] + start;
-            for (int i = 0; i < m; ++i)
-                x[i] = float (x[i] * gains[i] * s.makeup * s.wet + x[i] * (1.0 - s.wet));
-        }
-    });
+            // Detector values, then (in place) their levels, the smoothed reductions and the gains.
+            float work[2][dynamics::chunkSize];
+            float* const channelWork[2] = { work[0], work[1] };
+            const float* const in[2] = { out[0] + start, out[1] + start };
+            if (channels == 2)
+                detect<2> (in, m, channelWork);
+            else
+                detect<1> (in, m, channelWork);
+            if (linked)
+                for (int i = 0; i < m; ++i)
+                    work[0][i] = work[1][i] = std::max (work[0][i], work[1][i]);
+
+            for (int e = 0; e < envelopes; ++e)
+                blockmath::levelDbBlock (work[e], work[e], m);
+            if (envelopes == 2)
+                follow<2> (channelWork, m);
+            else
+                follow<1> (channelWork, m);
+            for (int e = 0; e < envelopes; ++e)
+                blockmath::gainFromReductionBlock (work[e], work[e], m);
+
+            for (int c = 0; c < channels; ++c)
+            {
+                const float* const gains = work[shared ? 0 : c];
+                float* const x = out[c] + start;
+                for (int i = 0; i < m; ++i)
+                    x[i] = float (x[i] * gains[i] * s.makeup * s.wet + x[i] * (1.0 - s.wet));
+            }
+        });
 
     if (shared)
     {

@@ -41,13 +41,11 @@ private:
     void updateSettings() noexcept;
 
     /** Detector values of the first 1 or 2 channels over one chunk (side-chain filter, mean square). */
-    template <std::size_t Channels>
-    void detect (const float* const x[2], int n, float* const detector[2]) noexcept;
+    template <std::size_t Channels> void detect (const float* const x[2], int n, float* const detector[2]) noexcept;
     /** The attack coefficient for an envelope at envelopeDb. */
     double attackCoeff (double envelopeDb) const noexcept;
     /** The first 1 or 2 envelopes over one chunk: levels in dB in, smoothed reductions out. */
-    template <std::size_t Envelopes>
-    void follow (float* const work[2], int n) noexcept;
+    template <std::size_t Envelopes> void follow (float* const work[2], int n) noexcept;
 
     ParameterHandle threshold, ratio, release, mix, hpf, fast, peak, link;
     dynamics::DesignedControls<numControls> designedFrom;

@@ -65,11 +65,10 @@ bool SslgCompressorModule::stateIsFinite() const
 
 void SslgCompressorModule::updateSettings() noexcept
 {
-    const float controls[numControls] = { threshold.read (*this, 0.0f),   ratio.read (*this, 0.0f),
-                                          attack.read (*this, 0.0f),      release.read (*this, 0.0f),
-                                          makeup.read (*this, 0.0f),      mix.read (*this, 100.0f),
-                                          sidechainHpf.read (*this, 0.0f), stereoLink.read (*this, 100.0f),
-                                          autoFade.read (*this, 0.0f),    fadeRate.read (*this, 30.0f) };
+    const float controls[numControls] = { threshold.read (*this, 0.0f), ratio.read (*this, 0.0f),
+        attack.read (*this, 0.0f), release.read (*this, 0.0f), makeup.read (*this, 0.0f), mix.read (*this, 100.0f),
+        sidechainHpf.read (*this, 0.0f), stereoLink.read (*this, 100.0f), autoFade.read (*this, 0.0f),
+        fadeRate.read (*this, 30.0f) };
     if (!designedFrom.changed (controls))
         return;
 
@@ -77,8 +76,8 @@ void SslgCompressorModule::updateSettings() noexcept
     Settings& s = settings;
     s.thresholdDb = controls[0];
     s.slope = 1.0 - 1.0 / ratios[common::choiceIndex (controls[1], int (std::size (ratios)), 0)];
-    s.aAtt = common::onePoleCoeff (attacksMs[common::choiceIndex (controls[2], int (std::size (attacksMs)), 0)] * 0.001,
-                                   fs);
+    s.aAtt = common::onePoleCoeff (
+        attacksMs[common::choiceIndex (controls[2], int (std::size (attacksMs)), 0)] * 0.001, fs);
     const double releaseS = releasesS[common::choiceIndex (controls[3], int (std::size (releasesS)), 0)];
     s.autoRelease = releaseS < 0.0;
     s.aRel = s.autoRelease ? 0.0 : common::onePoleCoeff (releaseS, fs);
@@ -102,8 +101,8 @@ double SslgCompressorModule::detectorInput (int c, float x) noexcept
     return x - scHpState[c];
 }
 
-void SslgCompressorModule::detectLinked (const float* left, const float* right, bool mono, int n,
-                                         double* reductionDb) noexcept
+void SslgCompressorModule::detectLinked (
+    const float* left, const float* right, bool mono, int n, double* reductionDb) noexcept
 {
     const Settings& s = settings;
     // The detector levels depend on the input alone: all of the chunk's logarithms at once.
@@ -137,8 +136,8 @@ void SslgCompressorModule::detectLinked (const float* left, const float* right, 
     recoveryMemory = memory;
 }
 
-void SslgCompressorModule::detectPerChannel (const float* left, const float* right, int n,
-                                             double* reductionDb[2]) noexcept
+void SslgCompressorModule::detectPerChannel (
+    const float* left, const float* right, int n, double* reductionDb[2]) noexcept
 {
     const Settings& s = settings;
     float magnitude[2][dynamics::chunkSize], own[2][dynamics::chunkSize], shared[dynamics::chunkSize];
@@ -211,41 +210,43 @@ double SslgCompressorModule::processActive (common::StereoPointers io, int n, co
     const int channels = io.mono ? 1 : 2;
     float* const out[2] = { io.left, io.right };
 
-    dynamics::forEachChunk (n, [&] (int start, int m) {
-        double reductions[2][dynamics::chunkSize];
-        double* reductionDb[2] = { reductions[0], linked ? reductions[0] : reductions[1] };
-        if (linked)
-            detectLinked (io.left + start, io.right + start, io.mono, m, reductions[0]);
-        else
-            detectPerChannel (io.left + start, io.right + start, m, reductionDb);
-
-        double fade[dynamics::chunkSize];
-        const bool fading = fadeGains (m, fade);
-
-        // Linked channels share one gain per sample, converted once.
-        float gains[dynamics::chunkSize];
-        for (int c = 0; c < channels; ++c)
+    dynamics::forEachChunk (n,
+        [&] (int start, int m)
         {
-            if (c == 0 || !linked)
-            {
-                float r[dynamics::chunkSize];
-                for (int i = 0; i < m; ++i)
-                    r[i] = float (reductionDb[c][i]);
-                blockmath::gainFromReductionBlock (r, gains, m);
-            }
+            double reductions[2][dynamics::chunkSize];
+            double* reductionDb[2] = { reductions[0], linked ? reductions[0] : reductions[1] };
+            if (linked)
+                detectLinked (io.left + start, io.right + start, io.mono, m, reductions[0]);
+            else
+                detectPerChannel (io.left + start, io.right + start, m, reductionDb);
 
-            float* const x = out[c] + start;
-            const double* const r = reductionDb[c];
-            for (int i = 0; i < m; ++i)
+            double fade[dynamics::chunkSize];
+            const bool fading = fadeGains (m, fade);
+
+            // Linked channels share one gain per sample, converted once.
+            float gains[dynamics::chunkSize];
+            for (int c = 0; c < channels; ++c)
             {
-                const double y = x[i] * gains[i] * s.makeup;
-                double v = y / (1.0 + clipPerDb * r[i] * std::abs (y)) * s.wet + x[i] * (1.0 - s.wet);
-                if (fading)
-                    v *= fade[i];
-                x[i] = float (v);
+                if (c == 0 || !linked)
+                {
+                    float r[dynamics::chunkSize];
+                    for (int i = 0; i < m; ++i)
+                        r[i] = float (reductionDb[c][i]);
+                    blockmath::gainFromReductionBlock (r, gains, m);
+                }
+
+                float* const x = out[c] + start;
+                const double* const r = reductionDb[c];
+                for (int i = 0; i < m; ++i)
+                {
+                    const double y = x[i] * gains[i] * s.makeup;
+                    double v = y / (1.0 + clipPerDb * r[i] * std::abs (y)) * s.wet + x[i] * (1.0 - s.wet);
+                    if (fading)
+                        v *= fade[i];
+                    x[i] = float (v);
+                }
             }
-        }
-    });
+        });
 
     return grSmoothDb[0];
 }

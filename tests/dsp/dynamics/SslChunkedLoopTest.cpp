@@ -129,8 +129,7 @@ Channels runModule (kol::Module& module, const juce::String& prefix, const Case&
 
 /** Runs a reference model (with its rate and run (controls, io, begin, end, dualMono)) over the
     same signal. */
-template <typename Model>
-Channels runReference (const Case& c, int blockSize, int n)
+template <typename Model> Channels runReference (const Case& c, int blockSize, int n)
 {
     Model model;
     model.rate = c.rate;
@@ -148,7 +147,7 @@ Channels runReference (const Case& c, int blockSize, int n)
 }
 
 void expectMatches (const std::vector<std::vector<float>>& actual, const std::vector<std::vector<float>>& expected,
-                    const std::string& label)
+    const std::string& label)
 {
     for (size_t ch = 0; ch < expected.size(); ++ch)
     {
@@ -201,7 +200,8 @@ struct SslgReference
         const double cutoff = value (k, "sidechainHpf", 0.0f);
         const double f = std::exp (-twoPi * cutoff / rate);
         const bool fading = value (k, "autoFade", 0.0f) > 0.5f;
-        const double down = 60.0 / (std::max (5.0, double (value (k, "fadeRate", 30.0f))) * rate), up = 60.0 / (0.05 * rate);
+        const double down = 60.0 / (std::max (5.0, double (value (k, "fadeRate", 30.0f))) * rate),
+                     up = 60.0 / (0.05 * rate);
         const bool mono = io.size() == 1;
         const bool linked = mono || (!dualMono && link >= 1.0);
 
@@ -315,50 +315,48 @@ void expectEveryCaseMatches (const juce::String& prefix, const std::vector<Case>
             Module module;
             const auto actual = runModule (module, prefix, c, blockSize, n);
             expectMatches (actual, runReference<Reference> (c, blockSize, n),
-                           std::string (c.name) + ", block " + std::to_string (blockSize));
+                std::string (c.name) + ", block " + std::to_string (blockSize));
         }
 }
 } // namespace
 
 TEST (SslChunkedLoops, SslgMatchesAPerSampleEvaluation)
 {
-    expectEveryCaseMatches<kol::SslgCompressorModule, SslgReference> (
-        "comp.sslg",
+    expectEveryCaseMatches<kol::SslgCompressorModule, SslgReference> ("comp.sslg",
         {
             { "linked, auto release, 4:1", { { "threshold", -15.0f }, { "ratio", 1.0f }, { "attack", 0.0f } },
-              { { "threshold", -5.0f }, { "ratio", 2.0f }, { "release", 1.0f } }, 2, false },
+                { { "threshold", -5.0f }, { "ratio", 2.0f }, { "release", 1.0f } }, 2, false },
             { "linked, 2:1 in the knee, makeup and mix",
-              { { "ratio", 0.0f }, { "attack", 2.0f }, { "release", 0.0f }, { "makeup", 6.0f }, { "mix", 70.0f } },
-              {}, 2, false },
+                { { "ratio", 0.0f }, { "attack", 2.0f }, { "release", 0.0f }, { "makeup", 6.0f }, { "mix", 70.0f } },
+                {}, 2, false },
             { "dual mono", { { "threshold", -12.0f }, { "ratio", 2.0f }, { "attack", 1.0f } }, {}, 2, true },
             { "link 40 % with side-chain, then linked",
-              { { "threshold", -12.0f }, { "ratio", 1.0f }, { "stereoLink", 40.0f }, { "sidechainHpf", 150.0f } },
-              { { "stereoLink", 100.0f } }, 2, false },
+                { { "threshold", -12.0f }, { "ratio", 1.0f }, { "stereoLink", 40.0f }, { "sidechainHpf", 150.0f } },
+                { { "stereoLink", 100.0f } }, 2, false },
             { "mono with side-chain", { { "threshold", -10.0f }, { "sidechainHpf", 80.0f } }, {}, 1, false },
             { "auto fade out and back", { { "threshold", -10.0f }, { "autoFade", 1.0f }, { "fadeRate", 5.0f } },
-              { { "autoFade", 0.0f } }, 2, false },
+                { { "autoFade", 0.0f } }, 2, false },
             { "linked at 22.05 kHz", { { "threshold", -15.0f }, { "ratio", 2.0f }, { "attack", 0.0f } }, {}, 2, false,
-              22050.0 },
+                22050.0 },
         });
 }
 
 TEST (SslChunkedLoops, Ssl9kjMatchesAPerSampleEvaluation)
 {
-    expectEveryCaseMatches<kol::Ssl9kjDynModule, Ssl9kjReference> (
-        "comp.ssl9kj",
+    expectEveryCaseMatches<kol::Ssl9kjDynModule, Ssl9kjReference> ("comp.ssl9kj",
         {
             { "linked RMS, program attack", { { "threshold", -20.0f }, { "ratio", 4.0f } },
-              { { "threshold", -8.0f }, { "ratio", 20.0f } }, 2, false },
+                { { "threshold", -8.0f }, { "ratio", 20.0f } }, 2, false },
             { "linked peak, fast attack",
-              { { "threshold", -10.0f }, { "ratio", 8.0f }, { "peak", 1.0f }, { "fast", 1.0f }, { "release", 0.1f } },
-              {}, 2, false },
+                { { "threshold", -10.0f }, { "ratio", 8.0f }, { "peak", 1.0f }, { "fast", 1.0f }, { "release", 0.1f } },
+                {}, 2, false },
             { "unlinked, then linked", { { "threshold", -15.0f }, { "ratio", 3.0f }, { "link", 0.0f } },
-              { { "link", 1.0f } }, 2, false },
+                { { "link", 1.0f } }, 2, false },
             { "dual mono, side-chain, mix", { { "threshold", -15.0f }, { "hpf", 200.0f }, { "mix", 60.0f } }, {}, 2,
-              true },
+                true },
             { "mono peak", { { "threshold", -18.0f }, { "ratio", 2.5f }, { "peak", 1.0f } }, {}, 1, false },
             // Below about 33 kHz the quickest attacks take the library exponential.
             { "unlinked RMS at 22.05 kHz", { { "threshold", -20.0f }, { "ratio", 4.0f }, { "link", 0.0f } }, {}, 2,
-              false, 22050.0 },
+                false, 22050.0 },
         });
 }

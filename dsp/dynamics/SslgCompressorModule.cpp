@@ -101,6 +101,16 @@ double SslgCompressorModule::detectorInput (int c, float x) noexcept
     return x - scHpState[c];
 }
 
+double SslgCompressorModule::sharedStep (double& env, dynamics::ReleaseMemory& memory, double level) const noexcept
+{
+    const Settings& s = settings;
+    const double releaseCoeff = s.autoRelease ? memory.blend (s.aFast, s.aSlow) : s.aRel;
+    env = dynamics::followEnvelope (env, level, s.aAtt, releaseCoeff);
+    const double gr = dynamics::softKneeReduction (env - s.thresholdDb, s.slope, kneeHalfWidthDb);
+    memory.update (gr > 1.5, s.aMem);
+    return gr;
+}
+
 void SslgCompressorModule::detectLinked (
     const float* left, const float* right, bool mono, int n, double* reductionDb) noexcept
 {
@@ -124,10 +134,7 @@ void SslgCompressorModule::detectLinked (
     dynamics::ReleaseMemory memory = recoveryMemory;
     for (int i = 0; i < n; ++i)
     {
-        const double releaseCoeff = s.autoRelease ? memory.blend (s.aFast, s.aSlow) : s.aRel;
-        env = dynamics::followEnvelope (env, levels[i], s.aAtt, releaseCoeff);
-        const double gr = dynamics::softKneeReduction (env - s.thresholdDb, s.slope, kneeHalfWidthDb);
-        memory.update (gr > 1.5, s.aMem);
+        const double gr = sharedStep (env, memory, levels[i]);
         smoothed = common::smooth (smoothed, gr, s.aG);
         reductionDb[i] = smoothed;
     }
@@ -159,10 +166,7 @@ void SslgCompressorModule::detectPerChannel (
     dynamics::ReleaseMemory memory = recoveryMemory;
     for (int i = 0; i < n; ++i)
     {
-        const double releaseCoeff = s.autoRelease ? memory.blend (s.aFast, s.aSlow) : s.aRel;
-        sharedEnv = dynamics::followEnvelope (sharedEnv, shared[i], s.aAtt, releaseCoeff);
-        const double sharedGr = dynamics::softKneeReduction (sharedEnv - s.thresholdDb, s.slope, kneeHalfWidthDb);
-        memory.update (sharedGr > 1.5, s.aMem);
+        const double sharedGr = sharedStep (sharedEnv, memory, shared[i]);
 
         for (int c = 0; c < 2; ++c)
         {

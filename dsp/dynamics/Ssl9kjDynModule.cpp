@@ -1,11 +1,13 @@
 #include "dsp/dynamics/Ssl9kjDynModule.h"
 
-#include "dsp/dynamics/DetectorLevel.h"
+#include "dsp/dynamics/BlockChunks.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/SampleRateCoefficient.h"
+#include "dsp/primitives/BlockMath.h"
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 namespace kol
 {
@@ -14,6 +16,39 @@ namespace
 {
 constexpr double limitingRatio = 19.5;
 constexpr double rmsScale = 1.2;
+
+/** Program-dependent attack time: 30 ms at or below threshold, shortening to 3 ms at 20 dB
+    over (k is the clamped share of those 20 dB). */
+constexpr double attackSeconds (double k)
+{
+    return 0.03 - 0.027 * k;
+}
+constexpr double attackSecondsPerDb = 0.027 / 20.0;
+
+/** exp(-x) for x below 0.01 by the six-term series of the shared per-sample coefficient, its
+    terms grouped so they are computed side by side instead of one after another: it sits in
+    the envelope's per-sample recursion. */
+inline double smallExponentCoeff (double x) noexcept
+{
+    const double x2 = x * x;
+    return (1.0 - x) + x2 * ((0.5 - x * (1.0 / 6.0)) + x2 * (1.0 / 24.0 - x * (1.0 / 120.0)));
+}
+
+/** The RMS detector value of each mean square, sqrt(ms) · 1.2 as a float. The SSE2 square root
+    is the correctly rounded one of std::sqrt, without the library's error-number check that
+    keeps the compiler from pairing them. */
+void rmsDetector (const double* meanSquares, float* detector, int n) noexcept
+{
+    const __m128d scale = _mm_set1_pd (rmsScale);
+    int i = 0;
+    for (; i + 2 <= n; i += 2)
+    {
+        const __m128d d = _mm_mul_pd (_mm_sqrt_pd (_mm_loadu_pd (meanSquares + i)), scale);
+        _mm_storel_pi (reinterpret_cast<__m64*> (detector + i), _mm_cvtpd_ps (d));
+    }
+    for (; i < n; ++i)
+        detector[i] = float (std::sqrt (meanSquares[i]) * rmsScale);
+}
 } // namespace
 
 Ssl9kjDynModule::Ssl9kjDynModule()
@@ -27,6 +62,20 @@ Ssl9kjDynModule::Ssl9kjDynModule()
     , peak ("comp.ssl9kj.peak")
     , link ("comp.ssl9kj.link")
 {
+}
+
+void Ssl9kjDynModule::prepareForRate()
+{
+    const double fs = sampleRate;
+    settings.aFast = common::onePoleCoeff (0.003, fs);
+    settings.aG = common::onePoleCoeff (0.003, fs);
+    settings.aMs = common::onePoleCoeff (0.01, fs);
+    settings.aSlowest = dynamics::perSampleOnePoleCoeff (attackSeconds (0.0), fs);
+    settings.aFastest = dynamics::perSampleOnePoleCoeff (attackSeconds (1.0), fs);
+    settings.attackSamples = attackSeconds (0.0) * fs;
+    settings.attackSamplesPerDb = attackSecondsPerDb * fs;
+    settings.attackBySeries = 1.0 / (attackSeconds (1.0) * fs) < 0.01;
+    designedFrom.invalidate();
 }
 
 void Ssl9kjDynModule::reset()
@@ -44,27 +93,117 @@ bool Ssl9kjDynModule::stateIsFinite() const
         + meanSquare[0] + meanSquare[1]);
 }
 
+void Ssl9kjDynModule::updateSettings() noexcept
+{
+    const float controls[numControls] = { threshold.read (*this, 0.0f), ratio.read (*this, 2.0f),
+        release.read (*this, 0.6f), mix.read (*this, 100.0f), hpf.read (*this, 0.0f), fast.read (*this, 0.0f),
+        peak.read (*this, 0.0f), link.read (*this, 1.0f) };
+    if (!designedFrom.changed (controls))
+        return;
+
+    const double fs = sampleRate;
+    Settings& s = settings;
+    s.thresholdDb = controls[0];
+    const double r = controls[1];
+    s.slope = r >= limitingRatio ? 1.0 : 1.0 - 1.0 / std::max (1.0, r);
+    s.peakDetect = common::switchOn (controls[6]);
+    s.halfWidth = s.peakDetect ? 0.5 : 6.0;
+    // Restores the static reduction of a full-scale signal.
+    s.makeup = std::pow (10.0, std::max (0.0, -s.thresholdDb) * s.slope / 20.0);
+    s.aRel = common::onePoleCoeff (std::max (0.02, double (controls[2])), fs);
+    s.fastAttack = common::switchOn (controls[5]);
+    const double cutoff = controls[4];
+    s.sidechain = cutoff > 1.0;
+    s.scCoeff = s.sidechain ? common::DcBlocker::coefficient (cutoff, fs) : 0.0;
+    s.wet = controls[3] / 100.0;
+    s.link = common::switchOn (controls[7]);
+}
+
+template <std::size_t Channels>
+void Ssl9kjDynModule::detect (const float* const x[2], int n, float* const detector[2]) noexcept
+{
+    // Both channels in one pass, so that their mean-square recursions overlap; the square roots
+    // of RMS detection follow over the chunk, two at a time.
+    const Settings& s = settings;
+    double hp[Channels], ms[Channels];
+    double values[Channels][dynamics::chunkSize];
+    for (std::size_t c = 0; c < Channels; ++c)
+    {
+        hp[c] = scHpState[c];
+        ms[c] = meanSquare[c];
+    }
+    for (int i = 0; i < n; ++i)
+        for (std::size_t c = 0; c < Channels; ++c)
+        {
+            double h = x[c][i];
+            if (s.sidechain)
+            {
+                hp[c] = s.scCoeff * hp[c] + (1.0 - s.scCoeff) * h;
+                h -= hp[c];
+            }
+            ms[c] = s.aMs * ms[c] + (1.0 - s.aMs) * h * h;
+            values[c][i] = s.peakDetect ? std::abs (h) : ms[c];
+        }
+    for (std::size_t c = 0; c < Channels; ++c)
+    {
+        scHpState[c] = hp[c];
+        meanSquare[c] = ms[c];
+        if (s.peakDetect)
+            for (int i = 0; i < n; ++i)
+                detector[c][i] = float (values[c][i]);
+        else
+            rmsDetector (values[c], detector[c], n);
+    }
+}
+
+double Ssl9kjDynModule::attackCoeff (double envelopeDb) const noexcept
+{
+    const Settings& s = settings;
+    if (s.fastAttack)
+        return s.aFast;
+    // The two ends of the range are constants; only an envelope between them needs its own.
+    const double over = envelopeDb - s.thresholdDb;
+    if (over <= 0.0)
+        return s.aSlowest;
+    if (over >= 20.0)
+        return s.aFastest;
+    const double x = 1.0 / (s.attackSamples - s.attackSamplesPerDb * over);
+    return s.attackBySeries ? smallExponentCoeff (x) : std::exp (-x);
+}
+
+template <std::size_t Envelopes> void Ssl9kjDynModule::follow (float* const work[2], int n) noexcept
+{
+    // Channels that need envelopes of their own are followed side by side, so that the two
+    // recursions overlap instead of running one after the other.
+    const Settings& s = settings;
+    double env[Envelopes], smoothed[Envelopes];
+    for (std::size_t e = 0; e < Envelopes; ++e)
+    {
+        env[e] = envDb[e];
+        smoothed[e] = grSmoothDb[e];
+    }
+    for (int i = 0; i < n; ++i)
+        for (std::size_t e = 0; e < Envelopes; ++e)
+        {
+            const double level = work[e][i];
+            const double a = level > env[e] ? attackCoeff (env[e]) : s.aRel;
+            env[e] = (1.0 - a) * level + a * env[e];
+            const double gr = dynamics::softKneeReduction (env[e] - s.thresholdDb, s.slope, s.halfWidth);
+            smoothed[e] = common::smooth (smoothed[e], gr, s.aG);
+            work[e][i] = float (smoothed[e]);
+        }
+    for (std::size_t e = 0; e < Envelopes; ++e)
+    {
+        envDb[e] = env[e];
+        grSmoothDb[e] = smoothed[e];
+    }
+}
+
 double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const ProcessContext& context)
 {
-    const double fs = sampleRate;
-    const double thresholdDb = threshold.read (*this, 0.0f);
-    const double r = ratio.read (*this, 2.0f);
-    const double slope = r >= limitingRatio ? 1.0 : 1.0 - 1.0 / std::max (1.0, r);
-    const bool peakDetect = common::switchOn (peak.read (*this, 0.0f));
-    const double halfWidth = peakDetect ? 0.5 : 6.0;
-    // Restores the static reduction of a full-scale signal.
-    const double makeup = std::pow (10.0, std::max (0.0, -thresholdDb) * slope / 20.0);
-    const double aRel = common::onePoleCoeff (std::max (0.02, double (release.read (*this, 0.6f))), fs);
-    const bool fastAttack = common::switchOn (fast.read (*this, 0.0f));
-    const double aFast = common::onePoleCoeff (0.003, fs);
-    const double aG = common::onePoleCoeff (0.003, fs);
-    const double aMs = common::onePoleCoeff (0.01, fs);
-    const double cutoff = hpf.read (*this, 0.0f);
-    const bool sidechain = cutoff > 1.0;
-    const double scCoeff = sidechain ? common::DcBlocker::coefficient (cutoff, fs) : 0.0;
-    const double wet = mix.read (*this, 100.0f) / 100.0;
-    const bool linked = !io.mono && common::switchOn (link.read (*this, 1.0f)) && !context.dualMono;
-
+    updateSettings();
+    const Settings& s = settings;
+    const bool linked = !io.mono && s.link && !context.dualMono;
     const int channels = io.mono ? 1 : 2;
     float* const out[2] = { io.left, io.right };
     // Linked channels that start a block in the same state see the same detector, so they stay
@@ -72,56 +211,38 @@ double Ssl9kjDynModule::processActive (common::StereoPointers io, int n, const P
     const bool shared = linked && envDb[0] == envDb[1] && grSmoothDb[0] == grSmoothDb[1];
     const int envelopes = shared ? 1 : channels;
 
-    for (int i = 0; i < n; ++i)
-    {
-        double d[2] = { 0.0, 0.0 };
-        for (int c = 0; c < channels; ++c)
+    dynamics::forEachChunk (n,
+        [&] (int start, int m)
         {
-            double h = out[c][i];
-            if (sidechain)
-            {
-                scHpState[c] = scCoeff * scHpState[c] + (1.0 - scCoeff) * h;
-                h -= scHpState[c];
-            }
-            meanSquare[c] = aMs * meanSquare[c] + (1.0 - aMs) * h * h;
-            d[c] = peakDetect ? std::abs (h) : std::sqrt (meanSquare[c]) * rmsScale;
-        }
-        if (linked)
-            d[0] = d[1] = std::max (d[0], d[1]);
-
-        float gain[2];
-        for (int c = 0; c < envelopes; ++c)
-        {
-            const double level = dynamics::levelDb (float (d[c]));
-            if (level > envDb[c])
-            {
-                double a = aFast;
-                if (!fastAttack)
-                {
-                    // 30 ms at or below threshold, shortening to 3 ms at 20 dB over.
-                    const double k = std::clamp ((envDb[c] - thresholdDb) / 20.0, 0.0, 1.0);
-                    a = dynamics::perSampleOnePoleCoeff (0.03 - 0.027 * k, fs);
-                }
-                envDb[c] = (1.0 - a) * level + a * envDb[c];
-            }
+            // Detector values, then (in place) their levels, the smoothed reductions and the gains.
+            float work[2][dynamics::chunkSize];
+            float* const channelWork[2] = { work[0], work[1] };
+            const float* const in[2] = { out[0] + start, out[1] + start };
+            if (channels == 2)
+                detect<2> (in, m, channelWork);
             else
+                detect<1> (in, m, channelWork);
+            if (linked)
+                for (int i = 0; i < m; ++i)
+                    work[0][i] = work[1][i] = std::max (work[0][i], work[1][i]);
+
+            for (int e = 0; e < envelopes; ++e)
+                blockmath::levelDbBlock (work[e], work[e], m);
+            if (envelopes == 2)
+                follow<2> (channelWork, m);
+            else
+                follow<1> (channelWork, m);
+            for (int e = 0; e < envelopes; ++e)
+                blockmath::gainFromReductionBlock (work[e], work[e], m);
+
+            for (int c = 0; c < channels; ++c)
             {
-                envDb[c] = (1.0 - aRel) * level + aRel * envDb[c];
+                const float* const gains = work[shared ? 0 : c];
+                float* const x = out[c] + start;
+                for (int i = 0; i < m; ++i)
+                    x[i] = float (x[i] * gains[i] * s.makeup * s.wet + x[i] * (1.0 - s.wet));
             }
-
-            const double gr = dynamics::softKneeReduction (envDb[c] - thresholdDb, slope, halfWidth);
-            grSmoothDb[c] = common::smooth (grSmoothDb[c], gr, aG);
-            gain[c] = common::gainFromReduction (float (grSmoothDb[c]));
-        }
-        if (shared)
-            gain[1] = gain[0];
-
-        for (int c = 0; c < channels; ++c)
-        {
-            const float x = out[c][i];
-            out[c][i] = float (x * gain[c] * makeup * wet + x * (1.0 - wet));
-        }
-    }
+        });
 
     if (shared)
     {

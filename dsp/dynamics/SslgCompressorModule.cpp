@@ -1,9 +1,9 @@
 #include "dsp/dynamics/SslgCompressorModule.h"
 
-#include "dsp/dynamics/DetectorLevel.h"
-
+#include "dsp/dynamics/BlockChunks.h"
 #include "dsp/dynamics/DbEnvelope.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/primitives/BlockMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,14 +22,6 @@ constexpr double clipPerDb = 0.0018;
 constexpr double fadeRangeDb = 60.0;
 } // namespace
 
-struct SslgCompressorModule::Settings
-{
-    double thresholdDb = 0.0, slope = 0.0, makeup = 0.0, wet = 0.0, link = 0.0;
-    double aAtt = 0.0, aRel = 0.0, aFast = 0.0, aSlow = 0.0, aMem = 0.0, aG = 0.0;
-    bool autoRelease = false, sidechain = false, fading = false;
-    double scCoeff = 0.0, fadeDown = 0.0, fadeUp = 0.0;
-};
-
 SslgCompressorModule::SslgCompressorModule()
     : DynamicsModule ("comp.sslg")
     , threshold ("comp.sslg.threshold")
@@ -45,12 +37,24 @@ SslgCompressorModule::SslgCompressorModule()
 {
 }
 
+void SslgCompressorModule::prepareForRate()
+{
+    const double fs = sampleRate;
+    settings.aFast = common::onePoleCoeff (0.1, fs);
+    settings.aSlow = common::onePoleCoeff (1.5, fs);
+    settings.aMem = common::onePoleCoeff (0.5, fs);
+    settings.aG = common::onePoleCoeff (0.003, fs);
+    settings.fadeUp = fadeRangeDb / (0.05 * fs);
+    designedFrom.invalidate();
+}
+
 void SslgCompressorModule::reset()
 {
     linkedEnvDb = envDb[0] = envDb[1] = -120.0;
     grSmoothDb[0] = grSmoothDb[1] = scHpState[0] = scHpState[1] = 0.0;
     recoveryMemory.reset();
-    fadeDb = 0.0;
+    fadeDb = fadeGainDb = 0.0;
+    fadeGain = 1.0;
 }
 
 bool SslgCompressorModule::stateIsFinite() const
@@ -59,113 +63,194 @@ bool SslgCompressorModule::stateIsFinite() const
         + scHpState[1] + recoveryMemory.value + fadeDb);
 }
 
-SslgCompressorModule::Settings SslgCompressorModule::readSettings() const noexcept
+void SslgCompressorModule::updateSettings() noexcept
 {
+    const float controls[numControls] = { threshold.read (*this, 0.0f), ratio.read (*this, 0.0f),
+        attack.read (*this, 0.0f), release.read (*this, 0.0f), makeup.read (*this, 0.0f), mix.read (*this, 100.0f),
+        sidechainHpf.read (*this, 0.0f), stereoLink.read (*this, 100.0f), autoFade.read (*this, 0.0f),
+        fadeRate.read (*this, 30.0f) };
+    if (!designedFrom.changed (controls))
+        return;
+
     const double fs = sampleRate;
-    Settings s;
-    s.thresholdDb = threshold.read (*this, 0.0f);
-    s.slope = 1.0 - 1.0 / ratios[common::choiceIndex (ratio.read (*this, 0.0f), int (std::size (ratios)), 0)];
+    Settings& s = settings;
+    s.thresholdDb = controls[0];
+    s.slope = 1.0 - 1.0 / ratios[common::choiceIndex (controls[1], int (std::size (ratios)), 0)];
     s.aAtt = common::onePoleCoeff (
-        attacksMs[common::choiceIndex (attack.read (*this, 0.0f), int (std::size (attacksMs)), 0)] * 0.001, fs);
-    const double releaseS = releasesS[common::choiceIndex (release.read (*this, 0.0f), int (std::size (releasesS)), 0)];
+        attacksMs[common::choiceIndex (controls[2], int (std::size (attacksMs)), 0)] * 0.001, fs);
+    const double releaseS = releasesS[common::choiceIndex (controls[3], int (std::size (releasesS)), 0)];
     s.autoRelease = releaseS < 0.0;
     s.aRel = s.autoRelease ? 0.0 : common::onePoleCoeff (releaseS, fs);
-    s.aFast = common::onePoleCoeff (0.1, fs);
-    s.aSlow = common::onePoleCoeff (1.5, fs);
-    s.aMem = common::onePoleCoeff (0.5, fs);
-    s.aG = common::onePoleCoeff (0.003, fs);
-    s.makeup = common::gainFromDb (makeup.read (*this, 0.0f));
-    s.wet = mix.read (*this, 100.0f) / 100.0;
-    s.link = stereoLink.read (*this, 100.0f) / 100.0;
+    s.makeup = common::gainFromDb (controls[4]);
+    s.wet = controls[5] / 100.0;
+    s.link = controls[7] / 100.0;
 
-    const double cutoff = sidechainHpf.read (*this, 0.0f);
+    const double cutoff = controls[6];
     s.sidechain = cutoff > 1.0;
     s.scCoeff = s.sidechain ? common::DcBlocker::coefficient (cutoff, fs) : 0.0;
 
-    s.fading = common::switchOn (autoFade.read (*this, 0.0f));
-    s.fadeDown = fadeRangeDb / (std::max (5.0, double (fadeRate.read (*this, 30.0f))) * fs);
-    s.fadeUp = fadeRangeDb / (0.05 * fs);
-    return s;
+    s.fading = common::switchOn (controls[8]);
+    s.fadeDown = fadeRangeDb / (std::max (5.0, double (controls[9])) * fs);
+}
+
+double SslgCompressorModule::detectorInput (int c, float x) noexcept
+{
+    if (!settings.sidechain)
+        return double (x);
+    scHpState[c] = settings.scCoeff * scHpState[c] + (1.0 - settings.scCoeff) * x;
+    return x - scHpState[c];
+}
+
+double SslgCompressorModule::sharedStep (double& env, dynamics::ReleaseMemory& memory, double level) const noexcept
+{
+    const Settings& s = settings;
+    const double releaseCoeff = s.autoRelease ? memory.blend (s.aFast, s.aSlow) : s.aRel;
+    env = dynamics::followEnvelope (env, level, s.aAtt, releaseCoeff);
+    const double gr = dynamics::softKneeReduction (env - s.thresholdDb, s.slope, kneeHalfWidthDb);
+    memory.update (gr > 1.5, s.aMem);
+    return gr;
+}
+
+void SslgCompressorModule::detectLinked (
+    const float* left, const float* right, bool mono, int n, double* reductionDb) noexcept
+{
+    const Settings& s = settings;
+    // The detector levels depend on the input alone: all of the chunk's logarithms at once.
+    float levels[dynamics::chunkSize];
+    if (!s.sidechain && !mono)
+        for (int i = 0; i < n; ++i)
+            levels[i] = float (0.5 * std::abs (double (left[i]) + double (right[i])));
+    else
+        for (int i = 0; i < n; ++i)
+        {
+            const double hl = detectorInput (0, left[i]);
+            levels[i] = float (mono ? std::abs (hl) : 0.5 * std::abs (hl + detectorInput (1, right[i])));
+        }
+    blockmath::levelDbBlock (levels, levels, n);
+
+    // The state lives in locals over the loop: the stores into reductionDb could otherwise
+    // alias it and force it through memory every sample.
+    double env = linkedEnvDb, smoothed = grSmoothDb[0];
+    dynamics::ReleaseMemory memory = recoveryMemory;
+    for (int i = 0; i < n; ++i)
+    {
+        const double gr = sharedStep (env, memory, levels[i]);
+        smoothed = common::smooth (smoothed, gr, s.aG);
+        reductionDb[i] = smoothed;
+    }
+    linkedEnvDb = env;
+    grSmoothDb[0] = smoothed;
+    recoveryMemory = memory;
+}
+
+void SslgCompressorModule::detectPerChannel (
+    const float* left, const float* right, int n, double* reductionDb[2]) noexcept
+{
+    const Settings& s = settings;
+    float magnitude[2][dynamics::chunkSize], own[2][dynamics::chunkSize], shared[dynamics::chunkSize];
+    for (int i = 0; i < n; ++i)
+    {
+        magnitude[0][i] = float (std::abs (detectorInput (0, left[i])));
+        magnitude[1][i] = float (std::abs (detectorInput (1, right[i])));
+    }
+    blockmath::levelDbBlock (magnitude[0], own[0], n);
+    blockmath::levelDbBlock (magnitude[1], own[1], n);
+    // The shared level is the louder channel's: the same conversion of the same magnitude.
+    for (int i = 0; i < n; ++i)
+        shared[i] = magnitude[0][i] >= magnitude[1][i] ? own[0][i] : own[1][i];
+
+    // Each channel follows its own envelope, weighted by the link amount against the shared
+    // reduction of the louder channel; both channels are treated alike.
+    const double ownRelease = s.autoRelease ? s.aFast : s.aRel;
+    double sharedEnv = linkedEnvDb, env[2] = { envDb[0], envDb[1] }, smoothed[2] = { grSmoothDb[0], grSmoothDb[1] };
+    dynamics::ReleaseMemory memory = recoveryMemory;
+    for (int i = 0; i < n; ++i)
+    {
+        const double sharedGr = sharedStep (sharedEnv, memory, shared[i]);
+
+        for (int c = 0; c < 2; ++c)
+        {
+            env[c] = dynamics::followEnvelope (env[c], own[c][i], s.aAtt, ownRelease);
+            const double over = env[c] - s.thresholdDb;
+            const double ownGr = over > 0.0 ? s.slope * over : 0.0;
+            smoothed[c] = common::smooth (smoothed[c], s.link * ownGr + (1.0 - s.link) * sharedGr, s.aG);
+            reductionDb[c][i] = smoothed[c];
+        }
+    }
+    linkedEnvDb = sharedEnv;
+    for (int c = 0; c < 2; ++c)
+    {
+        envDb[c] = env[c];
+        grSmoothDb[c] = smoothed[c];
+    }
+    recoveryMemory = memory;
+}
+
+bool SslgCompressorModule::fadeGains (int n, double* gains) noexcept
+{
+    const Settings& s = settings;
+    if (!s.fading && fadeDb >= 0.0)
+        return false;
+
+    for (int i = 0; i < n; ++i)
+    {
+        fadeDb = s.fading ? std::max (fadeDb - s.fadeDown, -fadeRangeDb) : std::min (fadeDb + s.fadeUp, 0.0);
+        // A fade resting at its floor keeps one gain.
+        if (fadeDb != fadeGainDb)
+        {
+            fadeGainDb = fadeDb;
+            fadeGain = std::pow (10.0, fadeDb / 20.0);
+        }
+        gains[i] = fadeDb < 0.0 ? fadeGain : 1.0;
+    }
+    return true;
 }
 
 double SslgCompressorModule::processActive (common::StereoPointers io, int n, const ProcessContext& context)
 {
-    const Settings s = readSettings();
+    updateSettings();
+    const Settings& s = settings;
     const bool linked = io.mono || (!context.dualMono && s.link >= 1.0);
+    const int channels = io.mono ? 1 : 2;
+    float* const out[2] = { io.left, io.right };
 
-    auto detectorInput = [&] (int c, float x) noexcept
-    {
-        if (!s.sidechain)
-            return double (x);
-        scHpState[c] = s.scCoeff * scHpState[c] + (1.0 - s.scCoeff) * x;
-        return x - scHpState[c];
-    };
-    auto knee = [&] (double envelope) noexcept
-    { return dynamics::softKneeReduction (envelope - s.thresholdDb, s.slope, kneeHalfWidthDb); };
-    // The gain of a reduction is passed in so that linked channels share one conversion.
-    auto output = [&] (float x, double r, float gain) noexcept
-    {
-        const double y = x * gain * s.makeup;
-        return y / (1.0 + clipPerDb * r * std::abs (y)) * s.wet + x * (1.0 - s.wet);
-    };
-
-    for (int i = 0; i < n; ++i)
-    {
-        const float xl = io.left[i];
-        const float xr = io.right[i];
-        const double releaseCoeff = s.autoRelease ? recoveryMemory.blend (s.aFast, s.aSlow) : s.aRel;
-        double yl, yr = 0.0;
-
-        if (linked)
+    dynamics::forEachChunk (n,
+        [&] (int start, int m)
         {
-            const double hl = detectorInput (0, xl);
-            const double detector = io.mono ? std::abs (hl) : 0.5 * std::abs (hl + detectorInput (1, xr));
-            linkedEnvDb
-                = dynamics::followEnvelope (linkedEnvDb, dynamics::levelDb (float (detector)), s.aAtt, releaseCoeff);
-            const double gr = knee (linkedEnvDb);
-            recoveryMemory.update (gr > 1.5, s.aMem);
-            grSmoothDb[0] = common::smooth (grSmoothDb[0], gr, s.aG);
-            const float gain = common::gainFromReduction (float (grSmoothDb[0]));
-            yl = output (xl, grSmoothDb[0], gain);
-            yr = output (xr, grSmoothDb[0], gain);
-        }
-        else
-        {
-            // Each channel follows its own envelope, weighted by the link amount against the
-            // shared reduction of the louder channel; both channels are treated alike.
-            const double h[2] = { detectorInput (0, xl), detectorInput (1, xr) };
-            const double sharedLevel = dynamics::levelDb (float (std::max (std::abs (h[0]), std::abs (h[1]))));
-            linkedEnvDb = dynamics::followEnvelope (linkedEnvDb, sharedLevel, s.aAtt, releaseCoeff);
-            const double sharedGr = knee (linkedEnvDb);
-            recoveryMemory.update (sharedGr > 1.5, s.aMem);
+            double reductions[2][dynamics::chunkSize];
+            double* reductionDb[2] = { reductions[0], linked ? reductions[0] : reductions[1] };
+            if (linked)
+                detectLinked (io.left + start, io.right + start, io.mono, m, reductions[0]);
+            else
+                detectPerChannel (io.left + start, io.right + start, m, reductionDb);
 
-            const double ownRelease = s.autoRelease ? s.aFast : s.aRel;
-            double y[2];
-            for (int c = 0; c < 2; ++c)
+            double fade[dynamics::chunkSize];
+            const bool fading = fadeGains (m, fade);
+
+            // Linked channels share one gain per sample, converted once.
+            float gains[dynamics::chunkSize];
+            for (int c = 0; c < channels; ++c)
             {
-                envDb[c] = dynamics::followEnvelope (
-                    envDb[c], dynamics::levelDb (float (std::abs (h[c]))), s.aAtt, ownRelease);
-                const double over = envDb[c] - s.thresholdDb;
-                const double own = over > 0.0 ? s.slope * over : 0.0;
-                grSmoothDb[c] = common::smooth (grSmoothDb[c], s.link * own + (1.0 - s.link) * sharedGr, s.aG);
-                y[c] = output (c == 0 ? xl : xr, grSmoothDb[c], common::gainFromReduction (float (grSmoothDb[c])));
+                if (c == 0 || !linked)
+                {
+                    float r[dynamics::chunkSize];
+                    for (int i = 0; i < m; ++i)
+                        r[i] = float (reductionDb[c][i]);
+                    blockmath::gainFromReductionBlock (r, gains, m);
+                }
+
+                float* const x = out[c] + start;
+                const double* const r = reductionDb[c];
+                for (int i = 0; i < m; ++i)
+                {
+                    const double y = x[i] * gains[i] * s.makeup;
+                    double v = y / (1.0 + clipPerDb * r[i] * std::abs (y)) * s.wet + x[i] * (1.0 - s.wet);
+                    if (fading)
+                        v *= fade[i];
+                    x[i] = float (v);
+                }
             }
-            yl = y[0];
-            yr = y[1];
-        }
-
-        fadeDb = s.fading ? std::max (fadeDb - s.fadeDown, -fadeRangeDb) : std::min (fadeDb + s.fadeUp, 0.0);
-        if (fadeDb < 0.0)
-        {
-            const double fade = std::pow (10.0, fadeDb / 20.0);
-            yl *= fade;
-            yr *= fade;
-        }
-
-        io.left[i] = float (yl);
-        if (!io.mono)
-            io.right[i] = float (yr);
-    }
+        });
 
     return grSmoothDb[0];
 }

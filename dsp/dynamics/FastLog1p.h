@@ -92,6 +92,32 @@ inline double log1pSmall (double r) noexcept
 }
 } // namespace detail
 
+namespace detail
+{
+/** u = 2^exponent · centre · (1 + remainder), with the centre's table entry. */
+struct Reduced
+{
+    double exponent;
+    const LogEntry* entry;
+    double remainder;
+};
+
+/** Splits a positive, finite, normal u into its exponent and a table interval of its mantissa
+    (offset so that mantissas run from 0.699 to 1.398); |remainder| stays below 1/128. */
+inline Reduced reduce (double u) noexcept
+{
+    std::uint64_t bits;
+    std::memcpy (&bits, &u, sizeof bits);
+    const std::uint64_t shifted = bits - 0x3fe6600000000000ull;
+    const std::int64_t e = std::int64_t (shifted) >> 52;
+    const LogEntry& entry = logTable[(shifted >> 46) & 63];
+    const std::uint64_t mantissaBits = bits - (std::uint64_t (e) << 52);
+    double m;
+    std::memcpy (&m, &mantissaBits, sizeof m);
+    return { double (e), &entry, m * entry.inverseCentre - 1.0 };
+}
+} // namespace detail
+
 /** ln u for the detectors' per-sample level conversion, where the library's log is the slowest
     step of a feedback chain: u split into its exponent and a table interval of its mantissa
     (offset so that mantissas run from 0.699 to 1.398), then the series of the small remainder.
@@ -102,16 +128,9 @@ inline double fastLog (double u) noexcept
     if (!(u >= 0x1p-1022 && u <= 1.0e300))
         return std::log (u);
 
-    std::uint64_t bits;
-    std::memcpy (&bits, &u, sizeof bits);
-    const std::uint64_t shifted = bits - 0x3fe6600000000000ull;
-    const std::int64_t e = std::int64_t (shifted) >> 52;
-    const detail::LogEntry& entry = detail::logTable[(shifted >> 46) & 63];
-    const std::uint64_t mantissaBits = bits - (std::uint64_t (e) << 52);
-    double m;
-    std::memcpy (&m, &mantissaBits, sizeof m);
+    const detail::Reduced reduced = detail::reduce (u);
     constexpr double ln2 = 0.69314718055994530941723212145818;
-    return (double (e) * ln2 + entry.lnCentre) + detail::log1pSmall (m * entry.inverseCentre - 1.0);
+    return (reduced.exponent * ln2 + reduced.entry->lnCentre) + detail::log1pSmall (reduced.remainder);
 }
 
 /** 20·log10 u for the detectors' levels, which are floats: the table interval as in fastLog
@@ -124,18 +143,11 @@ inline double fastDecibels (double u) noexcept
     if (!(u >= 0x1p-1022 && u <= 1.0e300))
         return dbPerNeper * std::log (u);
 
-    std::uint64_t bits;
-    std::memcpy (&bits, &u, sizeof bits);
-    const std::uint64_t shifted = bits - 0x3fe6600000000000ull;
-    const std::int64_t e = std::int64_t (shifted) >> 52;
-    const detail::LogEntry& entry = detail::logTable[(shifted >> 46) & 63];
-    const std::uint64_t mantissaBits = bits - (std::uint64_t (e) << 52);
-    double m;
-    std::memcpy (&m, &mantissaBits, sizeof m);
+    const detail::Reduced reduced = detail::reduce (u);
     constexpr double dbPerOctave = 6.0205999132796239042747778944899; // 20·log10 2
-    const double r = m * entry.inverseCentre - 1.0;
+    const double r = reduced.remainder;
     const double series = dbPerNeper * r + (r * r) * (dbPerNeper * -0.5 + r * (dbPerNeper / 3.0));
-    return (double (e) * dbPerOctave + dbPerNeper * entry.lnCentre) + series;
+    return (reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre) + series;
 }
 
 /** ln(1 + x) for the linear gain smoothing's per-sample conversion back to dB, where the

@@ -1,7 +1,9 @@
 #include "dsp/dynamics/Urei1176CompModule.h"
 
+#include "dsp/dynamics/FastLog1p.h"
 #include "dsp/dynamics/FeedbackLoopRules.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/SmallExponential.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,14 @@ namespace
 {
 constexpr float ratios[] = { 4.0f, 8.0f, 12.0f, 20.0f };
 constexpr double kneeDb = 1.5;
+
+/** The level of the larger of the two sensed samples by the shared level rule, through the table
+    logarithm in double: the offset keeps silence finite and the floor catches what lies below. */
+inline double levelOfLarger (double a, double b) noexcept
+{
+    const double level = dynamics::fastDecibels (std::max (std::abs (a), std::abs (b)) + 1.0e-9);
+    return level > -120.0 ? level : -120.0;
+}
 
 /** One-pole coefficient of a time constant in seconds; 0 (instant) for none. */
 double coeffOrInstant (double seconds, double fs) noexcept
@@ -106,40 +116,72 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
 {
     // The recursion runs on locals so that nothing on its path waits on a store to memory.
     double env = envDb, grS = grSmoothDb;
-    dynamics::FeedbackDetector fb = feedback;
-    dynamics::EvenHarmonicTerm colour[2] = { harmonic[0], harmonic[1] };
+    double sensed[2] = { feedback.sample[0], feedback.sample[1] };
+    double meanSquare[2] = { harmonic[0].meanSquare, harmonic[1].meanSquare };
 
-    for (int i = 0; i < n; ++i)
+    // Above the threshold k·over²/(over + knee) equals k·(over - knee) + k·knee²/(over + knee):
+    // the division then waits only for one sum of the envelope, the product beside it.
+    const double kneeSum = kneeDb - c.thresholdDb;
+    const double kneeTail = c.k * kneeDb * kneeDb;
+    const double linearOffset = c.k * (c.thresholdDb + kneeDb);
+    const double grStep = 1.0 - c.gainSmoothing;
+    const double gainStepPerDb = dynamics::nepersPerReductionDb * grStep;
+    const double msStep = 1.0 - c.meanSquare;
+    // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
+    // the output need not wait for the mean square's own update.
+    const double harmonicPerDb = c.harmonicFactor * c.meanSquare;
+
+    constexpr int chunk = 64;
+    for (int start = 0; start < n; start += chunk)
     {
-        const double level = dynamics::levelDbUnrounded (float (fb.magnitude (channels == 1)));
-        // The shared envelope step, with each coefficient's complement prepared per block
-        // rather than subtracted on the way from the level to the gain.
-        const double attacked = c.attackShare * level + c.attack * env;
-        const double released = c.releaseShare * level + c.release * env;
-        env = level > env ? attacked : released;
-        const double gr = dynamics::ratioKneeReduction (env - c.thresholdDb, c.k, kneeDb);
-        grS = common::smooth (grS, gr, c.gainSmoothing);
-        const double g = dynamics::gainOfReduction (grS);
-        // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
-        // the output need not wait for the mean square's own update.
-        const double amountAfterMean = c.harmonicFactor * grS * c.meanSquare;
+        const int end = std::min (n, start + chunk);
+        // Each chunk starts from the exact gain; within it the gain follows its per-sample
+        // change, so rounding cannot build up.
+        double gain = dynamics::gainOfReduction (grS);
 
-        for (int ch = 0; ch < channels; ++ch)
+        for (int i = start; i < end; ++i)
         {
-            const double x = c.inputGain * out[size_t (ch)][i] * g;
-            const double x2 = x * x;
-            const double y = x + (x2 - colour[ch].meanSquare) * amountAfterMean;
-            colour[ch].meanSquare = c.meanSquare * colour[ch].meanSquare + (1.0 - c.meanSquare) * x2;
-            fb.sample[ch] = y;
-            out[size_t (ch)][i] = dc.process (ch, float (y * c.outputGain));
+            const double level = levelOfLarger (sensed[0], sensed[channels - 1]);
+            // The shared envelope step, with each coefficient's complement prepared per block
+            // rather than subtracted on the way from the level to the gain.
+            const double attacked = c.attackShare * level + c.attack * env;
+            const double released = c.releaseShare * level + c.release * env;
+            env = level > env ? attacked : released;
+            const double gr = env > c.thresholdDb ? (c.k * env - linearOffset) + kneeTail / (env + kneeSum) : 0.0;
+
+            // The gain follows the smoothed reduction by the factor of its change, which is small
+            // from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aG)·(gr - grSmoothDb). A
+            // large step and the 100 dB cut-off take the exponential itself.
+            const double t = gainStepPerDb * gr - gainStepPerDb * grS;
+            grS = c.gainSmoothing * grS + grStep * gr;
+            double factor = 1.0;
+            if (t < dynamics::expSmallLimit && t > -dynamics::expSmallLimit && gain != 0.0 && grS < 100.0)
+                factor = dynamics::expSmall (t);
+            else
+                gain = dynamics::gainOfReduction (grS);
+
+            // x = gIn·in·gain·factor; the terms that do not wait for the factor are formed first.
+            const double b = harmonicPerDb * grS;
+            const double factor2 = factor * factor;
+            for (int ch = 0; ch < channels; ++ch)
+            {
+                const double inGain = c.inputGain * out[size_t (ch)][i] * gain;
+                const double x = inGain * factor;
+                const double y = (x - b * meanSquare[ch]) + (b * (inGain * inGain)) * factor2;
+                meanSquare[ch] = c.meanSquare * meanSquare[ch] + msStep * (x * x);
+                sensed[ch] = y;
+                out[size_t (ch)][i] = dc.process (ch, float (y * c.outputGain));
+            }
+            gain *= factor;
         }
     }
 
     envDb = env;
     grSmoothDb = grS;
-    feedback = fb;
-    harmonic[0] = colour[0];
-    harmonic[1] = colour[1];
+    feedback.sample[0] = sensed[0];
+    feedback.sample[1] = sensed[1];
+    harmonic[0].meanSquare = meanSquare[0];
+    harmonic[1].meanSquare = meanSquare[1];
 }
 
 } // namespace kol

@@ -119,17 +119,25 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
     double sensed[2] = { feedback.sample[0], feedback.sample[1] };
     double meanSquare[2] = { harmonic[0].meanSquare, harmonic[1].meanSquare };
 
-    // Above the threshold k·over²/(over + knee) equals k·(over - knee) + k·knee²/(over + knee):
-    // the division then waits only for one sum of the envelope, the product beside it.
-    const double kneeSum = kneeDb - c.thresholdDb;
-    const double kneeTail = c.k * kneeDb * kneeDb;
-    const double linearOffset = c.k * (c.thresholdDb + kneeDb);
+    // The reduction enters the loop in the unit of the gain's per-sample step, t = -(ln 10 / 20)·
+    // (1 - aG)·(gr - grSmoothDb): above the threshold k·over²/(over + knee) equals
+    // k·(over - knee) + k·knee²/(over + knee), so the division waits only for one sum of the
+    // envelope, and no product stands between the reduction and t.
     const double grStep = 1.0 - c.gainSmoothing;
     const double gainStepPerDb = dynamics::nepersPerReductionDb * grStep;
+    const double kneeSum = kneeDb - c.thresholdDb;
+    const double stepSlope = gainStepPerDb * c.k;
+    const double stepOffset = stepSlope * (c.thresholdDb + kneeDb);
+    const double stepTail = stepSlope * kneeDb * kneeDb;
+    // aG·grS + (1 - aG)·gr is grS plus t in dB.
+    constexpr double dbPerNeper = 1.0 / dynamics::nepersPerReductionDb;
     const double msStep = 1.0 - c.meanSquare;
     // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
     // the output need not wait for the mean square's own update.
     const double harmonicPerDb = c.harmonicFactor * c.meanSquare;
+    // The DC blockers' memories live in locals too, so their stores cannot stand for the
+    // loop constants and make them reload.
+    dynamics::StereoDcBlocker blocker = dc;
 
     constexpr int chunk = 64;
     for (int start = 0; start < n; start += chunk)
@@ -147,13 +155,14 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
             const double attacked = c.attackShare * level + c.attack * env;
             const double released = c.releaseShare * level + c.release * env;
             env = level > env ? attacked : released;
-            const double gr = env > c.thresholdDb ? (c.k * env - linearOffset) + kneeTail / (env + kneeSum) : 0.0;
+            const double reductionStep
+                = env > c.thresholdDb ? (stepSlope * env - stepOffset) + stepTail / (env + kneeSum) : 0.0;
 
             // The gain follows the smoothed reduction by the factor of its change, which is small
             // from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aG)·(gr - grSmoothDb). A
             // large step and the 100 dB cut-off take the exponential itself.
-            const double t = gainStepPerDb * gr - gainStepPerDb * grS;
-            grS = c.gainSmoothing * grS + grStep * gr;
+            const double t = reductionStep - gainStepPerDb * grS;
+            grS += dbPerNeper * t;
             double factor = 1.0;
             if (t < dynamics::expSmallLimit && t > -dynamics::expSmallLimit && gain != 0.0 && grS < 100.0)
                 factor = dynamics::expSmall (t);
@@ -170,7 +179,7 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
                 const double y = (x - b * meanSquare[ch]) + (b * (inGain * inGain)) * factor2;
                 meanSquare[ch] = c.meanSquare * meanSquare[ch] + msStep * (x * x);
                 sensed[ch] = y;
-                out[size_t (ch)][i] = dc.process (ch, float (y * c.outputGain));
+                out[size_t (ch)][i] = blocker.process (ch, float (y * c.outputGain));
             }
             gain *= factor;
         }
@@ -182,6 +191,7 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
     feedback.sample[1] = sensed[1];
     harmonic[0].meanSquare = meanSquare[0];
     harmonic[1].meanSquare = meanSquare[1];
+    dc = blocker;
 }
 
 } // namespace kol

@@ -25,6 +25,25 @@ inline double levelOfLarger (double a, double b) noexcept
     return level > -120.0 ? level : -120.0;
 }
 
+constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
+constexpr double dbPerOctave = 6.0205999132796239042747778944899; // 20·log10 2
+/** 20·log10(1 + 1e-9/m) is this over m to within (1e-9/m)²: the level rule's offset. */
+constexpr double levelOffsetDb = 1.0e-9 * dbPerNeper;
+/** From here down the offset's share is no longer that small, and the floor comes near. */
+constexpr double loudestReducedBelow = 1.0e-4;
+/** The table logarithm's series in dB beyond its first power: dB·(-r²/2 + r³/3). */
+constexpr double seriesSquare = -0.5 * dbPerNeper, seriesCube = dbPerNeper / 3.0;
+
+/** The series' coefficients scaled by one envelope share. */
+struct ScaledSeries
+{
+    explicit ScaledSeries (double share) noexcept
+        : slope (share * dbPerNeper), square (share * seriesSquare), cube (share * seriesCube)
+    {
+    }
+    double slope, square, cube;
+};
+
 /** One-pole coefficient of a time constant in seconds; 0 (instant) for none. */
 double coeffOrInstant (double seconds, double fs) noexcept
 {
@@ -130,11 +149,12 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
     const double stepOffset = stepSlope * (c.thresholdDb + kneeDb);
     const double stepTail = stepSlope * kneeDb * kneeDb;
     // aG·grS + (1 - aG)·gr is grS plus t in dB.
-    constexpr double dbPerNeper = 1.0 / dynamics::nepersPerReductionDb;
+    constexpr double reductionPerNeper = 1.0 / dynamics::nepersPerReductionDb;
     const double msStep = 1.0 - c.meanSquare;
     // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
     // the output need not wait for the mean square's own update.
     const double harmonicPerDb = c.harmonicFactor * c.meanSquare;
+    const ScaledSeries attack { c.attackShare }, release { c.releaseShare };
     // The DC blockers' memories live in locals too, so their stores cannot stand for the
     // loop constants and make them reload.
     dynamics::StereoDcBlocker blocker = dc;
@@ -149,11 +169,31 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
 
         for (int i = start; i < end; ++i)
         {
-            const double level = levelOfLarger (sensed[0], sensed[channels - 1]);
             // The shared envelope step, with each coefficient's complement prepared per block
             // rather than subtracted on the way from the level to the gain.
-            const double attacked = c.attackShare * level + c.attack * env;
-            const double released = c.releaseShare * level + c.release * env;
+            const double m = std::max (std::abs (sensed[0]), std::abs (sensed[channels - 1]));
+            double level, attacked, released;
+            if (m >= loudestReducedBelow && m <= 1.0e300)
+            {
+                // The level as the table logarithm's parts, base + series(r), with the offset's
+                // share 20·log10(1 + 1e-9/m) in the base; each envelope candidate takes its share
+                // of the series by scaled coefficients, so none waits for the level itself.
+                const auto reduced = dynamics::detail::reduce (m);
+                const double r = reduced.remainder, r2 = r * r;
+                const double base = (reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre)
+                                  + levelOffsetDb / m;
+                level = (base + dbPerNeper * r) + r2 * (seriesSquare + seriesCube * r);
+                attacked = ((c.attackShare * base + c.attack * env) + attack.slope * r)
+                         + r2 * (attack.square + attack.cube * r);
+                released = ((c.releaseShare * base + c.release * env) + release.slope * r)
+                         + r2 * (release.square + release.cube * r);
+            }
+            else
+            {
+                level = levelOfLarger (sensed[0], sensed[channels - 1]);
+                attacked = c.attackShare * level + c.attack * env;
+                released = c.releaseShare * level + c.release * env;
+            }
             env = level > env ? attacked : released;
             const double reductionStep
                 = env > c.thresholdDb ? (stepSlope * env - stepOffset) + stepTail / (env + kneeSum) : 0.0;
@@ -162,7 +202,7 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
             // from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aG)·(gr - grSmoothDb). A
             // large step and the 100 dB cut-off take the exponential itself.
             const double t = reductionStep - gainStepPerDb * grS;
-            grS += dbPerNeper * t;
+            grS += reductionPerNeper * t;
             double factor = 1.0;
             if (t < dynamics::expSmallLimit && t > -dynamics::expSmallLimit && gain != 0.0 && grS < 100.0)
                 factor = dynamics::expSmall (t);

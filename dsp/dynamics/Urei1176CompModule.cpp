@@ -172,7 +172,9 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
             // The shared envelope step, with each coefficient's complement prepared per block
             // rather than subtracted on the way from the level to the gain.
             const double m = std::max (std::abs (sensed[0]), std::abs (sensed[channels - 1]));
-            double level, attacked, released;
+            // Each candidate also comes with the knee's sum, over + knee, which the division
+            // then need not wait to form.
+            double level, attacked, released, attackedPlusKnee, releasedPlusKnee;
             if (m >= loudestReducedBelow && m <= 1.0e300)
             {
                 // The level as the table logarithm's parts, base + series(r), with the offset's
@@ -183,25 +185,33 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
                 const double base = (reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre)
                                   + levelOffsetDb / m;
                 level = (base + dbPerNeper * r) + r2 * (seriesSquare + seriesCube * r);
-                attacked = ((c.attackShare * base + c.attack * env) + attack.slope * r)
-                         + r2 * (attack.square + attack.cube * r);
-                released = ((c.releaseShare * base + c.release * env) + release.slope * r)
-                         + r2 * (release.square + release.cube * r);
+                const double attackFrom = c.attackShare * base + c.attack * env;
+                const double releaseFrom = c.releaseShare * base + c.release * env;
+                const double attackSeries = r2 * (attack.square + attack.cube * r);
+                const double releaseSeries = r2 * (release.square + release.cube * r);
+                attacked = (attackFrom + attack.slope * r) + attackSeries;
+                released = (releaseFrom + release.slope * r) + releaseSeries;
+                attackedPlusKnee = ((attackFrom + kneeSum) + attack.slope * r) + attackSeries;
+                releasedPlusKnee = ((releaseFrom + kneeSum) + release.slope * r) + releaseSeries;
             }
             else
             {
                 level = levelOfLarger (sensed[0], sensed[channels - 1]);
                 attacked = c.attackShare * level + c.attack * env;
                 released = c.releaseShare * level + c.release * env;
+                attackedPlusKnee = attacked + kneeSum;
+                releasedPlusKnee = released + kneeSum;
             }
-            env = level > env ? attacked : released;
-            const double reductionStep
-                = env > c.thresholdDb ? (stepSlope * env - stepOffset) + stepTail / (env + kneeSum) : 0.0;
+            const bool attacking = level > env;
+            env = attacking ? attacked : released;
+            const double envPlusKnee = attacking ? attackedPlusKnee : releasedPlusKnee;
+            const double held = gainStepPerDb * grS;
 
             // The gain follows the smoothed reduction by the factor of its change, which is small
             // from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aG)·(gr - grSmoothDb). A
             // large step and the 100 dB cut-off take the exponential itself.
-            const double t = reductionStep - gainStepPerDb * grS;
+            const double t
+                = env > c.thresholdDb ? ((stepSlope * env - stepOffset) - held) + stepTail / envPlusKnee : -held;
             grS += reductionPerNeper * t;
             double factor = 1.0;
             if (t < dynamics::expSmallLimit && t > -dynamics::expSmallLimit && gain != 0.0 && grS < 100.0)

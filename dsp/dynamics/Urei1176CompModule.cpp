@@ -29,8 +29,9 @@ constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
 constexpr double dbPerOctave = 6.0205999132796239042747778944899; // 20·log10 2
 /** 20·log10(1 + 1e-9/m) is this over m to within (1e-9/m)²: the level rule's offset. */
 constexpr double levelOffsetDb = 1.0e-9 * dbPerNeper;
-/** From here down the offset's share is no longer that small, and the floor comes near. */
-constexpr double loudestReducedBelow = 1.0e-4;
+/** Below this magnitude the offset's share is no longer small and the floor comes near, so the
+    plain level rule takes over. */
+constexpr double smallestDirectMagnitude = 1.0e-4;
 /** The table logarithm's series in dB beyond its first power: dB·(-r²/2 + r³/3). */
 constexpr double seriesSquare = -0.5 * dbPerNeper, seriesCube = dbPerNeper / 3.0;
 
@@ -38,7 +39,9 @@ constexpr double seriesSquare = -0.5 * dbPerNeper, seriesCube = dbPerNeper / 3.0
 struct ScaledSeries
 {
     explicit ScaledSeries (double share) noexcept
-        : slope (share * dbPerNeper), square (share * seriesSquare), cube (share * seriesCube)
+        : slope (share * dbPerNeper)
+        , square (share * seriesSquare)
+        , cube (share * seriesCube)
     {
     }
     double slope, square, cube;
@@ -175,15 +178,15 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
             // Each candidate also comes with the knee's sum, over + knee, which the division
             // then need not wait to form.
             double level, attacked, released, attackedPlusKnee, releasedPlusKnee;
-            if (m >= loudestReducedBelow && m <= 1.0e300)
+            if (m >= smallestDirectMagnitude && m <= 1.0e300)
             {
                 // The level as the table logarithm's parts, base + series(r), with the offset's
                 // share 20·log10(1 + 1e-9/m) in the base; each envelope candidate takes its share
                 // of the series by scaled coefficients, so none waits for the level itself.
                 const auto reduced = dynamics::detail::reduce (m);
                 const double r = reduced.remainder, r2 = r * r;
-                const double base = (reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre)
-                                  + levelOffsetDb / m;
+                const double base
+                    = (reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre) + levelOffsetDb / m;
                 level = (base + dbPerNeper * r) + r2 * (seriesSquare + seriesCube * r);
                 const double attackFrom = c.attackShare * base + c.attack * env;
                 const double releaseFrom = c.releaseShare * base + c.release * env;

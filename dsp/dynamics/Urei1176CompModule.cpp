@@ -1,7 +1,9 @@
 #include "dsp/dynamics/Urei1176CompModule.h"
 
+#include "dsp/dynamics/FastLog1p.h"
 #include "dsp/dynamics/FeedbackLoopRules.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/SmallExponential.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,36 @@ namespace
 {
 constexpr float ratios[] = { 4.0f, 8.0f, 12.0f, 20.0f };
 constexpr double kneeDb = 1.5;
+
+/** The level of the larger of the two sensed samples by the shared level rule, through the table
+    logarithm in double: the offset keeps silence finite and the floor catches what lies below. */
+inline double levelOfLarger (double a, double b) noexcept
+{
+    const double level = dynamics::fastDecibels (std::max (std::abs (a), std::abs (b)) + 1.0e-9);
+    return level > -120.0 ? level : -120.0;
+}
+
+constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
+constexpr double dbPerOctave = 6.0205999132796239042747778944899; // 20·log10 2
+/** 20·log10(1 + 1e-9/m) is this over m to within (1e-9/m)²: the level rule's offset. */
+constexpr double levelOffsetDb = 1.0e-9 * dbPerNeper;
+/** Below this magnitude the offset's share is no longer small and the floor comes near, so the
+    plain level rule takes over. */
+constexpr double smallestDirectMagnitude = 1.0e-4;
+/** The table logarithm's series in dB beyond its first power: dB·(-r²/2 + r³/3). */
+constexpr double seriesSquare = -0.5 * dbPerNeper, seriesCube = dbPerNeper / 3.0;
+
+/** The series' coefficients scaled by one envelope share. */
+struct ScaledSeries
+{
+    explicit ScaledSeries (double share) noexcept
+        : slope (share * dbPerNeper)
+        , square (share * seriesSquare)
+        , cube (share * seriesCube)
+    {
+    }
+    double slope, square, cube;
+};
 
 /** One-pole coefficient of a time constant in seconds; 0 (instant) for none. */
 double coeffOrInstant (double seconds, double fs) noexcept
@@ -106,40 +138,113 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
 {
     // The recursion runs on locals so that nothing on its path waits on a store to memory.
     double env = envDb, grS = grSmoothDb;
-    dynamics::FeedbackDetector fb = feedback;
-    dynamics::EvenHarmonicTerm colour[2] = { harmonic[0], harmonic[1] };
+    double sensed[2] = { feedback.sample[0], feedback.sample[1] };
+    double meanSquare[2] = { harmonic[0].meanSquare, harmonic[1].meanSquare };
 
-    for (int i = 0; i < n; ++i)
+    // The reduction enters the loop in the unit of the gain's per-sample step, t = -(ln 10 / 20)·
+    // (1 - aG)·(gr - grSmoothDb): above the threshold k·over²/(over + knee) equals
+    // k·(over - knee) + k·knee²/(over + knee), so the division waits only for one sum of the
+    // envelope, and no product stands between the reduction and t.
+    const double grStep = 1.0 - c.gainSmoothing;
+    const double gainStepPerDb = dynamics::nepersPerReductionDb * grStep;
+    const double kneeSum = kneeDb - c.thresholdDb;
+    const double stepSlope = gainStepPerDb * c.k;
+    const double stepOffset = stepSlope * (c.thresholdDb + kneeDb);
+    const double stepTail = stepSlope * kneeDb * kneeDb;
+    // aG·grS + (1 - aG)·gr is grS plus t in dB.
+    constexpr double reductionPerNeper = 1.0 / dynamics::nepersPerReductionDb;
+    const double msStep = 1.0 - c.meanSquare;
+    // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
+    // the output need not wait for the mean square's own update.
+    const double harmonicPerDb = c.harmonicFactor * c.meanSquare;
+    const ScaledSeries attack { c.attackShare }, release { c.releaseShare };
+    // The DC blockers' memories live in locals too, so their stores cannot stand for the
+    // loop constants and make them reload.
+    dynamics::StereoDcBlocker blocker = dc;
+
+    constexpr int chunk = 64;
+    for (int start = 0; start < n; start += chunk)
     {
-        const double level = dynamics::levelDbUnrounded (float (fb.magnitude (channels == 1)));
-        // The shared envelope step, with each coefficient's complement prepared per block
-        // rather than subtracted on the way from the level to the gain.
-        const double attacked = c.attackShare * level + c.attack * env;
-        const double released = c.releaseShare * level + c.release * env;
-        env = level > env ? attacked : released;
-        const double gr = dynamics::ratioKneeReduction (env - c.thresholdDb, c.k, kneeDb);
-        grS = common::smooth (grS, gr, c.gainSmoothing);
-        const double g = dynamics::gainOfReduction (grS);
-        // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
-        // the output need not wait for the mean square's own update.
-        const double amountAfterMean = c.harmonicFactor * grS * c.meanSquare;
+        const int end = std::min (n, start + chunk);
+        // Each chunk starts from the exact gain; within it the gain follows its per-sample
+        // change, so rounding cannot build up.
+        double gain = dynamics::gainOfReduction (grS);
 
-        for (int ch = 0; ch < channels; ++ch)
+        for (int i = start; i < end; ++i)
         {
-            const double x = c.inputGain * out[size_t (ch)][i] * g;
-            const double x2 = x * x;
-            const double y = x + (x2 - colour[ch].meanSquare) * amountAfterMean;
-            colour[ch].meanSquare = c.meanSquare * colour[ch].meanSquare + (1.0 - c.meanSquare) * x2;
-            fb.sample[ch] = y;
-            out[size_t (ch)][i] = dc.process (ch, float (y * c.outputGain));
+            // The shared envelope step, with each coefficient's complement prepared per block
+            // rather than subtracted on the way from the level to the gain.
+            const double m = std::max (std::abs (sensed[0]), std::abs (sensed[channels - 1]));
+            // Each candidate also comes with the knee's sum, over + knee, which the division
+            // then need not wait to form.
+            double level, attacked, released, attackedPlusKnee, releasedPlusKnee;
+            if (m >= smallestDirectMagnitude && m <= 1.0e300)
+            {
+                // The level as the table logarithm's parts, base + series(r), with the offset's
+                // share 20·log10(1 + 1e-9/m) in the base; each envelope candidate takes its share
+                // of the series by scaled coefficients, so none waits for the level itself.
+                const auto reduced = dynamics::detail::reduce (m);
+                const double r = reduced.remainder, r2 = r * r;
+                const double base
+                    = (reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre) + levelOffsetDb / m;
+                level = (base + dbPerNeper * r) + r2 * (seriesSquare + seriesCube * r);
+                const double attackFrom = c.attackShare * base + c.attack * env;
+                const double releaseFrom = c.releaseShare * base + c.release * env;
+                const double attackSeries = r2 * (attack.square + attack.cube * r);
+                const double releaseSeries = r2 * (release.square + release.cube * r);
+                attacked = (attackFrom + attack.slope * r) + attackSeries;
+                released = (releaseFrom + release.slope * r) + releaseSeries;
+                attackedPlusKnee = ((attackFrom + kneeSum) + attack.slope * r) + attackSeries;
+                releasedPlusKnee = ((releaseFrom + kneeSum) + release.slope * r) + releaseSeries;
+            }
+            else
+            {
+                level = levelOfLarger (sensed[0], sensed[channels - 1]);
+                attacked = c.attackShare * level + c.attack * env;
+                released = c.releaseShare * level + c.release * env;
+                attackedPlusKnee = attacked + kneeSum;
+                releasedPlusKnee = released + kneeSum;
+            }
+            const bool attacking = level > env;
+            env = attacking ? attacked : released;
+            const double envPlusKnee = attacking ? attackedPlusKnee : releasedPlusKnee;
+            const double held = gainStepPerDb * grS;
+
+            // The gain follows the smoothed reduction by the factor of its change, which is small
+            // from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aG)·(gr - grSmoothDb). A
+            // large step and the 100 dB cut-off take the exponential itself.
+            const double t
+                = env > c.thresholdDb ? ((stepSlope * env - stepOffset) - held) + stepTail / envPlusKnee : -held;
+            grS += reductionPerNeper * t;
+            double factor = 1.0;
+            if (t < dynamics::expSmallLimit && t > -dynamics::expSmallLimit && gain != 0.0 && grS < 100.0)
+                factor = dynamics::expSmall (t);
+            else
+                gain = dynamics::gainOfReduction (grS);
+
+            // x = gIn·in·gain·factor; the terms that do not wait for the factor are formed first.
+            const double b = harmonicPerDb * grS;
+            const double factor2 = factor * factor;
+            for (int ch = 0; ch < channels; ++ch)
+            {
+                const double inGain = c.inputGain * out[size_t (ch)][i] * gain;
+                const double x = inGain * factor;
+                const double y = (x - b * meanSquare[ch]) + (b * (inGain * inGain)) * factor2;
+                meanSquare[ch] = c.meanSquare * meanSquare[ch] + msStep * (x * x);
+                sensed[ch] = y;
+                out[size_t (ch)][i] = blocker.process (ch, float (y * c.outputGain));
+            }
+            gain *= factor;
         }
     }
 
     envDb = env;
     grSmoothDb = grS;
-    feedback = fb;
-    harmonic[0] = colour[0];
-    harmonic[1] = colour[1];
+    feedback.sample[0] = sensed[0];
+    feedback.sample[1] = sensed[1];
+    harmonic[0].meanSquare = meanSquare[0];
+    harmonic[1].meanSquare = meanSquare[1];
+    dc = blocker;
 }
 
 } // namespace kol

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kol::dynamics
+{
+
+/** The largest |t| for which expSmall holds its accuracy. */
+constexpr double expSmallLimit = 0.05;
+
+/** e^t for |t| up to expSmallLimit by its series to t⁵ (relative error below 3e-11), in the
+    order that keeps its dependency chain short: a feedback loop whose gain follows the factor
+    of its per-sample change takes it instead of the library exponential. */
+inline double expSmall (double t) noexcept
+{
+    const double t2 = t * t;
+    return ((1.0 + t) + t2 * (0.5 + t * (1.0 / 6.0))) + (t2 * t2) * ((1.0 / 24.0) + t * (1.0 / 120.0));
+}
+
+} // namespace kol::dynamics

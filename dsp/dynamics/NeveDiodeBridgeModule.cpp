@@ -262,6 +262,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
     const bool mono = io.mono;
     double monoRightMeanSquare = st.meanSquare[1];
     float* const out[2] = { io.left, io.right };
+    // The DC blockers' memories live in a copy over the block, so they stay in registers.
+    dynamics::StereoDcBlocker outputDc = dc;
 
     constexpr int chunk = 64;
 
@@ -370,7 +372,7 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 const double t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
                 st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
                 double factor = 1.0;
-                if (t < 0.05 && t > -0.05 && gain != 0.0 && float (st.grSmoothDb) < 100.0f)
+                if (t < 0.05 && t > -0.05 && gain > 0.0 && float (st.grSmoothDb) < 100.0f)
                     factor = expSmall (t);
                 else
                     gain = gainFromReduction (st.grSmoothDb);
@@ -394,8 +396,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
             st.fbSample[1] = y1;
             monoRightMeanSquare = st.meanSquare[0];
 
-            double o0 = dc.process (0, float (y0 * makeup));
-            double o1 = mono ? o0 : double (dc.process (1, float (y1 * makeup)));
+            double o0 = outputDc.process (0, float (y0 * makeup));
+            double o1 = mono ? o0 : double (outputDc.process (1, float (y1 * makeup)));
             if constexpr (S::linear)
             {
                 // The clipper's ceiling sags with the programme's mean square; the left channel
@@ -421,6 +423,7 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
         st.meanSquare[1] = st.meanSquare[0];
     }
 
+    dc = outputDc;
     envDb = st.envDb;
     limEnvDb = st.limEnvDb;
     grSmoothDb = st.grSmoothDb;

@@ -297,12 +297,25 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
             }
             const double level = levelOfLarger (sensed0, mono ? sensed0 : sensed1);
 
-            double gr = 0.0;
+            double gr = 0.0, t = 0.0;
             if constexpr (S::comp)
             {
+                // The envelope step as env + c·(level - env) = c·level + (env - c·env), both
+                // candidates formed, with the threshold in the part that does not wait for the
+                // level: the new level passes one product and one sum before the knee.
                 const double releaseStep = 1.0 - (compFast + st.memory * compSpan);
-                st.envDb = envelopeStep (st.envDb, level, attackStep, releaseStep);
-                gr = dynamics::ratioKneeReduction (st.envDb - s.compThresholdDb, s.k, compressorKneeDb);
+                const double heldAttack = (st.envDb - attackStep * st.envDb) - s.compThresholdDb;
+                const double heldRelease = (st.envDb - releaseStep * st.envDb) - s.compThresholdDb;
+                const double overAttack = attackStep * level + heldAttack;
+                const double overRelease = releaseStep * level + heldRelease;
+                const double over = level > st.envDb ? overAttack : overRelease;
+                st.envDb = over + s.compThresholdDb;
+                // k·over²/(over + knee) with the division started from over alone; the gain's
+                // exponent takes its own product of the quotient.
+                const double quotient = over / (over + compressorKneeDb);
+                gr = over > 0.0 ? (s.k * over) * quotient : 0.0;
+                if constexpr (!S::lim)
+                    t = (over > 0.0 ? ((gainStepPerDb * s.k) * over) * quotient : 0.0) - gainStepPerDb * st.grSmoothDb;
             }
             if constexpr (S::lim)
             {
@@ -369,7 +382,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // small from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aGr)·(gr - grSmoothDb).
                 // A large step, the 100 dB cut-off and the start of every chunk take the
                 // exponential itself, so rounding cannot build up.
-                const double t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
+                if constexpr (S::lim || !S::comp)
+                    t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
                 st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
                 double factor = 1.0;
                 if (t < 0.05 && t > -0.05 && gain > 0.0 && float (st.grSmoothDb) < 100.0f)

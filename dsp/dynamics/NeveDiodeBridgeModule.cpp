@@ -197,12 +197,15 @@ inline double expSmall (double t) noexcept
     return ((1.0 + t) + t2 * (0.5 + t * (1.0 / 6.0))) + (t2 * t2) * ((1.0 / 24.0) + t * (1.0 / 120.0));
 }
 
-/** One envelope step as the shared envelope rule, with the step factors 1 - coefficient
-    prepared, so the choice between them is the only thing the step waits for. */
-inline double envelopeStep (double env, double level, double attackStep, double releaseStep) noexcept
+/** One envelope step as the shared envelope rule, less the section's threshold, with the step
+    factors 1 - coefficient prepared: env + c·(level - env) - threshold is formed as
+    c·level + (env - c·env - threshold) for both candidates, so the new level passes one product
+    and one sum and the choice between them. */
+inline double overAfterStep (double env, double level, double attackStep, double releaseStep, double threshold) noexcept
 {
-    const double step = level > env ? attackStep : releaseStep;
-    return env + step * (level - env);
+    const double overAttack = attackStep * level + ((env - attackStep * env) - threshold);
+    const double overRelease = releaseStep * level + ((env - releaseStep * env) - threshold);
+    return level > env ? overAttack : overRelease;
 }
 } // namespace
 
@@ -300,15 +303,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
             double gr = 0.0, t = 0.0;
             if constexpr (S::comp)
             {
-                // The envelope step as env + c·(level - env) = c·level + (env - c·env), both
-                // candidates formed, with the threshold in the part that does not wait for the
-                // level: the new level passes one product and one sum before the knee.
                 const double releaseStep = 1.0 - (compFast + st.memory * compSpan);
-                const double heldAttack = (st.envDb - attackStep * st.envDb) - s.compThresholdDb;
-                const double heldRelease = (st.envDb - releaseStep * st.envDb) - s.compThresholdDb;
-                const double overAttack = attackStep * level + heldAttack;
-                const double overRelease = releaseStep * level + heldRelease;
-                const double over = level > st.envDb ? overAttack : overRelease;
+                const double over = overAfterStep (st.envDb, level, attackStep, releaseStep, s.compThresholdDb);
                 st.envDb = over + s.compThresholdDb;
                 // k·over²/(over + knee) with the division started from over alone; the gain's
                 // exponent takes its own product of the quotient.
@@ -322,8 +318,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 const double limLevel
                     = S::output ? levelOfLarger (st.lastOut[0], mono ? st.lastOut[0] : st.lastOut[1]) : level;
                 const double releaseStep = 1.0 - (limFast + st.memory * limSpan);
-                st.limEnvDb = envelopeStep (st.limEnvDb, limLevel, limAttackStep, releaseStep);
-                const double over = st.limEnvDb - s.limThresholdDb;
+                const double over = overAfterStep (st.limEnvDb, limLevel, limAttackStep, releaseStep, s.limThresholdDb);
+                st.limEnvDb = over + s.limThresholdDb;
                 const double limGr = over > 0.0 ? limiterReductionPerDb * over : 0.0;
                 gr = limGr > gr ? limGr : gr;
             }

@@ -146,8 +146,9 @@ inline double fastDecibels (double u) noexcept
     const detail::Reduced reduced = detail::reduce (u);
     constexpr double dbPerOctave = 6.0205999132796239042747778944899; // 20·log10 2
     const double r = reduced.remainder;
-    const double series = dbPerNeper * r + (r * r) * (dbPerNeper * -0.5 + r * (dbPerNeper / 3.0));
-    return (reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre) + series;
+    // The interval's dB join the linear term, so the square's term is the only one left to wait for.
+    const double interval = reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre;
+    return (interval + dbPerNeper * r) + (r * r) * (dbPerNeper * -0.5 + r * (dbPerNeper / 3.0));
 }
 
 /** ln(1 + x) for the linear gain smoothing's per-sample conversion back to dB, where the

@@ -197,12 +197,15 @@ inline double expSmall (double t) noexcept
     return ((1.0 + t) + t2 * (0.5 + t * (1.0 / 6.0))) + (t2 * t2) * ((1.0 / 24.0) + t * (1.0 / 120.0));
 }
 
-/** One envelope step as the shared envelope rule, with the step factors 1 - coefficient
-    prepared, so the choice between them is the only thing the step waits for. */
-inline double envelopeStep (double env, double level, double attackStep, double releaseStep) noexcept
+/** One envelope step as the shared envelope rule, less the section's threshold, with the step
+    factors 1 - coefficient prepared: env + c·(level - env) - threshold is formed as
+    c·level + (env - c·env - threshold) for both candidates, so the new level passes one product
+    and one sum and the choice between them. */
+inline double overAfterStep (double env, double level, double attackStep, double releaseStep, double threshold) noexcept
 {
-    const double step = level > env ? attackStep : releaseStep;
-    return env + step * (level - env);
+    const double overAttack = attackStep * level + ((env - attackStep * env) - threshold);
+    const double overRelease = releaseStep * level + ((env - releaseStep * env) - threshold);
+    return level > env ? overAttack : overRelease;
 }
 } // namespace
 
@@ -262,6 +265,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
     const bool mono = io.mono;
     double monoRightMeanSquare = st.meanSquare[1];
     float* const out[2] = { io.left, io.right };
+    // The DC blockers' memories live in a copy over the block, so they stay in registers.
+    dynamics::StereoDcBlocker outputDc = dc;
 
     constexpr int chunk = 64;
 
@@ -295,20 +300,26 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
             }
             const double level = levelOfLarger (sensed0, mono ? sensed0 : sensed1);
 
-            double gr = 0.0;
+            double gr = 0.0, t = 0.0;
             if constexpr (S::comp)
             {
                 const double releaseStep = 1.0 - (compFast + st.memory * compSpan);
-                st.envDb = envelopeStep (st.envDb, level, attackStep, releaseStep);
-                gr = dynamics::ratioKneeReduction (st.envDb - s.compThresholdDb, s.k, compressorKneeDb);
+                const double over = overAfterStep (st.envDb, level, attackStep, releaseStep, s.compThresholdDb);
+                st.envDb = over + s.compThresholdDb;
+                // k·over²/(over + knee) with the division started from over alone; the gain's
+                // exponent takes its own product of the quotient.
+                const double quotient = over / (over + compressorKneeDb);
+                gr = over > 0.0 ? (s.k * over) * quotient : 0.0;
+                if constexpr (!S::lim)
+                    t = (over > 0.0 ? ((gainStepPerDb * s.k) * over) * quotient : 0.0) - gainStepPerDb * st.grSmoothDb;
             }
             if constexpr (S::lim)
             {
                 const double limLevel
                     = S::output ? levelOfLarger (st.lastOut[0], mono ? st.lastOut[0] : st.lastOut[1]) : level;
                 const double releaseStep = 1.0 - (limFast + st.memory * limSpan);
-                st.limEnvDb = envelopeStep (st.limEnvDb, limLevel, limAttackStep, releaseStep);
-                const double over = st.limEnvDb - s.limThresholdDb;
+                const double over = overAfterStep (st.limEnvDb, limLevel, limAttackStep, releaseStep, s.limThresholdDb);
+                st.limEnvDb = over + s.limThresholdDb;
                 const double limGr = over > 0.0 ? limiterReductionPerDb * over : 0.0;
                 gr = limGr > gr ? limGr : gr;
             }
@@ -367,10 +378,11 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // small from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aGr)·(gr - grSmoothDb).
                 // A large step, the 100 dB cut-off and the start of every chunk take the
                 // exponential itself, so rounding cannot build up.
-                const double t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
+                if constexpr (S::lim || !S::comp)
+                    t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
                 st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
                 double factor = 1.0;
-                if (t < 0.05 && t > -0.05 && gain != 0.0 && float (st.grSmoothDb) < 100.0f)
+                if (t < 0.05 && t > -0.05 && gain > 0.0 && float (st.grSmoothDb) < 100.0f)
                     factor = expSmall (t);
                 else
                     gain = gainFromReduction (st.grSmoothDb);
@@ -394,8 +406,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
             st.fbSample[1] = y1;
             monoRightMeanSquare = st.meanSquare[0];
 
-            double o0 = dc.process (0, float (y0 * makeup));
-            double o1 = mono ? o0 : double (dc.process (1, float (y1 * makeup)));
+            double o0 = outputDc.process (0, float (y0 * makeup));
+            double o1 = mono ? o0 : double (outputDc.process (1, float (y1 * makeup)));
             if constexpr (S::linear)
             {
                 // The clipper's ceiling sags with the programme's mean square; the left channel
@@ -421,6 +433,7 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
         st.meanSquare[1] = st.meanSquare[0];
     }
 
+    dc = outputDc;
     envDb = st.envDb;
     limEnvDb = st.limEnvDb;
     grSmoothDb = st.grSmoothDb;

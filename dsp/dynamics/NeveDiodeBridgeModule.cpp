@@ -2,6 +2,7 @@
 
 #include "dsp/dynamics/FastLog1p.h"
 #include "dsp/dynamics/GainComputers.h"
+#include "dsp/dynamics/SmallExponential.h"
 #include "dsp/primitives/FastTanh.h"
 
 #include <algorithm>
@@ -189,14 +190,6 @@ inline double gainFromReduction (double reductionDb) noexcept
     return float (reductionDb) < 100.0f ? std::exp (reductionDb * -lnTenOver20) : 0.0;
 }
 
-/** e^t for |t| up to 1/20 by its series to t⁵ (relative error below 3e-11), in the order that
-    keeps its dependency chain short. */
-inline double expSmall (double t) noexcept
-{
-    const double t2 = t * t;
-    return ((1.0 + t) + t2 * (0.5 + t * (1.0 / 6.0))) + (t2 * t2) * ((1.0 / 24.0) + t * (1.0 / 120.0));
-}
-
 /** One envelope step as the shared envelope rule, less the section's threshold, with the step
     factors 1 - coefficient prepared: env + c·(level - env) - threshold is formed as
     c·level + (env - c·env - threshold) for both candidates, so the new level passes one product
@@ -335,8 +328,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // 10^(gr/20) follows the reduction by the factor of its change while that is
                 // small, as the gain does in the dB-smoothing models.
                 const double riseStep = (gr - targetDb) * lnTenOver20;
-                if (gr > 0.0 && targetDb > 0.0 && riseStep < 0.05 && riseStep > -0.05)
-                    targetFactor *= expSmall (riseStep);
+                if (gr > 0.0 && targetDb > 0.0 && riseStep < dynamics::expSmallLimit && riseStep > -dynamics::expSmallLimit)
+                    targetFactor *= dynamics::expSmall (riseStep);
                 else
                     targetFactor = gr > 0.0 ? std::exp (gr * lnTenOver20) : 1.0;
                 targetDb = gr;
@@ -382,8 +375,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                     t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
                 st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
                 double factor = 1.0;
-                if (t < 0.05 && t > -0.05 && gain > 0.0 && float (st.grSmoothDb) < 100.0f)
-                    factor = expSmall (t);
+                if (t < dynamics::expSmallLimit && t > -dynamics::expSmallLimit && gain > 0.0 && float (st.grSmoothDb) < 100.0f)
+                    factor = dynamics::expSmall (t);
                 else
                     gain = gainFromReduction (st.grSmoothDb);
                 // x = in·gain·factor; the terms that do not wait for the factor are formed first.

@@ -81,6 +81,34 @@ inline __m128 exp4 (__m128 x) noexcept
     return _mm_mul_ps (y, _mm_castsi128_ps (scale));
 }
 
+/** e^x − 1 of four floats, accurate to a few float ulps relative to the result near zero as
+    well, where exp4 (x) − 1 would cancel; the argument is limited to ±87 like exp4's, and NaN
+    stays NaN. */
+inline __m128 expm1_4 (__m128 x) noexcept
+{
+    using detail::splat;
+    // The limit first, NaN second: the comparison passes the second operand on for NaN.
+    x = _mm_min_ps (splat (87.0f), _mm_max_ps (splat (-87.0f), x));
+    const __m128 k = detail::roundNearest (_mm_mul_ps (x, splat (1.44269504088896341f)));
+    const __m128 r = _mm_sub_ps (_mm_sub_ps (x, _mm_mul_ps (k, splat (0.693359375f))),
+                                 _mm_mul_ps (k, splat (-2.12194440e-4f)));
+
+    // e^r − 1 for |r| ≤ ln 2 / 2 as r + r²·(1/2! + r/3! + ... + r⁶/8!): the leading term stays
+    // exact and the series leaves out less than a float ulp.
+    __m128 p = splat (float (1.0 / 40320.0));
+    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 5040.0)));
+    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 720.0)));
+    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 120.0)));
+    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 24.0)));
+    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 6.0)));
+    p = _mm_add_ps (_mm_mul_ps (p, r), splat (0.5f));
+    const __m128 q = _mm_add_ps (_mm_mul_ps (_mm_mul_ps (r, r), p), r);
+
+    // e^x − 1 = 2^k·(e^r − 1) + (2^k − 1), which cancels nothing.
+    const __m128 scale = _mm_castsi128_ps (_mm_slli_epi32 (_mm_add_epi32 (_mm_cvtps_epi32 (k), _mm_set1_epi32 (127)), 23));
+    return _mm_add_ps (_mm_mul_ps (scale, q), _mm_sub_ps (scale, splat (1.0f)));
+}
+
 /** tanh of four floats, as kol::fastTanh computes it: an odd polynomial below |x| = 0.5 and
     1 − 2/(e^{2|x|} + 1) above (within a few float ulps of the library's tanhf). ±infinity
     gives ±1 and NaN stays NaN, so a recovering caller still sees it. */

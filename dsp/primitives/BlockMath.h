@@ -89,23 +89,26 @@ inline __m128 expm1_4 (__m128 x) noexcept
     using detail::splat;
     // The limit first, NaN second: the comparison passes the second operand on for NaN.
     x = _mm_min_ps (splat (87.0f), _mm_max_ps (splat (-87.0f), x));
-    const __m128 k = detail::roundNearest (_mm_mul_ps (x, splat (1.44269504088896341f)));
+    // x = k·ln 2 + r with k rounded to the nearest integer by the conversion itself.
+    const __m128i integer = _mm_cvtps_epi32 (_mm_mul_ps (x, splat (1.44269504088896341f)));
+    const __m128 k = _mm_cvtepi32_ps (integer);
     const __m128 r = _mm_sub_ps (_mm_sub_ps (x, _mm_mul_ps (k, splat (0.693359375f))),
                                  _mm_mul_ps (k, splat (-2.12194440e-4f)));
 
     // e^r − 1 for |r| ≤ ln 2 / 2 as r + r²·(1/2! + r/3! + ... + r⁶/8!): the leading term stays
-    // exact and the series leaves out less than a float ulp.
-    __m128 p = splat (float (1.0 / 40320.0));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 5040.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 720.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 120.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 24.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (float (1.0 / 6.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (0.5f));
-    const __m128 q = _mm_add_ps (_mm_mul_ps (_mm_mul_ps (r, r), p), r);
+    // exact and the series leaves out less than a float ulp. The terms are paired (Estrin's
+    // scheme), which shortens the chain of one evaluation so that more of them overlap.
+    const __m128 r2 = _mm_mul_ps (r, r);
+    const __m128 r4 = _mm_mul_ps (r2, r2);
+    const __m128 p01 = _mm_add_ps (splat (0.5f), _mm_mul_ps (r, splat (float (1.0 / 6.0))));
+    const __m128 p23 = _mm_add_ps (splat (float (1.0 / 24.0)), _mm_mul_ps (r, splat (float (1.0 / 120.0))));
+    const __m128 p45 = _mm_add_ps (splat (float (1.0 / 720.0)), _mm_mul_ps (r, splat (float (1.0 / 5040.0))));
+    const __m128 p456 = _mm_add_ps (p45, _mm_mul_ps (r2, splat (float (1.0 / 40320.0))));
+    const __m128 p = _mm_add_ps (_mm_add_ps (p01, _mm_mul_ps (p23, r2)), _mm_mul_ps (p456, r4));
+    const __m128 q = _mm_add_ps (_mm_mul_ps (r2, p), r);
 
     // e^x − 1 = 2^k·(e^r − 1) + (2^k − 1), which cancels nothing.
-    const __m128 scale = _mm_castsi128_ps (_mm_slli_epi32 (_mm_add_epi32 (_mm_cvtps_epi32 (k), _mm_set1_epi32 (127)), 23));
+    const __m128 scale = _mm_castsi128_ps (_mm_slli_epi32 (_mm_add_epi32 (integer, _mm_set1_epi32 (127)), 23));
     return _mm_add_ps (_mm_mul_ps (scale, q), _mm_sub_ps (scale, splat (1.0f)));
 }
 

@@ -41,20 +41,23 @@ struct OpticalRecursion
     /** One sample for the detector's level; returns the smoothed reduction. */
     double operator() (dynamics::SensedLevel sensed) noexcept
     {
-        // The cell releases from 60 ms when rested to 5 s after sustained reduction. The slow
-        // end is exp(-x) with x = 1 / ((4.5·memory + 0.5)·fs), at most 2 / fs: below 1e-4 at
-        // every rate from 20 kHz up, where the series to x³ leaves out less than x⁴/24 < 5e-18,
-        // under the rounding of a double near 1. Lower rates take the exponential.
+        // The cell releases from 60 ms when rested to 5 s after sustained reduction: the
+        // coefficient aF + memory·(e^-x - aF) with x = 1 / ((4.5·memory + 0.5)·fs). The envelope
+        // steps by its complement, (1 - aF)·(1 - memory) + memory·(1 - e^-x), formed straight
+        // from the memory so that the chain from the memory to the step stays short. x is at
+        // most 2 / fs: below 1e-4 at every rate from 20 kHz up, where 1 - e^-x to x⁴ leaves out
+        // less than x⁵/120, far under the rounding of a double. Lower rates take the library.
         const double x = inverseRate / (memory * 4.5 + 0.5);
-        const double slow = x < 1.0e-4 ? 1.0 - x * (1.0 - x * (0.5 - x * (1.0 / 6.0))) : std::exp (-x);
-        const double release = aF + memory * (slow - aF);
+        const double rise = x < 1.0e-4 ? (memory * x) * ((1.0 - 0.5 * x) + (x * x) * ((1.0 / 6.0) - x * (1.0 / 24.0)))
+                                       : -memory * std::expm1 (-x);
+        const double towardsRelease = (1.0 - aF) * (1.0 - memory) + rise;
 
         // The loop runs from the last sample's reduction back to the next one: the envelope is
         // stepped less the threshold with the reduction entering last, and so is the knee's
         // denominator over + knee, which the quotient then waits for alone.
-        const double coeff = sensed.isAbove (env) ? aAtt : release;
-        const double over = sensed.stepEnvelope (env, coeff, thresholdDb);
-        const double kneeSum = sensed.stepEnvelope (env, coeff, thresholdDb - kneeDb);
+        const double towards = sensed.isAbove (env) ? 1.0 - aAtt : towardsRelease;
+        const double over = sensed.stepEnvelope (env, towards, thresholdDb);
+        const double kneeSum = sensed.stepEnvelope (env, towards, thresholdDb - kneeDb);
         env = over + thresholdDb;
 
         // k·over² / (over + knee) as k·(over - knee) + k·knee² / (over + knee), capped; the

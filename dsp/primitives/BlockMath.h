@@ -112,33 +112,15 @@ inline __m128 expm1_4 (__m128 x) noexcept
     return _mm_add_ps (_mm_mul_ps (scale, q), _mm_sub_ps (scale, splat (1.0f)));
 }
 
-/** tanh of four floats, as kol::fastTanh computes it: an odd polynomial below |x| = 0.5 and
-    1 − 2/(e^{2|x|} + 1) above (within a few float ulps of the library's tanhf). ±infinity
+/** tanh of four floats, within a few float ulps of the library's tanhf (and of kol::fastTanh):
+    m/(m + 2) with m = e^{2|x|} − 1 and x's sign, one branch-free path for every lane. ±infinity
     gives ±1 and NaN stays NaN, so a recovering caller still sees it. */
 inline __m128 tanh4 (__m128 x) noexcept
 {
-    using detail::splat;
-    const __m128 signBit = _mm_and_ps (x, splat (-0.0f));
+    const __m128 signBit = _mm_and_ps (x, detail::splat (-0.0f));
     const __m128 magnitude = _mm_xor_ps (x, signBit);
-
-    const __m128 x2 = _mm_mul_ps (x, x);
-    __m128 p = splat (float (-929569.0 / 638512875.0));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (21844.0 / 6081075.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (-1382.0 / 155925.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (62.0 / 2835.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (-17.0 / 315.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (2.0 / 15.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (-1.0 / 3.0)));
-    const __m128 small = _mm_add_ps (x, _mm_mul_ps (_mm_mul_ps (x, x2), p));
-
-    const __m128 e = exp4 (_mm_add_ps (magnitude, magnitude));
-    const __m128 large = _mm_or_ps (_mm_sub_ps (splat (1.0f), _mm_div_ps (splat (2.0f), _mm_add_ps (e, splat (1.0f)))),
-                                    signBit);
-
-    const __m128 useSmall = _mm_cmplt_ps (magnitude, splat (0.5f));
-    const __m128 result = _mm_or_ps (_mm_and_ps (useSmall, small), _mm_andnot_ps (useSmall, large));
-    const __m128 isNan = _mm_cmpunord_ps (x, x);
-    return _mm_or_ps (_mm_and_ps (isNan, x), _mm_andnot_ps (isNan, result));
+    const __m128 m = expm1_4 (_mm_add_ps (magnitude, magnitude));
+    return _mm_or_ps (_mm_div_ps (m, _mm_add_ps (m, detail::splat (2.0f))), signBit);
 }
 
 /** The dynamics level rule on four magnitudes: 20·log10(m + 1e-9) floored at -120 dB, and -120

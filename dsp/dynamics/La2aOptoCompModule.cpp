@@ -13,21 +13,20 @@ namespace kol
 namespace
 {
 constexpr double tanhOfBias = 0.04995837495787998; // tanh(0.05)
+constexpr double expOfMinusTwiceBias = 0.90483741803595957; // e^-0.1
 constexpr double kneeDb = 1.2;
 constexpr double maxReductionDb = 40.0;
 constexpr double memoryChargeAboveDb = 1.0;
 
-/** The tube stage on four samples: a small bias ahead of the tanh makes the curve asymmetric,
-    and subtracting the bias's own output keeps silence silent. The difference is taken as
-    tanh(b)·(1 − tanh²(a)) / (1 + tanh(a)·tanh(b)) with a the bias and b = 0.6·x, which is
-    tanh(a + b) − tanh(a) without the cancellation that would cost small signals their
-    precision in float. */
+/** The tube stage on four samples: a small bias a ahead of the tanh makes the curve
+    asymmetric, and subtracting the bias's own output keeps silence silent. With b = 0.6·x and
+    q = e^{2b} − 1, tanh(a + b) − tanh(a) = (1 − tanh a)·q / (q + 1 + e^{−2a}): one exponential
+    and one quotient, and nothing cancels, so small signals keep their precision in float. */
 __m128 saturate4 (__m128 x) noexcept
 {
-    const __m128 tb = blockmath::tanh4 (_mm_mul_ps (x, _mm_set1_ps (0.6f)));
-    const __m128 numerator = _mm_mul_ps (tb, _mm_set1_ps (float ((1.0 - tanhOfBias * tanhOfBias) / 0.6)));
-    const __m128 denominator = _mm_add_ps (_mm_set1_ps (1.0f), _mm_mul_ps (tb, _mm_set1_ps (float (tanhOfBias))));
-    return _mm_div_ps (numerator, denominator);
+    const __m128 q = blockmath::expm1_4 (_mm_mul_ps (x, _mm_set1_ps (1.2f)));
+    const __m128 ratio = _mm_div_ps (q, _mm_add_ps (q, _mm_set1_ps (float (1.0 + expOfMinusTwiceBias))));
+    return _mm_mul_ps (ratio, _mm_set1_ps (float ((1.0 - tanhOfBias) / 0.6)));
 }
 /** The loop the feedback closes, one sample at a time: envelope with the optical cell's
     release, gain computer, memory and gain smoothing. */
@@ -35,34 +34,42 @@ struct OpticalRecursion
 {
     double env, grSmooth, memory;
     double inverseRate, thresholdDb, k, aAtt, aF, aG, aC, aD;
-    double kSmoothed = k * (1.0 - aG), cappedStep = maxReductionDb * (1.0 - aG);
+    // The smoothing's (1 - aG) folded into the knee curve, its cap and the memory's threshold.
+    double kSmoothed = k * (1.0 - aG), kneeSquaredSmoothed = kSmoothed * kneeDb * kneeDb;
+    double cappedStep = maxReductionDb * (1.0 - aG), chargeStep = memoryChargeAboveDb * (1.0 - aG);
 
     /** One sample for the detector's level; returns the smoothed reduction. */
     double operator() (dynamics::SensedLevel sensed) noexcept
     {
-        // The cell releases from 60 ms when rested to 5 s after sustained reduction. The slow
-        // end is exp(-x) with x = 1 / ((4.5·memory + 0.5)·fs), at most 2 / fs: below 1e-4 at
-        // every rate from 20 kHz up, where the series to x³ leaves out less than x⁴/24 < 5e-18,
-        // under the rounding of a double near 1. Lower rates take the exponential.
+        // The cell releases from 60 ms when rested to 5 s after sustained reduction: the
+        // coefficient aF + memory·(e^-x - aF) with x = 1 / ((4.5·memory + 0.5)·fs). The envelope
+        // steps by its complement, (1 - aF)·(1 - memory) + memory·(1 - e^-x), formed straight
+        // from the memory so that the chain from the memory to the step stays short. x is at
+        // most 2 / fs: below 1e-4 at every rate from 20 kHz up, where 1 - e^-x to x⁴ leaves out
+        // less than x⁵/120, far under the rounding of a double. Lower rates take the library.
         const double x = inverseRate / (memory * 4.5 + 0.5);
-        const double slow = x < 1.0e-4 ? 1.0 - x * (1.0 - x * (0.5 - x * (1.0 / 6.0))) : std::exp (-x);
-        const double release = aF + memory * (slow - aF);
+        const double rise = x < 1.0e-4 ? (memory * x) * ((1.0 - 0.5 * x) + (x * x) * ((1.0 / 6.0) - x * (1.0 / 24.0)))
+                                       : -memory * std::expm1 (-x);
+        const double towardsRelease = (1.0 - aF) * (1.0 - memory) + rise;
 
         // The loop runs from the last sample's reduction back to the next one: the envelope is
-        // stepped less the threshold with the reduction entering last.
-        const double coeff = sensed.isAbove (env) ? aAtt : release;
-        const double over = sensed.stepEnvelope (env, coeff, thresholdDb);
+        // stepped less the threshold with the reduction entering last, and so is the knee's
+        // denominator over + knee, which the quotient then waits for alone.
+        const double towards = sensed.isAbove (env) ? 1.0 - aAtt : towardsRelease;
+        const double over = sensed.stepEnvelope (env, towards, thresholdDb);
+        const double kneeSum = sensed.stepEnvelope (env, towards, thresholdDb - kneeDb);
         env = over + thresholdDb;
 
-        // k·over² / (over + knee), capped; the smoothing's (1 - aG) is folded into the factor
-        // and the cap so that one product follows the quotient.
-        const double curve = over * over / (over + kneeDb);
-        if (over > 0.0 && k * curve > memoryChargeAboveDb)
+        // k·over² / (over + knee) as k·(over - knee) + k·knee² / (over + knee), capped; the
+        // part before the quotient is summed with the held reduction while the quotient runs.
+        const double held = aG * grSmooth;
+        const double uncapped = (kSmoothed * (over - kneeDb) + held) + kneeSquaredSmoothed / kneeSum;
+        if (over > 0.0 && uncapped - held > chargeStep)
             memory = aC * memory + (1.0 - aC);
         else
             memory *= aD;
 
-        grSmooth = aG * grSmooth + (over > 0.0 ? std::min (cappedStep, kSmoothed * curve) : 0.0);
+        grSmooth = over > 0.0 ? std::min (held + cappedStep, uncapped) : held;
         return grSmooth;
     }
 };

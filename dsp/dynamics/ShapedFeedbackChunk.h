@@ -25,12 +25,13 @@ struct SensedLevel
     /** True when the sensed level is above the envelope (the envelope attacks). */
     bool isAbove (double envelopeDb) const noexcept { return levelDb - envelopeDb > lessDb; }
 
-    /** One step of a one-pole envelope towards the sensed level with coefficient c, less
-        `offsetDb`: (1 - c)·level + c·envelope - offset, arranged so that lessDb, which the
-        recursion produces last, costs one product and one difference. */
-    double stepEnvelope (double envelopeDb, double c, double offsetDb) const noexcept
+    /** One step of a one-pole envelope towards the sensed level, the step being the share
+        `towards` = 1 - c of the distance, less `offsetDb`: envelope + (1 - c)·(level - envelope)
+        - offset, arranged so that lessDb, which the recursion produces last, costs one product
+        and one difference. */
+    double stepEnvelope (double envelopeDb, double towards, double offsetDb) const noexcept
     {
-        return ((1.0 - c) * levelDb + c * envelopeDb - offsetDb) - (1.0 - c) * lessDb;
+        return ((envelopeDb - offsetDb) + towards * (levelDb - envelopeDb)) - towards * lessDb;
     }
 };
 

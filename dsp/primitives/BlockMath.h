@@ -81,33 +81,46 @@ inline __m128 exp4 (__m128 x) noexcept
     return _mm_mul_ps (y, _mm_castsi128_ps (scale));
 }
 
-/** tanh of four floats, as kol::fastTanh computes it: an odd polynomial below |x| = 0.5 and
-    1 − 2/(e^{2|x|} + 1) above (within a few float ulps of the library's tanhf). ±infinity
+/** e^x − 1 of four floats, accurate to a few float ulps relative to the result near zero as
+    well, where exp4 (x) − 1 would cancel; the argument is limited to ±87 like exp4's, and NaN
+    stays NaN. */
+inline __m128 expm1_4 (__m128 x) noexcept
+{
+    using detail::splat;
+    // The limit first, NaN second: the comparison passes the second operand on for NaN.
+    x = _mm_min_ps (splat (87.0f), _mm_max_ps (splat (-87.0f), x));
+    // x = k·ln 2 + r with k rounded to the nearest integer by the conversion itself.
+    const __m128i integer = _mm_cvtps_epi32 (_mm_mul_ps (x, splat (1.44269504088896341f)));
+    const __m128 k = _mm_cvtepi32_ps (integer);
+    const __m128 r = _mm_sub_ps (_mm_sub_ps (x, _mm_mul_ps (k, splat (0.693359375f))),
+                                 _mm_mul_ps (k, splat (-2.12194440e-4f)));
+
+    // e^r − 1 for |r| ≤ ln 2 / 2 as r + r²·(1/2! + r/3! + ... + r⁶/8!): the leading term stays
+    // exact and the series leaves out less than a float ulp. The terms are paired (Estrin's
+    // scheme), which shortens the chain of one evaluation so that more of them overlap.
+    const __m128 r2 = _mm_mul_ps (r, r);
+    const __m128 r4 = _mm_mul_ps (r2, r2);
+    const __m128 p01 = _mm_add_ps (splat (0.5f), _mm_mul_ps (r, splat (float (1.0 / 6.0))));
+    const __m128 p23 = _mm_add_ps (splat (float (1.0 / 24.0)), _mm_mul_ps (r, splat (float (1.0 / 120.0))));
+    const __m128 p45 = _mm_add_ps (splat (float (1.0 / 720.0)), _mm_mul_ps (r, splat (float (1.0 / 5040.0))));
+    const __m128 p456 = _mm_add_ps (p45, _mm_mul_ps (r2, splat (float (1.0 / 40320.0))));
+    const __m128 p = _mm_add_ps (_mm_add_ps (p01, _mm_mul_ps (p23, r2)), _mm_mul_ps (p456, r4));
+    const __m128 q = _mm_add_ps (_mm_mul_ps (r2, p), r);
+
+    // e^x − 1 = 2^k·(e^r − 1) + (2^k − 1), which cancels nothing.
+    const __m128 scale = _mm_castsi128_ps (_mm_slli_epi32 (_mm_add_epi32 (integer, _mm_set1_epi32 (127)), 23));
+    return _mm_add_ps (_mm_mul_ps (scale, q), _mm_sub_ps (scale, splat (1.0f)));
+}
+
+/** tanh of four floats, within a few float ulps of the library's tanhf (and of kol::fastTanh):
+    m/(m + 2) with m = e^{2|x|} − 1 and x's sign, one branch-free path for every lane. ±infinity
     gives ±1 and NaN stays NaN, so a recovering caller still sees it. */
 inline __m128 tanh4 (__m128 x) noexcept
 {
-    using detail::splat;
-    const __m128 signBit = _mm_and_ps (x, splat (-0.0f));
+    const __m128 signBit = _mm_and_ps (x, detail::splat (-0.0f));
     const __m128 magnitude = _mm_xor_ps (x, signBit);
-
-    const __m128 x2 = _mm_mul_ps (x, x);
-    __m128 p = splat (float (-929569.0 / 638512875.0));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (21844.0 / 6081075.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (-1382.0 / 155925.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (62.0 / 2835.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (-17.0 / 315.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (2.0 / 15.0)));
-    p = _mm_add_ps (_mm_mul_ps (p, x2), splat (float (-1.0 / 3.0)));
-    const __m128 small = _mm_add_ps (x, _mm_mul_ps (_mm_mul_ps (x, x2), p));
-
-    const __m128 e = exp4 (_mm_add_ps (magnitude, magnitude));
-    const __m128 large = _mm_or_ps (_mm_sub_ps (splat (1.0f), _mm_div_ps (splat (2.0f), _mm_add_ps (e, splat (1.0f)))),
-                                    signBit);
-
-    const __m128 useSmall = _mm_cmplt_ps (magnitude, splat (0.5f));
-    const __m128 result = _mm_or_ps (_mm_and_ps (useSmall, small), _mm_andnot_ps (useSmall, large));
-    const __m128 isNan = _mm_cmpunord_ps (x, x);
-    return _mm_or_ps (_mm_and_ps (isNan, x), _mm_andnot_ps (isNan, result));
+    const __m128 m = expm1_4 (_mm_add_ps (magnitude, magnitude));
+    return _mm_or_ps (_mm_div_ps (m, _mm_add_ps (m, detail::splat (2.0f))), signBit);
 }
 
 /** The dynamics level rule on four magnitudes: 20·log10(m + 1e-9) floored at -120 dB, and -120

@@ -80,6 +80,27 @@ TEST (BlockMath, LogAndExpStayWithinFloatRoundingOfTheLibrary)
     EXPECT_TRUE (std::isnan (lane0 (kol::blockmath::tanh4 (_mm_set1_ps (std::numeric_limits<float>::quiet_NaN())))));
 }
 
+TEST (BlockMath, ExpMinusOneKeepsItsPrecisionNearZeroAndAtTheLimits)
+{
+    // Relative to the result, so the values near zero, where e^x - 1 would cancel, count fully.
+    double worst = 0.0;
+    for (float x : sweep (1.0e-30f, 87.0f))
+        for (float signedX : { x, -x })
+        {
+            const double reference = std::expm1 (double (signedX));
+            const double vector = lane0 (kol::blockmath::expm1_4 (_mm_set1_ps (signedX)));
+            worst = std::max (worst, std::abs (vector - reference) / std::abs (reference));
+        }
+    EXPECT_LT (worst, 2.0e-7);
+
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ (lane0 (kol::blockmath::expm1_4 (_mm_set1_ps (0.0f))), 0.0f);
+    EXPECT_EQ (lane0 (kol::blockmath::expm1_4 (_mm_set1_ps (-inf))), -1.0f);
+    EXPECT_EQ (lane0 (kol::blockmath::expm1_4 (_mm_set1_ps (-1000.0f))), -1.0f);
+    EXPECT_FLOAT_EQ (lane0 (kol::blockmath::expm1_4 (_mm_set1_ps (inf))), std::expm1 (87.0f));
+    EXPECT_TRUE (std::isnan (lane0 (kol::blockmath::expm1_4 (_mm_set1_ps (std::numeric_limits<float>::quiet_NaN())))));
+}
+
 TEST (BlockMath, LevelAndGainRulesMatchTheScalarRules)
 {
     // The level rule over the whole meaningful range and its edges.

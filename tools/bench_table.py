@@ -3,7 +3,8 @@
 
 Every module figure is also given as a ratio against the bare cascade measured in the same
 run (plain double-precision biquads, as many sections per channel as the module runs with
-the benchmark's settings), so noisy machines still compare like with like."""
+the benchmark's settings), so noisy machines still compare like with like. Repeated runs are
+reduced to their medians."""
 
 import json
 import sys
@@ -19,10 +20,16 @@ SECTIONS = {
 
 
 def load(paths):
+    """Every benchmark's row; where a run was repeated, only its median, under the plain name."""
     rows = []
     for path in paths:
         with open(path) as f:
-            rows.extend(json.load(f)["benchmarks"])
+            for r in json.load(f)["benchmarks"]:
+                if r.get("run_type") == "aggregate":
+                    if r.get("aggregate_name") != "median":
+                        continue
+                    r = dict(r, name=r["run_name"])
+                rows.append(r)
     return rows
 
 

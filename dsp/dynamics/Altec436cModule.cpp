@@ -2,6 +2,7 @@
 
 #include "dsp/dynamics/FeedbackLoopRules.h"
 #include "dsp/dynamics/QuadraticKnee.h"
+#include "dsp/dynamics/SmallExponential.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,12 @@ void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopCo
     const double attackShare = 1.0 - k.attack;
     // (1 - aAtt) / env, kept beside the envelope so that an attack's step needs no division.
     double shareOverEnv = silent ? std::numeric_limits<double>::infinity() : attackShare / env;
+    // The gain follows its smoothed logarithm by the exponential of its per-sample change,
+    // which is small; every 64 samples and on a large step it is the exponential itself, so
+    // rounding cannot build up.
+    const double gainStep = 1.0 - k.gainSmoothing;
+    const double gainStepPerDb = gainStep * dynamics::nepersPerReductionDb;
+    double g = std::exp (gainNepers);
 
     for (int i = 0; i < n; ++i)
     {
@@ -126,8 +133,12 @@ void Altec436cModule::run (const std::array<float*, 2>& out, int n, const LoopCo
         grS = common::smooth (grS, gr, k.gainSmoothing);
         // The gain's logarithm smoothed beside the reduction (the ceiling keeps it far from the
         // gain rule's 100 dB limit).
-        gainNepers = common::smooth (gainNepers, gr * dynamics::nepersPerReductionDb, k.gainSmoothing);
-        const double g = dynamics::gainOfNepers (gainNepers);
+        const double step = gainStepPerDb * gr - gainStep * gainNepers;
+        gainNepers += step;
+        if (step < dynamics::expSmallLimit && step > -dynamics::expSmallLimit && (i & 63) != 0)
+            g *= dynamics::expSmall (step);
+        else
+            g = std::exp (gainNepers);
         const double s = grS * (cubicAtMaxReduction / maxReductionDb);
 
         for (int c = 0; c < channels; ++c)

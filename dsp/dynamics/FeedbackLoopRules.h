@@ -25,9 +25,4 @@ inline float gainOfReduction (double reductionDb) noexcept
     return reductionDb < 100.0 ? std::exp (float (nepersPerReductionDb * reductionDb)) : 0.0f;
 }
 
-/** The gain whose natural logarithm is given: gainOfReduction for a reduction below 100 dB
-    already multiplied by nepersPerReductionDb (a loop that smooths that product beside its
-    reduction keeps the multiplication off its path). */
-inline float gainOfNepers (double nepers) noexcept { return std::exp (float (nepers)); }
-
 } // namespace kol::dynamics

@@ -141,25 +141,14 @@ public:
             feedback.sample[1] = double (shapedSamples[1][n - 1]) * lastGain;
 
         // The gains first, over whole arrays the compiler can vectorise; then the blockers,
-        // both channels in one loop so that their recursions overlap.
+        // both channels side by side.
         const int channels = mono ? 1 : 2;
         for (int c = 0; c < channels; ++c)
             for (int i = 0; i < n; ++i)
                 shapedSamples[c][i] = float (double (shapedSamples[c][i]) * double (gains[i]) * outputGain);
 
-        if (mono)
-        {
-            for (int i = 0; i < n; ++i)
-                out[0][i] = dc.process (0, shapedSamples[0][i]);
-        }
-        else
-        {
-            for (int i = 0; i < n; ++i)
-            {
-                out[0][i] = dc.process (0, shapedSamples[0][i]);
-                out[1][i] = dc.process (1, shapedSamples[1][i]);
-            }
-        }
+        const float* const produced[2] = { shapedSamples[0], shapedSamples[1] };
+        dc.processBlock (produced, out, n, mono);
     }
 
 private:

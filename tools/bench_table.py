@@ -20,16 +20,21 @@ SECTIONS = {
 
 
 def load(paths):
-    """Every benchmark's row; where a run was repeated, only its median, under the plain name."""
+    """Every benchmark's row in the order the benchmarks are registered (runs interleaved in
+    random order come back sorted); where a run was repeated, only its median, under the
+    plain name."""
     rows = []
     for path in paths:
         with open(path) as f:
+            found = []
             for r in json.load(f)["benchmarks"]:
                 if r.get("run_type") == "aggregate":
                     if r.get("aggregate_name") != "median":
                         continue
                     r = dict(r, name=r["run_name"])
-                rows.append(r)
+                found.append(r)
+            found.sort(key=lambda r: (r.get("family_index", 0), r.get("per_family_instance_index", 0)))
+            rows.extend(found)
     return rows
 
 

@@ -4,7 +4,7 @@
 Every module figure is also given as a ratio against the bare cascade measured in the same
 run (plain double-precision biquads, as many sections per channel as the module runs with
 the benchmark's settings), so noisy machines still compare like with like. Repeated runs are
-reduced to their medians."""
+reduced to their fastest repetition."""
 
 import json
 import sys
@@ -20,21 +20,22 @@ SECTIONS = {
 
 
 def load(paths):
-    """Every benchmark's row in the order the benchmarks are registered (runs interleaved in
-    random order come back sorted); where a run was repeated, only its median, under the
-    plain name."""
+    """Every benchmark's row in the order the benchmarks are registered; where a run was
+    repeated, only its fastest repetition, under the plain name: a shared machine's
+    neighbours only ever slow a run down, so the fastest is the closest to the code's own
+    cost."""
     rows = []
     for path in paths:
         with open(path) as f:
-            found = []
+            fastest = {}
             for r in json.load(f)["benchmarks"]:
                 if r.get("run_type") == "aggregate":
-                    if r.get("aggregate_name") != "median":
-                        continue
-                    r = dict(r, name=r["run_name"])
-                found.append(r)
-            found.sort(key=lambda r: (r.get("family_index", 0), r.get("per_family_instance_index", 0)))
-            rows.extend(found)
+                    continue
+                name = r.get("run_name", r["name"])
+                key = (r.get("family_index", 0), r.get("per_family_instance_index", 0), name)
+                if key not in fastest or r.get("ns_per_frame", 0.0) < fastest[key].get("ns_per_frame", 0.0):
+                    fastest[key] = dict(r, name=name)
+            rows.extend(fastest[key] for key in sorted(fastest))
     return rows
 
 

@@ -19,6 +19,11 @@ SECTIONS = {
 }
 
 
+def cost(row):
+    """What a repetition is ranked by: its time per frame, or its whole time where it has none."""
+    return row.get("ns_per_frame", row.get("real_time", 0.0))
+
+
 def load(paths):
     """Every benchmark's row in the order the benchmarks are registered; where a run was
     repeated, only its fastest repetition, under the plain name: a shared machine's
@@ -33,7 +38,7 @@ def load(paths):
                     continue
                 name = r.get("run_name", r["name"])
                 key = (r.get("family_index", 0), r.get("per_family_instance_index", 0), name)
-                if key not in fastest or r.get("ns_per_frame", 0.0) < fastest[key].get("ns_per_frame", 0.0):
+                if key not in fastest or cost(r) < cost(fastest[key]):
                     fastest[key] = dict(r, name=name)
             rows.extend(fastest[key] for key in sorted(fastest))
     return rows

@@ -3,6 +3,7 @@
 #include "dsp/dynamics/FastLog1p.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/SmallExponential.h"
+#include "dsp/dynamics/SplitLevel.h"
 #include "dsp/primitives/FastTanh.h"
 
 #include <algorithm>
@@ -173,6 +174,9 @@ template <bool compOn, bool limOn, bool senseOutput, bool highPass, bool linearS
 struct Shape
 {
     static constexpr bool comp = compOn, lim = limOn, output = senseOutput, hp = highPass, linear = linearSmoothing;
+    /** The compressor section alone on the dB smoothing, the models' default: its loop takes
+        the shortest path from one output sample to the next gain. */
+    static constexpr bool compressorOnly = comp && !lim && !hp && !linear;
 };
 
 /** The level of the larger of two magnitudes, by the shared level rule; the offset keeps
@@ -249,6 +253,16 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
     const double gainStepPerDb = -lnTenOver20 * grStep;
     const double msStep = 1.0 - s.aMs;
     const double h = s.highPass;
+    // The compressor-only loop: k·over²/(over + knee) = k·(over - knee) + k·knee²/(over + knee),
+    // taken in the unit of the gain's per-sample step; the knee's denominator is formed beside
+    // the envelope itself, so the quotient waits for neither. The gain reduction is above the
+    // memory's 1.5 dB exactly when its step t plus the held part is below 1.5 dB's step.
+    const double stepSlope = gainStepPerDb * s.k;
+    const double stepOffset = stepSlope * compressorKneeDb;
+    const double stepTail = stepOffset * compressorKneeDb;
+    const double chargeStep = gainStepPerDb * memoryChargeAboveDb;
+    constexpr double reductionPerNeper = -twentyOverLnTen;
+    const dynamics::SplitLevel::Scaled attackShare { attackStep };
     // The harmonic term against the previous mean square: x + (x² - ms') · a equals
     // x + aMs · (x² - ms) · a, which needs the new sample only once.
     const double harmonicPerDb = s.aMs * table.harmonicFactor;
@@ -291,10 +305,75 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 st.detectorHp[0] = st.fbSample[0] - sensed0;
                 st.detectorHp[1] = st.fbSample[1] - sensed1;
             }
-            const double level = levelOfLarger (sensed0, mono ? sensed0 : sensed1);
+            // The gain of this sample is gain·leadFactor·factor: the lead factor, where a loop
+            // has one, is known before the factor and meets the input first.
+            double gr = 0.0, t = 0.0, leadFactor = 1.0, factor = 1.0;
+            if constexpr (S::compressorOnly)
+            {
+                // Both envelope candidates and their knee sums take their share of the level
+                // straight from the logarithm's parts.
+                const double m = std::max (std::abs (sensed0), std::abs (mono ? sensed0 : sensed1));
+                const double releaseStep = 1.0 - (compFast + st.memory * compSpan);
+                const double keepAttack = (st.envDb - attackStep * st.envDb) - s.compThresholdDb;
+                const double keepRelease = (st.envDb - releaseStep * st.envDb) - s.compThresholdDb;
+                // The envelope releases far more often than it attacks; a branch lets the
+                // release path run ahead of the comparison.
+                double over, overPlusKnee;
+                if (dynamics::SplitLevel::serves (m))
+                {
+                    const dynamics::SplitLevel split (m);
+                    if (__builtin_expect (split.value() > st.envDb, 0))
+                    {
+                        const double from = attackStep * split.base + keepAttack;
+                        over = split.stepFrom (from, attackShare);
+                        overPlusKnee = split.stepFrom (from + compressorKneeDb, attackShare);
+                    }
+                    else
+                    {
+                        const dynamics::SplitLevel::Scaled releaseShare { releaseStep };
+                        const double from = releaseStep * split.base + keepRelease;
+                        over = split.stepFrom (from, releaseShare);
+                        overPlusKnee = split.stepFrom (from + compressorKneeDb, releaseShare);
+                    }
+                }
+                else
+                {
+                    const double level = levelOfLarger (sensed0, mono ? sensed0 : sensed1);
+                    over = (level > st.envDb ? attackStep : releaseStep) * level
+                        + (level > st.envDb ? keepAttack : keepRelease);
+                    overPlusKnee = over + compressorKneeDb;
+                }
+                st.envDb = over + s.compThresholdDb;
 
-            double gr = 0.0, t = 0.0;
-            if constexpr (S::comp)
+                // The step splits into the part before the quotient and the quotient's own,
+                // which is small: over + knee is at least the knee, so it stays within the step
+                // of k·knee dB. The gain takes e^(part) while the quotient runs and the short
+                // series of the quotient's share after it; a quotient step too large for that
+                // series (low rates, steep ratios) takes the exact conversion.
+                const double held = gainStepPerDb * st.grSmoothDb;
+                double before = -held, quotientStep = 0.0;
+                if (over > 0.0)
+                {
+                    before = stepSlope * over - (stepOffset + held);
+                    quotientStep = stepTail / overPlusKnee;
+                }
+                t = before + quotientStep;
+                st.memory = s.aMem * st.memory + (t + held < chargeStep ? memoryCharge : 0.0);
+                st.grSmoothDb += reductionPerNeper * t;
+                if (before < dynamics::expSmallLimit && before > -dynamics::expSmallLimit
+                    && quotientStep < dynamics::expCubicLimit && quotientStep > -dynamics::expCubicLimit && gain > 0.0
+                    && float (st.grSmoothDb) < 100.0f)
+                {
+                    leadFactor = dynamics::expSmall (before);
+                    factor = dynamics::expCubic (quotientStep);
+                }
+                else
+                {
+                    gain = gainFromReduction (st.grSmoothDb);
+                }
+            }
+            const double level = S::compressorOnly ? 0.0 : levelOfLarger (sensed0, mono ? sensed0 : sensed1);
+            if constexpr (S::comp && !S::compressorOnly)
             {
                 const double releaseStep = 1.0 - (compFast + st.memory * compSpan);
                 const double over = overAfterStep (st.envDb, level, attackStep, releaseStep, s.compThresholdDb);
@@ -317,7 +396,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 gr = limGr > gr ? limGr : gr;
             }
 
-            st.memory = s.aMem * st.memory + (gr > memoryChargeAboveDb ? memoryCharge : 0.0);
+            if constexpr (!S::compressorOnly)
+                st.memory = s.aMem * st.memory + (gr > memoryChargeAboveDb ? memoryCharge : 0.0);
 
             double x0, x1, sq0, sq1, y0, y1;
             if constexpr (S::linear)
@@ -371,17 +451,20 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // small from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aGr)·(gr - grSmoothDb).
                 // A large step, the 100 dB cut-off and the start of every chunk take the
                 // exponential itself, so rounding cannot build up.
-                if constexpr (S::lim || !S::comp)
-                    t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
-                st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
-                double factor = 1.0;
-                if (t < dynamics::expSmallLimit && t > -dynamics::expSmallLimit && gain > 0.0 && float (st.grSmoothDb) < 100.0f)
-                    factor = dynamics::expSmall (t);
-                else
-                    gain = gainFromReduction (st.grSmoothDb);
+                if constexpr (!S::compressorOnly)
+                {
+                    if constexpr (S::lim || !S::comp)
+                        t = gainStepPerDb * gr - gainStepPerDb * st.grSmoothDb;
+                    st.grSmoothDb = s.aGr * st.grSmoothDb + grStep * gr;
+                    if (t < dynamics::expSmallLimit && t > -dynamics::expSmallLimit && gain > 0.0
+                        && float (st.grSmoothDb) < 100.0f)
+                        factor = dynamics::expSmall (t);
+                    else
+                        gain = gainFromReduction (st.grSmoothDb);
+                }
                 // x = in·gain·factor; the terms that do not wait for the factor are formed first.
                 const double b = harmonicPerDb * st.grSmoothDb;
-                const double in0Gain = in0 * gain, in1Gain = in1 * gain;
+                const double in0Gain = (in0 * gain) * leadFactor, in1Gain = (in1 * gain) * leadFactor;
                 const double factor2 = factor * factor;
                 x0 = in0Gain * factor;
                 x1 = in1Gain * factor;
@@ -389,7 +472,7 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 sq1 = (in1Gain * in1Gain) * factor2;
                 y0 = (x0 - b * st.meanSquare[0]) + (b * (in0Gain * in0Gain)) * factor2;
                 y1 = (x1 - b * st.meanSquare[1]) + (b * (in1Gain * in1Gain)) * factor2;
-                gain *= factor;
+                gain = (gain * leadFactor) * factor;
             }
 
             const double rightMeanSquareBefore = mono ? monoRightMeanSquare : st.meanSquare[1];

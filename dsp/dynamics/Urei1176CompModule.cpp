@@ -4,6 +4,7 @@
 #include "dsp/dynamics/FeedbackLoopRules.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/SmallExponential.h"
+#include "dsp/dynamics/SplitLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,28 +25,6 @@ inline double levelOfLarger (double a, double b) noexcept
     const double level = dynamics::fastDecibels (std::max (std::abs (a), std::abs (b)) + 1.0e-9);
     return level > -120.0 ? level : -120.0;
 }
-
-constexpr double dbPerNeper = 8.6858896380650365530225783783321; // 20 / ln 10
-constexpr double dbPerOctave = 6.0205999132796239042747778944899; // 20·log10 2
-/** 20·log10(1 + 1e-9/m) is this over m to within (1e-9/m)²: the level rule's offset. */
-constexpr double levelOffsetDb = 1.0e-9 * dbPerNeper;
-/** Below this magnitude the offset's share is no longer small and the floor comes near, so the
-    plain level rule takes over. */
-constexpr double smallestDirectMagnitude = 1.0e-4;
-/** The table logarithm's series in dB beyond its first power: dB·(-r²/2 + r³/3). */
-constexpr double seriesSquare = -0.5 * dbPerNeper, seriesCube = dbPerNeper / 3.0;
-
-/** The series' coefficients scaled by one envelope share. */
-struct ScaledSeries
-{
-    explicit ScaledSeries (double share) noexcept
-        : slope (share * dbPerNeper)
-        , square (share * seriesSquare)
-        , cube (share * seriesCube)
-    {
-    }
-    double slope, square, cube;
-};
 
 /** One-pole coefficient of a time constant in seconds; 0 (instant) for none. */
 double coeffOrInstant (double seconds, double fs) noexcept
@@ -157,7 +136,7 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
     // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
     // the output need not wait for the mean square's own update.
     const double harmonicPerDb = c.harmonicFactor * c.meanSquare;
-    const ScaledSeries attack { c.attackShare }, release { c.releaseShare };
+    const dynamics::SplitLevel::Scaled attack { c.attackShare }, release { c.releaseShare };
     // The DC blockers' memories live in locals too, so their stores cannot stand for the
     // loop constants and make them reload.
     dynamics::StereoDcBlocker blocker = dc;
@@ -178,24 +157,18 @@ void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const Loo
             // Each candidate also comes with the knee's sum, over + knee, which the division
             // then need not wait to form.
             double level, attacked, released, attackedPlusKnee, releasedPlusKnee;
-            if (m >= smallestDirectMagnitude && m <= 1.0e300)
+            if (dynamics::SplitLevel::serves (m))
             {
-                // The level as the table logarithm's parts, base + series(r), with the offset's
-                // share 20·log10(1 + 1e-9/m) in the base; each envelope candidate takes its share
-                // of the series by scaled coefficients, so none waits for the level itself.
-                const auto reduced = dynamics::detail::reduce (m);
-                const double r = reduced.remainder, r2 = r * r;
-                const double base
-                    = (reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre) + levelOffsetDb / m;
-                level = (base + dbPerNeper * r) + r2 * (seriesSquare + seriesCube * r);
-                const double attackFrom = c.attackShare * base + c.attack * env;
-                const double releaseFrom = c.releaseShare * base + c.release * env;
-                const double attackSeries = r2 * (attack.square + attack.cube * r);
-                const double releaseSeries = r2 * (release.square + release.cube * r);
-                attacked = (attackFrom + attack.slope * r) + attackSeries;
-                released = (releaseFrom + release.slope * r) + releaseSeries;
-                attackedPlusKnee = ((attackFrom + kneeSum) + attack.slope * r) + attackSeries;
-                releasedPlusKnee = ((releaseFrom + kneeSum) + release.slope * r) + releaseSeries;
+                // Each envelope candidate takes its share of the level from the logarithm's
+                // parts by scaled coefficients, so none waits for the level itself.
+                const dynamics::SplitLevel split (m);
+                level = split.value();
+                const double attackFrom = c.attackShare * split.base + c.attack * env;
+                const double releaseFrom = c.releaseShare * split.base + c.release * env;
+                attacked = split.stepFrom (attackFrom, attack);
+                released = split.stepFrom (releaseFrom, release);
+                attackedPlusKnee = split.stepFrom (attackFrom + kneeSum, attack);
+                releasedPlusKnee = split.stepFrom (releaseFrom + kneeSum, release);
             }
             else
             {

@@ -5,6 +5,7 @@
 #include "dsp/dynamics/SmallExponential.h"
 #include "dsp/dynamics/SplitLevel.h"
 #include "dsp/primitives/FastTanh.h"
+#include "dsp/primitives/TanhLanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +195,42 @@ inline double gainFromReduction (double reductionDb) noexcept
     return float (reductionDb) < 100.0f ? std::exp (reductionDb * -lnTenOver20) : 0.0;
 }
 
+/** The output clipper over a stretch of samples, both channels side by side:
+    o = ceiling·tanh(o / ceiling) for the DC blocker's outputs and their ceilings, written as
+    floats (channel 0 alone for a one-channel block). It runs after the loop that produced its
+    inputs, since nothing in that loop waits for it. Both lanes take fastTanh's small-argument
+    polynomial in the same order, so each lane's result is fastTanh's own; a pair with a lane
+    beyond it goes through fastTanh itself. Returns the last clipped pair. */
+lanes::Double2 clipStretch (const lanes::Double2* blocked, const lanes::Double2* ceilings, int count, float* left,
+    float* right, bool mono) noexcept
+{
+    lanes::Double2 clipped {};
+    for (int i = 0; i < count; ++i)
+    {
+        const lanes::Double2 x = blocked[i] / ceilings[i];
+        if (std::abs (x[0]) < 0.5 && std::abs (x[1]) < 0.5)
+        {
+            const lanes::Double2 x2 = x * x;
+            lanes::Double2 p = x2 * (-929569.0 / 638512875.0) + (21844.0 / 6081075.0);
+            p = p * x2 + (-1382.0 / 155925.0);
+            p = p * x2 + (62.0 / 2835.0);
+            p = p * x2 + (-17.0 / 315.0);
+            p = p * x2 + (2.0 / 15.0);
+            p = p * x2 + (-1.0 / 3.0);
+            clipped = x + x * x2 * p;
+        }
+        else
+        {
+            clipped = lanes::Double2 { fastTanh (x[0]), fastTanh (x[1]) };
+        }
+        clipped *= ceilings[i];
+        left[i] = float (clipped[0]);
+        if (!mono)
+            right[i] = float (clipped[1]);
+    }
+    return clipped;
+}
+
 /** One envelope step as the shared envelope rule, less the section's threshold, with the step
     factors 1 - coefficient prepared: env + c·(level - env) - threshold is formed as
     c·level + (env - c·env - threshold) for both candidates, so the new level passes one product
@@ -276,6 +313,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
     dynamics::StereoDcBlocker outputDc = dc;
 
     constexpr int chunk = 64;
+    // The clipper's inputs over a chunk, for the pass after it.
+    lanes::Double2 blocked[chunk], ceilings[chunk];
 
     for (int start = 0; start < n; start += chunk)
     {
@@ -490,14 +529,24 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // sees the right one's from the sample before.
                 const double top0 = 2.5 * (1.0 - 0.04 * std::min (1.0, st.meanSquare[0] + rightMeanSquareBefore));
                 const double top1 = 2.5 * (1.0 - 0.04 * std::min (1.0, st.meanSquare[0] + st.meanSquare[1]));
-                o0 = top0 * fastTanh (o0 / top0);
-                o1 = top1 * fastTanh (o1 / top1);
+                blocked[i - start] = lanes::Double2 { o0, o1 };
+                ceilings[i - start] = lanes::Double2 { top0, top1 };
             }
-            st.lastOut[0] = float (o0);
-            st.lastOut[1] = float (o1);
-            out[0][i] = float (o0);
-            if (!mono)
-                out[1][i] = float (o1);
+            else
+            {
+                st.lastOut[0] = float (o0);
+                st.lastOut[1] = float (o1);
+                out[0][i] = float (o0);
+                if (!mono)
+                    out[1][i] = float (o1);
+            }
+        }
+        if constexpr (S::linear)
+        {
+            const lanes::Double2 last
+                = clipStretch (blocked, ceilings, end - start, out[0] + start, out[1] + start, mono);
+            st.lastOut[0] = float (last[0]);
+            st.lastOut[1] = float (last[1]);
         }
     }
 

@@ -209,20 +209,9 @@ lanes::Double2 clipStretch (const lanes::Double2* blocked, const lanes::Double2*
     {
         const lanes::Double2 x = blocked[i] / ceilings[i];
         if (std::abs (x[0]) < 0.5 && std::abs (x[1]) < 0.5)
-        {
-            const lanes::Double2 x2 = x * x;
-            lanes::Double2 p = x2 * (-929569.0 / 638512875.0) + (21844.0 / 6081075.0);
-            p = p * x2 + (-1382.0 / 155925.0);
-            p = p * x2 + (62.0 / 2835.0);
-            p = p * x2 + (-17.0 / 315.0);
-            p = p * x2 + (2.0 / 15.0);
-            p = p * x2 + (-1.0 / 3.0);
-            clipped = x + x * x2 * p;
-        }
+            clipped = fastTanhSmall<lanes::Double2, double> (x);
         else
-        {
             clipped = lanes::Double2 { fastTanh (x[0]), fastTanh (x[1]) };
-        }
         clipped *= ceilings[i];
         left[i] = float (clipped[0]);
         if (!mono)

@@ -90,6 +90,14 @@ inline double log1pSmall (double r) noexcept
     const double r2 = r * r;
     return r + r2 * ((-0.5 + r * (1.0 / 3.0)) + r2 * (-0.25 + r * 0.2));
 }
+
+/** ln(1 + r) for |r| up to 1/128 by its series to r³ (relative error below 1.3e-7, far less for
+    the small steps it mostly sees): one step shorter than log1pSmall, for a sum of steps that is
+    read to float precision and converted exactly again at regular intervals. */
+inline double log1pCubic (double r) noexcept
+{
+    return r + (r * r) * (-0.5 + r * (1.0 / 3.0));
+}
 } // namespace detail
 
 namespace detail

@@ -175,9 +175,11 @@ template <bool compOn, bool limOn, bool senseOutput, bool highPass, bool linearS
 struct Shape
 {
     static constexpr bool comp = compOn, lim = limOn, output = senseOutput, hp = highPass, linear = linearSmoothing;
-    /** The compressor section alone on the dB smoothing, the models' default: its loop takes
-        the shortest path from one output sample to the next gain. */
-    static constexpr bool compressorOnly = comp && !lim && !hp && !linear;
+    /** The compressor section alone, the models' default: its envelope takes the shortest path
+        from the detector to the knee's quotient. */
+    static constexpr bool compressorAlone = comp && !lim;
+    /** The same on the dB smoothing, whose gain step splits around that quotient. */
+    static constexpr bool compressorOnly = compressorAlone && !linear;
 };
 
 /** The level of the larger of two magnitudes, by the shared level rule; the offset keeps
@@ -279,13 +281,15 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
     const double gainStepPerDb = -lnTenOver20 * grStep;
     const double msStep = 1.0 - s.aMs;
     const double h = s.highPass;
-    // The compressor-only loop: k·over²/(over + knee) = k·(over - knee) + k·knee²/(over + knee),
+    // The compressor alone: k·over²/(over + knee) = k·(over - knee) + k·knee²/(over + knee),
     // taken in the unit of the gain's per-sample step; the knee's denominator is formed beside
     // the envelope itself, so the quotient waits for neither. The gain reduction is above the
     // memory's 1.5 dB exactly when its step t plus the held part is below 1.5 dB's step.
     const double stepSlope = gainStepPerDb * s.k;
     const double stepOffset = stepSlope * compressorKneeDb;
     const double stepTail = stepOffset * compressorKneeDb;
+    // The linear smoothing takes the reduction itself, in the same form.
+    const double kneeTail = s.k * compressorKneeDb * compressorKneeDb;
     const double chargeStep = gainStepPerDb * memoryChargeAboveDb;
     constexpr double reductionPerNeper = -twentyOverLnTen;
     const dynamics::SplitLevel::Scaled attackShare { attackStep };
@@ -336,7 +340,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
             // The gain of this sample is gain·leadFactor·factor: the lead factor, where a loop
             // has one, is known before the factor and meets the input first.
             double gr = 0.0, t = 0.0, leadFactor = 1.0, factor = 1.0;
-            if constexpr (S::compressorOnly)
+            double compOver = 0.0, compOverPlusKnee = 0.0;
+            if constexpr (S::compressorAlone)
             {
                 // Both envelope candidates and their knee sums take their share of the level
                 // straight from the logarithm's parts.
@@ -346,33 +351,36 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 const double keepRelease = (st.envDb - releaseStep * st.envDb) - s.compThresholdDb;
                 // The envelope releases far more often than it attacks; a branch lets the
                 // release path run ahead of the comparison.
-                double over, overPlusKnee;
                 if (dynamics::SplitLevel::serves (m))
                 {
                     const dynamics::SplitLevel split (m);
                     if (__builtin_expect (split.value() > st.envDb, 0))
                     {
                         const double from = attackStep * split.base + keepAttack;
-                        over = split.stepFrom (from, attackShare);
-                        overPlusKnee = split.stepFrom (from + compressorKneeDb, attackShare);
+                        compOver = split.stepFrom (from, attackShare);
+                        compOverPlusKnee = split.stepFrom (from + compressorKneeDb, attackShare);
                     }
                     else
                     {
                         const dynamics::SplitLevel::Scaled releaseShare { releaseStep };
                         const double from = releaseStep * split.base + keepRelease;
-                        over = split.stepFrom (from, releaseShare);
-                        overPlusKnee = split.stepFrom (from + compressorKneeDb, releaseShare);
+                        compOver = split.stepFrom (from, releaseShare);
+                        compOverPlusKnee = split.stepFrom (from + compressorKneeDb, releaseShare);
                     }
                 }
                 else
                 {
                     const double level = levelOfLarger (sensed0, mono ? sensed0 : sensed1);
-                    over = (level > st.envDb ? attackStep : releaseStep) * level
+                    compOver = (level > st.envDb ? attackStep : releaseStep) * level
                         + (level > st.envDb ? keepAttack : keepRelease);
-                    overPlusKnee = over + compressorKneeDb;
+                    compOverPlusKnee = compOver + compressorKneeDb;
                 }
-                st.envDb = over + s.compThresholdDb;
-
+                st.envDb = compOver + s.compThresholdDb;
+            }
+            if constexpr (S::compressorAlone && S::linear)
+                gr = compOver > 0.0 ? s.k * (compOver - compressorKneeDb) + kneeTail / compOverPlusKnee : 0.0;
+            if constexpr (S::compressorOnly)
+            {
                 // The step splits into the part before the quotient and the quotient's own,
                 // which is small: over + knee is at least the knee, so it stays within the step
                 // of k·knee dB. The gain takes e^(part) while the quotient runs and the short
@@ -380,10 +388,10 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // series (low rates, steep ratios) takes the exact conversion.
                 const double held = gainStepPerDb * st.grSmoothDb;
                 double before = -held, quotientStep = 0.0;
-                if (over > 0.0)
+                if (compOver > 0.0)
                 {
-                    before = stepSlope * over - (stepOffset + held);
-                    quotientStep = stepTail / overPlusKnee;
+                    before = stepSlope * compOver - (stepOffset + held);
+                    quotientStep = stepTail / compOverPlusKnee;
                 }
                 t = before + quotientStep;
                 st.memory = s.aMem * st.memory + (t + held < chargeStep ? memoryCharge : 0.0);
@@ -400,8 +408,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                     gain = gainFromReduction (st.grSmoothDb);
                 }
             }
-            const double level = S::compressorOnly ? 0.0 : levelOfLarger (sensed0, mono ? sensed0 : sensed1);
-            if constexpr (S::comp && !S::compressorOnly)
+            const double level = S::compressorAlone ? 0.0 : levelOfLarger (sensed0, mono ? sensed0 : sensed1);
+            if constexpr (S::comp && !S::compressorAlone)
             {
                 const double releaseStep = 1.0 - (compFast + st.memory * compSpan);
                 const double over = overAfterStep (st.envDb, level, attackStep, releaseStep, s.compThresholdDb);
@@ -447,13 +455,15 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // δ = (smoothed - previous) / (1 + previous), which is small from sample to
                 // sample; a large step and the start of every chunk convert the factor itself.
                 // δ, 1 + smoothed and the harmonic amount are formed so that each waits for the
-                // new target with one product and one sum.
+                // new target with one product and one sum. The sum of the steps is the meter's
+                // reduction and the colour's amount, both read to float precision, so the
+                // series stops at δ³ (within 1e-6 dB over a chunk).
                 const double delta = (grStep * linearGain) * targetFactor - grStep;
                 const double onePlusSmoothed = (1.0 + (s.aGr * st.grLinSmooth - grStep)) + grStep * targetFactor;
                 double b;
-                if (delta < 0.015625 && delta > -0.015625 && smoothed != 0.0 && st.grLinSmooth != 0.0)
+                if (delta < 0.0078125 && delta > -0.0078125 && smoothed != 0.0 && st.grLinSmooth != 0.0)
                 {
-                    const double step = dynamics::detail::log1pSmall (delta);
+                    const double step = dynamics::detail::log1pCubic (delta);
                     b = harmonicPerDb * st.grSmoothDb + (harmonicPerDb * twentyOverLnTen) * step;
                     st.grSmoothDb += twentyOverLnTen * step;
                 }

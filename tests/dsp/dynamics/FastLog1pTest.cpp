@@ -32,6 +32,17 @@ TEST (DynamicsFastLog1p, MatchesTheLibraryOverItsWholeRange)
     EXPECT_TRUE (std::isnan (kol::dynamics::fastLog1p (std::numeric_limits<double>::quiet_NaN())));
 }
 
+TEST (DynamicsFastLog1p, CubicSeriesHoldsOverItsRange)
+{
+    // The linear smoothing sums these steps over a chunk; each must stay within float rounding
+    // of its own size.
+    const double limit = 1.0 / 128.0;
+    for (double x = -limit; x <= limit; x += limit * 1.0e-5)
+        ASSERT_LT (relativeError (kol::dynamics::detail::log1pCubic (x), std::log1p (x)), 1.3e-7) << x;
+    for (double x = -1.0e-3; x <= 1.0e-3; x += 1.0e-8)
+        ASSERT_LT (relativeError (kol::dynamics::detail::log1pCubic (x), std::log1p (x)), 3.0e-10) << x;
+    EXPECT_EQ (kol::dynamics::detail::log1pCubic (0.0), 0.0);
+}
 
 TEST (DynamicsFastLog1p, LogMatchesTheLibraryForEveryPositiveValue)
 {

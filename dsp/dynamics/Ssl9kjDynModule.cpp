@@ -34,20 +34,21 @@ inline double smallExponentCoeff (double x) noexcept
     return (1.0 - x) + x2 * ((0.5 - x * (1.0 / 6.0)) + x2 * (1.0 / 24.0 - x * (1.0 / 120.0)));
 }
 
-/** The RMS detector value of each mean square, sqrt(ms) · 1.2 as a float. The SSE2 square root
-    is the correctly rounded one of std::sqrt, without the library's error-number check that
-    keeps the compiler from pairing them. */
+/** The RMS detector value of each mean square, sqrt(ms) · 1.2 as a float, four at a time: the
+    single-precision square root of 1.44 · ms rounded to float, within one float unit of the
+    double root rounded (and equal to it for most values), at a fraction of its cost. */
 void rmsDetector (const double* meanSquares, float* detector, int n) noexcept
 {
-    const __m128d scale = _mm_set1_pd (rmsScale);
+    const __m128d scale = _mm_set1_pd (rmsScale * rmsScale);
     int i = 0;
-    for (; i + 2 <= n; i += 2)
+    for (; i + 4 <= n; i += 4)
     {
-        const __m128d d = _mm_mul_pd (_mm_sqrt_pd (_mm_loadu_pd (meanSquares + i)), scale);
-        _mm_storel_pi (reinterpret_cast<__m64*> (detector + i), _mm_cvtpd_ps (d));
+        const __m128 low = _mm_cvtpd_ps (_mm_mul_pd (_mm_loadu_pd (meanSquares + i), scale));
+        const __m128 high = _mm_cvtpd_ps (_mm_mul_pd (_mm_loadu_pd (meanSquares + i + 2), scale));
+        _mm_storeu_ps (detector + i, _mm_sqrt_ps (_mm_movelh_ps (low, high)));
     }
     for (; i < n; ++i)
-        detector[i] = float (std::sqrt (meanSquares[i]) * rmsScale);
+        detector[i] = std::sqrt (float (meanSquares[i] * (rmsScale * rmsScale)));
 }
 } // namespace
 

@@ -101,9 +101,8 @@ double SslgCompressorModule::detectorInput (int c, float x) noexcept
     return x - scHpState[c];
 }
 
-double SslgCompressorModule::sharedStep (double& env, dynamics::ReleaseMemory& memory, double level) const noexcept
+double SslgCompressorModule::sharedStep (const Settings& s, double& env, dynamics::ReleaseMemory& memory, double level) noexcept
 {
-    const Settings& s = settings;
     const double releaseCoeff = s.autoRelease ? memory.blend (s.aFast, s.aSlow) : s.aRel;
     env = dynamics::followEnvelope (env, level, s.aAtt, releaseCoeff);
     const double gr = dynamics::softKneeReduction (env - s.thresholdDb, s.slope, kneeHalfWidthDb);
@@ -128,14 +127,15 @@ void SslgCompressorModule::detectLinked (
         }
     blockmath::levelDbBlock (levels, levels, n);
 
-    // The state lives in locals over the loop: the stores into reductionDb could otherwise
-    // alias it and force it through memory every sample.
+    // The state and the settings live in locals over the loop: the stores into reductionDb
+    // could otherwise alias them and force them through memory every sample.
+    const Settings local = s;
     double env = linkedEnvDb, smoothed = grSmoothDb[0];
     dynamics::ReleaseMemory memory = recoveryMemory;
     for (int i = 0; i < n; ++i)
     {
-        const double gr = sharedStep (env, memory, levels[i]);
-        smoothed = common::smooth (smoothed, gr, s.aG);
+        const double gr = sharedStep (local, env, memory, levels[i]);
+        smoothed = common::smooth (smoothed, gr, local.aG);
         reductionDb[i] = smoothed;
     }
     linkedEnvDb = env;
@@ -160,20 +160,22 @@ void SslgCompressorModule::detectPerChannel (
         shared[i] = magnitude[0][i] >= magnitude[1][i] ? own[0][i] : own[1][i];
 
     // Each channel follows its own envelope, weighted by the link amount against the shared
-    // reduction of the louder channel; both channels are treated alike.
-    const double ownRelease = s.autoRelease ? s.aFast : s.aRel;
+    // reduction of the louder channel; both channels are treated alike. The settings live in a
+    // local copy over the loop, as the state does, so the stores cannot make them reload.
+    const Settings local = s;
+    const double ownRelease = local.autoRelease ? local.aFast : local.aRel;
     double sharedEnv = linkedEnvDb, env[2] = { envDb[0], envDb[1] }, smoothed[2] = { grSmoothDb[0], grSmoothDb[1] };
     dynamics::ReleaseMemory memory = recoveryMemory;
     for (int i = 0; i < n; ++i)
     {
-        const double sharedGr = sharedStep (sharedEnv, memory, shared[i]);
+        const double sharedGr = sharedStep (local, sharedEnv, memory, shared[i]);
 
         for (int c = 0; c < 2; ++c)
         {
-            env[c] = dynamics::followEnvelope (env[c], own[c][i], s.aAtt, ownRelease);
-            const double over = env[c] - s.thresholdDb;
-            const double ownGr = over > 0.0 ? s.slope * over : 0.0;
-            smoothed[c] = common::smooth (smoothed[c], s.link * ownGr + (1.0 - s.link) * sharedGr, s.aG);
+            env[c] = dynamics::followEnvelope (env[c], own[c][i], local.aAtt, ownRelease);
+            const double over = env[c] - local.thresholdDb;
+            const double ownGr = over > 0.0 ? local.slope * over : 0.0;
+            smoothed[c] = common::smooth (smoothed[c], local.link * ownGr + (1.0 - local.link) * sharedGr, local.aG);
             reductionDb[c][i] = smoothed[c];
         }
     }

@@ -37,9 +37,9 @@ private:
 
     /** The side-chain input of channel c for one sample (the sample itself with the filter off). */
     double detectorInput (int c, float x) noexcept;
-    /** One sample of the shared envelope and the memory of the automatic release; returns the
-        shared envelope's soft-knee reduction. */
-    double sharedStep (double& env, dynamics::ReleaseMemory& memory, double level) const noexcept;
+    /** One sample of the shared envelope and the memory of the automatic release at settings
+        s; returns the shared envelope's soft-knee reduction. */
+    static double sharedStep (const Settings& s, double& env, dynamics::ReleaseMemory& memory, double level) noexcept;
     /** Linked detection over one chunk: one envelope and one reduction per sample. */
     void detectLinked (const float* left, const float* right, bool mono, int n, double* reductionDb) noexcept;
     /** Per-channel detection over one chunk, each channel weighted against the shared reduction. */

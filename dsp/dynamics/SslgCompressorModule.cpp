@@ -101,7 +101,8 @@ double SslgCompressorModule::detectorInput (int c, float x) noexcept
     return x - scHpState[c];
 }
 
-double SslgCompressorModule::sharedStep (const Settings& s, double& env, dynamics::ReleaseMemory& memory, double level) noexcept
+double SslgCompressorModule::sharedStep (
+    const Settings& s, double& env, dynamics::ReleaseMemory& memory, double level) noexcept
 {
     const double releaseCoeff = s.autoRelease ? memory.blend (s.aFast, s.aSlow) : s.aRel;
     env = dynamics::followEnvelope (env, level, s.aAtt, releaseCoeff);

@@ -8,11 +8,13 @@
 #include "dsp/primitives/Oversampler4x.h"
 #include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/SubBlocks.h"
+#include "dsp/primitives/TanhLanes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -39,6 +41,20 @@ TEST (FastTanh, MatchesTheLibraryToFloatPrecision)
     EXPECT_EQ (kol::fastTanh (std::numeric_limits<float>::infinity()), 1.0f);
     EXPECT_EQ (kol::fastTanh (-std::numeric_limits<float>::infinity()), -1.0f);
     EXPECT_TRUE (std::isnan (kol::fastTanh (std::numeric_limits<float>::quiet_NaN())));
+}
+
+TEST (FastTanh, SmallArgumentLanesAreTheScalarResult)
+{
+    // A clipper runs the small-argument polynomial on two channels at once; each lane must be
+    // fastTanh's own result, bit for bit, so the pair form changes no output.
+    for (double x = -0.4999; x < 0.5; x += 0.000613)
+    {
+        const kol::lanes::Double2 pair
+            = kol::fastTanhSmall<kol::lanes::Double2, double> (kol::lanes::Double2 { x, -0.5 * x });
+        const double left = kol::fastTanh (x), right = kol::fastTanh (-0.5 * x);
+        ASSERT_EQ (std::memcmp (&pair[0], &left, sizeof left), 0) << x;
+        ASSERT_EQ (std::memcmp (&pair[1], &right, sizeof right), 0) << x;
+    }
 }
 
 TEST (BlockSaturationCurves, AgreeWithTheScalarCurvesToFloatRounding)

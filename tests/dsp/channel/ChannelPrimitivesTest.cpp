@@ -51,9 +51,9 @@ TEST (FastTanh, SmallArgumentLanesAreTheScalarResult)
     {
         const kol::lanes::Double2 pair
             = kol::fastTanhSmall<kol::lanes::Double2, double> (kol::lanes::Double2 { x, -0.5 * x });
-        const double left = kol::fastTanh (x), right = kol::fastTanh (-0.5 * x);
-        ASSERT_EQ (std::memcmp (&pair[0], &left, sizeof left), 0) << x;
-        ASSERT_EQ (std::memcmp (&pair[1], &right, sizeof right), 0) << x;
+        const double lanes[2] = { pair[0], pair[1] };
+        const double scalars[2] = { kol::fastTanh (x), kol::fastTanh (-0.5 * x) };
+        ASSERT_EQ (std::memcmp (lanes, scalars, sizeof lanes), 0) << x;
     }
 }
 

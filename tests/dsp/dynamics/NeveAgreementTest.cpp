@@ -24,7 +24,7 @@ using kol::test::NeveReference;
 using kol::test::NeveReferenceModel;
 using kol::test::NeveReferenceSettings;
 
-constexpr double rate = 48000.0;
+constexpr double defaultRate = 48000.0;
 
 /** Noise whose level steps between loud passages, quiet ones and short bursts, so the
     envelopes attack and recover and the automatic recovery's memory charges and drains. */
@@ -53,6 +53,7 @@ struct Case
     int blockSize;
     bool mono;
     float inputScale;
+    double rate = defaultRate;
 };
 
 /** Sets the module's parameters from the settings and reads back what the tree stored (the
@@ -122,6 +123,12 @@ TEST (NeveAgreement, ModelsMatchThePlainEvaluation)
             "limThresholdDb", 512, false, 2.0f },
         { "2264 mono A2", make2264, m2264, settings (true, -16, 3, 5, 6, true, 6, 0, 3), "limThresholdDb", 512, true,
             1.0f },
+        // The per-sample steps grow as the rate falls and shrink as it rises.
+        { "2254 6:1 at 22.05 kHz", make2254, m2254, settings (true, -14, 4, 0, 6, false, 15, 0, 1), "limThresholdDb",
+            256, false, 2.0f, 22050.0 },
+        { "33609 defaults at 96 kHz", make33609, m33609, {}, "limLevelDb", 512, false, 1.0f, 96000.0 },
+        { "2264 6:1 at 22.05 kHz", make2264, m2264, settings (true, -14, 4, 0, 6, false, 15, 0, 1), "limThresholdDb",
+            512, false, 2.0f, 22050.0 },
     };
 
     constexpr int length = 4 * 48000;
@@ -131,16 +138,16 @@ TEST (NeveAgreement, ModelsMatchThePlainEvaluation)
         const auto prefix = module->modelId() + ".";
         kol::test::ParameterTree tree (juce::StringArray { prefix });
         module->apvts = &tree.state();
-        module->prepare (rate, c.blockSize, 2);
+        module->prepare (c.rate, c.blockSize, 2);
         const auto stored = apply (tree, prefix, c);
-        NeveReference reference (c.model, rate);
+        NeveReference reference (c.model, c.rate);
 
         const auto left = programme (length, 11u, c.inputScale);
         const auto right = programme (length, 29u, c.inputScale * 0.7f);
         juce::AudioBuffer<float> buffer (c.mono ? 1 : 2, c.blockSize);
         std::vector<float> refLeft (size_t (c.blockSize)), refRight (size_t (c.blockSize));
         kol::ProcessContext context;
-        context.sampleRate = rate;
+        context.sampleRate = c.rate;
 
         double worst = 0.0, worstReduction = 0.0;
         for (int start = 0; start < length; start += c.blockSize)

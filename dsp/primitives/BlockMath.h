@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/primitives/FloatLanes.h"
+
 #include <emmintrin.h>
 
 #include <cstdint>
@@ -10,7 +12,8 @@
 // model converts a block of smoothed reductions back to gains after it; saturation stages run
 // their curves on both channels side by side. Each result is within a
 // few units in the last place of float of the library's logf/powf, which is the precision the
-// scalar rules they replace work in.
+// scalar rules they replace work in. The level and gain rules are kol::lanes' width-free ones,
+// so their block forms run eight floats at a time where the CPU has AVX2, bit for bit alike.
 
 namespace kol::blockmath
 {
@@ -19,66 +22,24 @@ namespace detail
 {
 inline __m128 splat (float v) noexcept { return _mm_set1_ps (v); }
 
-/** Rounds to the nearest integer for |x| below 2^22 (ties to even), without SSE4.1. */
-inline __m128 roundNearest (__m128 x) noexcept
-{
-    const __m128 magic = _mm_or_ps (_mm_and_ps (x, splat (-0.0f)), splat (12582912.0f)); // ±1.5·2^23
-    return _mm_sub_ps (_mm_add_ps (x, magic), magic);
-}
 } // namespace detail
 
 /** Natural logarithm of four positive, finite, normal floats (about 1 ulp of logf). Other
     inputs give values the callers must not rely on: they test their own domain first. */
 inline __m128 log4 (__m128 x) noexcept
 {
-    using detail::splat;
-    const __m128i bits = _mm_castps_si128 (x);
-    // Mantissa scaled to [0.5, 1), exponent to match.
-    __m128i exponent = _mm_sub_epi32 (_mm_srli_epi32 (bits, 23), _mm_set1_epi32 (126));
-    __m128 m = _mm_castsi128_ps (_mm_or_si128 (_mm_and_si128 (bits, _mm_set1_epi32 (0x007fffff)),
-                                               _mm_set1_epi32 (0x3f000000)));
-    // Move the mantissa to [sqrt(1/2), sqrt(2)) so the polynomial's argument stays small.
-    const __m128 below = _mm_cmplt_ps (m, splat (0.707106781186547524f));
-    exponent = _mm_sub_epi32 (exponent, _mm_and_si128 (_mm_castps_si128 (below), _mm_set1_epi32 (1)));
-    const __m128 e = _mm_cvtepi32_ps (exponent);
-    const __m128 f = _mm_sub_ps (_mm_add_ps (m, _mm_and_ps (m, below)), splat (1.0f));
-
-    const __m128 z = _mm_mul_ps (f, f);
-    __m128 p = splat (7.0376836292e-2f);
-    p = _mm_add_ps (_mm_mul_ps (p, f), splat (-1.1514610310e-1f));
-    p = _mm_add_ps (_mm_mul_ps (p, f), splat (1.1676998740e-1f));
-    p = _mm_add_ps (_mm_mul_ps (p, f), splat (-1.2420140846e-1f));
-    p = _mm_add_ps (_mm_mul_ps (p, f), splat (1.4249322787e-1f));
-    p = _mm_add_ps (_mm_mul_ps (p, f), splat (-1.6668057665e-1f));
-    p = _mm_add_ps (_mm_mul_ps (p, f), splat (2.0000714765e-1f));
-    p = _mm_add_ps (_mm_mul_ps (p, f), splat (-2.4999993993e-1f));
-    p = _mm_add_ps (_mm_mul_ps (p, f), splat (3.3333331174e-1f));
-    __m128 y = _mm_mul_ps (_mm_mul_ps (p, f), z);
-    y = _mm_add_ps (y, _mm_mul_ps (e, splat (-2.12194440e-4f)));
-    y = _mm_sub_ps (y, _mm_mul_ps (z, splat (0.5f)));
-    return _mm_add_ps (_mm_add_ps (f, y), _mm_mul_ps (e, splat (0.693359375f)));
+    lanes::FloatX4 v = (lanes::FloatX4) x;
+    lanes::logInPlace (v);
+    return (__m128) v;
 }
 
 /** e^x of four floats (about 1 ulp of expf); the argument is limited to ±87, so results stay
     finite and normal. NaN gives an unspecified finite value: callers test their domain. */
 inline __m128 exp4 (__m128 x) noexcept
 {
-    using detail::splat;
-    x = _mm_min_ps (_mm_max_ps (x, splat (-87.0f)), splat (87.0f));
-    const __m128 k = detail::roundNearest (_mm_mul_ps (x, splat (1.44269504088896341f)));
-    // x - k·ln 2 in two parts, the first exact for every k in range.
-    const __m128 r = _mm_sub_ps (_mm_sub_ps (x, _mm_mul_ps (k, splat (0.693359375f))),
-                                 _mm_mul_ps (k, splat (-2.12194440e-4f)));
-    const __m128 r2 = _mm_mul_ps (r, r);
-    __m128 p = splat (1.9875691500e-4f);
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (1.3981999507e-3f));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (8.3334519073e-3f));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (4.1665795894e-2f));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (1.6666665459e-1f));
-    p = _mm_add_ps (_mm_mul_ps (p, r), splat (5.0000001201e-1f));
-    const __m128 y = _mm_add_ps (_mm_add_ps (_mm_mul_ps (p, r2), r), splat (1.0f));
-    const __m128i scale = _mm_slli_epi32 (_mm_add_epi32 (_mm_cvtps_epi32 (k), _mm_set1_epi32 (127)), 23);
-    return _mm_mul_ps (y, _mm_castsi128_ps (scale));
+    lanes::FloatX4 v = (lanes::FloatX4) x;
+    lanes::expInPlace (v);
+    return (__m128) v;
 }
 
 /** e^x − 1 of four floats, accurate to a few float ulps relative to the result near zero as
@@ -128,23 +89,17 @@ inline __m128 tanh4 (__m128 x) noexcept
     level (about +771 dB), so an overloaded detector still asks for full reduction. */
 inline __m128 levelDb4 (__m128 magnitude) noexcept
 {
-    using detail::splat;
-    const __m128 m = _mm_add_ps (magnitude, splat (1.0e-9f));
-    // 1e-6 is -120 dB: everything below it takes the floor, NaN too (a comparison with NaN is
-    // false, so the mask is true only for valid input). log4 reads +infinity as 2^128.
-    const __m128 valid = _mm_cmpge_ps (m, splat (1.0e-6f));
-    const __m128 level = _mm_mul_ps (log4 (_mm_and_ps (m, valid)), splat (8.68588963806503655f));
-    const __m128 floored = _mm_max_ps (level, splat (-120.0f));
-    return _mm_or_ps (_mm_and_ps (valid, floored), _mm_andnot_ps (valid, splat (-120.0f)));
+    lanes::FloatX4 v = (lanes::FloatX4) magnitude;
+    lanes::levelDbInPlace (v);
+    return (__m128) v;
 }
 
 /** Gains of four reductions in dB: 10^(-r/20) below 100 dB, else 0 (NaN included). */
 inline __m128 gainFromReduction4 (__m128 reductionDb) noexcept
 {
-    using detail::splat;
-    const __m128 inRange = _mm_cmplt_ps (reductionDb, splat (100.0f));
-    const __m128 gain = exp4 (_mm_mul_ps (_mm_and_ps (reductionDb, inRange), splat (-0.115129254649702284f)));
-    return _mm_and_ps (gain, inRange);
+    lanes::FloatX4 v = (lanes::FloatX4) reductionDb;
+    lanes::gainFromReductionInPlace (v);
+    return (__m128) v;
 }
 
 /** Applies a four-wide function over n floats, the tail through a padded register. */
@@ -165,16 +120,28 @@ inline void forEachBlock (const float* in, float* out, int n, Function4 function
     }
 }
 
-/** levelDb4 over a block (in and out may be the same array). */
+namespace detail
+{
+/** levelDbBlock eight floats at a time; false (nothing done) where the CPU lacks AVX2. */
+bool levelDbBlockEightLanes (const float* magnitudes, float* levels, int n) noexcept;
+/** gainFromReductionBlock eight floats at a time; false (nothing done) where the CPU lacks AVX2. */
+bool gainFromReductionBlockEightLanes (const float* reductionsDb, float* gains, int n) noexcept;
+} // namespace detail
+
+/** levelDb4 over a block (in and out may be the same array), eight at a time where the CPU has
+    AVX2, with the same results. */
 inline void levelDbBlock (const float* magnitudes, float* levels, int n) noexcept
 {
-    forEachBlock (magnitudes, levels, n, levelDb4);
+    if (!detail::levelDbBlockEightLanes (magnitudes, levels, n))
+        forEachBlock (magnitudes, levels, n, levelDb4);
 }
 
-/** gainFromReduction4 over a block (in and out may be the same array). */
+/** gainFromReduction4 over a block (in and out may be the same array), eight at a time where the
+    CPU has AVX2, with the same results. */
 inline void gainFromReductionBlock (const float* reductionsDb, float* gains, int n) noexcept
 {
-    forEachBlock (reductionsDb, gains, n, gainFromReduction4);
+    if (!detail::gainFromReductionBlockEightLanes (reductionsDb, gains, n))
+        forEachBlock (reductionsDb, gains, n, gainFromReduction4);
 }
 
 } // namespace kol::blockmath

@@ -1,5 +1,6 @@
 #include "dsp/tape/TapeSaturation.h"
 
+#include "dsp/primitives/CpuFeatures.h"
 #include "dsp/primitives/TanhLanes.h"
 
 #include <cstring>
@@ -64,15 +65,6 @@ __attribute__ ((target ("avx2"))) void runFourLanes (float* samples, int count, 
     runMachineCurve<lanes::Double4, lanes::Float4> (samples, count, drive, curve);
 }
 
-bool detectAvx2() noexcept
-{
-    // Explicit, since this runs among the static initialisers, possibly before the runtime's.
-    __builtin_cpu_init();
-    return __builtin_cpu_supports ("avx2") != 0;
-}
-
-// Decided once at load time, so the audio thread never meets a first-use guard.
-const bool cpuHasAvx2 = detectAvx2();
 } // namespace
 
 namespace detail
@@ -84,7 +76,7 @@ void saturateBlockTwoLanes (float* samples, int count, double drive, TapeCurve c
 
 bool saturateBlockFourLanes (float* samples, int count, double drive, TapeCurve curve) noexcept
 {
-    if (! cpuHasAvx2)
+    if (! cpu::hasAvx2())
         return false;
     runFourLanes (samples, count, drive, curve);
     return true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -137,6 +138,41 @@ TEST (BlockMath, LevelAndGainRulesMatchTheScalarRules)
         const float expected = r == -1000.0f ? std::exp (87.0f) : kol::common::gainFromReduction (r);
         EXPECT_NEAR (gains[i], expected, 2.0e-6f * expected) << r;
     }
+}
+
+TEST (BlockMath, EightLanesGiveTheFourLaneResultsBitForBit)
+{
+    // Where the CPU has AVX2 the block rules run eight floats at a time; a render must not
+    // depend on the CPU, so every value of every length has to come out as the SSE2 one does.
+    std::vector<float> values;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (float special : { 0.0f, -0.0f, 1.0e-45f, 1.0e-38f, 1.0e-9f, 1.0e-6f, 0.999e-6f, 1.0f, 87.0f, 88.0f, 99.999f,
+             100.0f, 1.0e30f, -1.0e30f, inf, -inf, nan })
+        values.push_back (special);
+    std::uint32_t state = 12345u;
+    for (int i = 0; i < 200000; ++i)
+    {
+        state = state * 1664525u + 1013904223u;
+        float bits;
+        std::memcpy (&bits, &state, sizeof bits);
+        values.push_back (bits);                                          // any bit pattern
+        values.push_back (float (state >> 8) * (300.0f / 16777216.0f) - 150.0f); // reductions and levels
+    }
+
+    const int n = int (values.size());
+    std::vector<float> four (values.size()), eight (values.size());
+    const auto compare = [&] (auto fourLanes, auto eightLanes, const char* rule) {
+        for (int length : { n, 1, 7, 8, 9, 23 })
+        {
+            kol::blockmath::forEachBlock (values.data(), four.data(), length, fourLanes);
+            if (!eightLanes (values.data(), eight.data(), length))
+                GTEST_SKIP() << "no AVX2 on this CPU";
+            ASSERT_EQ (std::memcmp (four.data(), eight.data(), sizeof (float) * size_t (length)), 0)
+                << rule << ", length " << length;
+        }
+    };
+    compare (kol::blockmath::levelDb4, kol::blockmath::detail::levelDbBlockEightLanes, "level");
+    compare (kol::blockmath::gainFromReduction4, kol::blockmath::detail::gainFromReductionBlockEightLanes, "gain");
 }
 
 TEST (BlockMath, BlocksOfEveryLengthAndInPlace)

@@ -143,15 +143,14 @@ double Fairchild670CompModule::processActive (common::StereoPointers io, int n, 
     const double inputScale = gIn;
     // A product with the reciprocal rather than a quotient: the two differ by at most a unit
     // in the last place.
-    const __m128 inverseDrive = _mm_set1_ps (1.0f / drive);
+    const float inverseDrive = 1.0f / drive;
     auto shape = [inputScale, drive, inverseDrive] (const float* x, float* shaped, int len)
     {
         // The input gain drives the tube-like stage; dividing by the drive keeps small signals
         // at the input gain.
         for (int i = 0; i < len; ++i)
             shaped[i] = float (inputScale * x[i] * drive);
-        blockmath::forEachBlock (shaped, shaped, len,
-                                 [inverseDrive] (__m128 v) { return _mm_mul_ps (blockmath::tanh4 (v), inverseDrive); });
+        blockmath::tanhBlock (shaped, shaped, len, inverseDrive);
     };
     VariMuRecursion recursion { envDb, grSmoothDb, programMemoryShort.value, programMemoryLong.value, kind,
                                 thresholdDb, knee, aAtt, aRel, aG, aS, aL, a03, a2, a10, a25 };

@@ -18,16 +18,20 @@ constexpr double kneeDb = 1.2;
 constexpr double maxReductionDb = 40.0;
 constexpr double memoryChargeAboveDb = 1.0;
 
-/** The tube stage on four samples: a small bias a ahead of the tanh makes the curve
-    asymmetric, and subtracting the bias's own output keeps silence silent. With b = 0.6·x and
+/** The tube stage as a lane rule: a small bias a ahead of the tanh makes the curve asymmetric,
+    and subtracting the bias's own output keeps silence silent. With b = 0.6·x and
     q = e^{2b} − 1, tanh(a + b) − tanh(a) = (1 − tanh a)·q / (q + 1 + e^{−2a}): one exponential
     and one quotient, and nothing cancels, so small signals keep their precision in float. */
-__m128 saturate4 (__m128 x) noexcept
+struct TubeStageRule
 {
-    const __m128 q = blockmath::expm1_4 (_mm_mul_ps (x, _mm_set1_ps (1.2f)));
-    const __m128 ratio = _mm_div_ps (q, _mm_add_ps (q, _mm_set1_ps (float (1.0 + expOfMinusTwiceBias))));
-    return _mm_mul_ps (ratio, _mm_set1_ps (float ((1.0 - tanhOfBias) / 0.6)));
-}
+    template <typename V>
+    __attribute__ ((always_inline)) void operator() (V& x) const noexcept
+    {
+        V q = x * 1.2f;
+        lanes::expm1InPlace (q);
+        x = (q / (q + float (1.0 + expOfMinusTwiceBias))) * float ((1.0 - tanhOfBias) / 0.6);
+    }
+};
 /** The loop the feedback closes, one sample at a time: envelope with the optical cell's
     release, gain computer, memory and gain smoothing. */
 struct OpticalRecursion
@@ -121,8 +125,7 @@ double La2aOptoCompModule::processActive (common::StereoPointers io, int n, cons
     }
 
     OpticalRecursion recursion { envDb, grSmoothDb, recoveryMemory.value, 1.0 / sampleRate, thresholdDb, k, aAtt, aF, aG, aC, aD };
-    auto shape = [] (const float* x, float* shaped, int len)
-    { blockmath::forEachBlock (x, shaped, len, [] (__m128 v) { return saturate4 (v); }); };
+    auto shape = [] (const float* x, float* shaped, int len) { blockmath::applyRule (x, shaped, len, TubeStageRule {}); };
     dynamics::ShapedFeedbackChunk::run (io, n, shape, recursion, makeup, dc, feedback);
 
     envDb = recursion.env;

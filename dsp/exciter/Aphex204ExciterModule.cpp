@@ -223,9 +223,9 @@ void Aphex204ExciterModule::runBigBottom (int numChannels, int numSamples, int r
     for (int i = 0; i < numSamples; ++i)
         lanes::store (_mm_cvtpd_ps (peak.process (_mm_loadu_pd (stage + 2 * i))), leftOut[i], rightOut[i]);
 
-    blockmath::forEachBlock (leftOut, leftOut, numSamples, blockmath::tanh4);
+    blockmath::tanhBlock (leftOut, leftOut, numSamples);
     if (numChannels > 1)
-        blockmath::forEachBlock (rightOut, rightOut, numSamples, blockmath::tanh4);
+        blockmath::tanhBlock (rightOut, rightOut, numSamples);
 
     lowPass.store (left.bigBottomLowPass, 0);
     peak.store (left.bigBottomPeak, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/primitives/CpuFeatures.h"
 #include "dsp/primitives/FloatLanes.h"
 
 #include <emmintrin.h>
@@ -12,17 +13,11 @@
 // model converts a block of smoothed reductions back to gains after it; saturation stages run
 // their curves on both channels side by side. Each result is within a
 // few units in the last place of float of the library's logf/powf, which is the precision the
-// scalar rules they replace work in. The level and gain rules are kol::lanes' width-free ones,
-// so their block forms run eight floats at a time where the CPU has AVX2, bit for bit alike.
+// scalar rules they replace work in. The rules are kol::lanes' width-free ones, so their block
+// forms run eight floats at a time where the CPU has AVX2, bit for bit alike.
 
 namespace kol::blockmath
 {
-
-namespace detail
-{
-inline __m128 splat (float v) noexcept { return _mm_set1_ps (v); }
-
-} // namespace detail
 
 /** Natural logarithm of four positive, finite, normal floats (about 1 ulp of logf). Other
     inputs give values the callers must not rely on: they test their own domain first. */
@@ -47,30 +42,9 @@ inline __m128 exp4 (__m128 x) noexcept
     stays NaN. */
 inline __m128 expm1_4 (__m128 x) noexcept
 {
-    using detail::splat;
-    // The limit first, NaN second: the comparison passes the second operand on for NaN.
-    x = _mm_min_ps (splat (87.0f), _mm_max_ps (splat (-87.0f), x));
-    // x = k·ln 2 + r with k rounded to the nearest integer by the conversion itself.
-    const __m128i integer = _mm_cvtps_epi32 (_mm_mul_ps (x, splat (1.44269504088896341f)));
-    const __m128 k = _mm_cvtepi32_ps (integer);
-    const __m128 r = _mm_sub_ps (_mm_sub_ps (x, _mm_mul_ps (k, splat (0.693359375f))),
-                                 _mm_mul_ps (k, splat (-2.12194440e-4f)));
-
-    // e^r − 1 for |r| ≤ ln 2 / 2 as r + r²·(1/2! + r/3! + ... + r⁶/8!): the leading term stays
-    // exact and the series leaves out less than a float ulp. The terms are paired (Estrin's
-    // scheme), which shortens the chain of one evaluation so that more of them overlap.
-    const __m128 r2 = _mm_mul_ps (r, r);
-    const __m128 r4 = _mm_mul_ps (r2, r2);
-    const __m128 p01 = _mm_add_ps (splat (0.5f), _mm_mul_ps (r, splat (float (1.0 / 6.0))));
-    const __m128 p23 = _mm_add_ps (splat (float (1.0 / 24.0)), _mm_mul_ps (r, splat (float (1.0 / 120.0))));
-    const __m128 p45 = _mm_add_ps (splat (float (1.0 / 720.0)), _mm_mul_ps (r, splat (float (1.0 / 5040.0))));
-    const __m128 p456 = _mm_add_ps (p45, _mm_mul_ps (r2, splat (float (1.0 / 40320.0))));
-    const __m128 p = _mm_add_ps (_mm_add_ps (p01, _mm_mul_ps (p23, r2)), _mm_mul_ps (p456, r4));
-    const __m128 q = _mm_add_ps (_mm_mul_ps (r2, p), r);
-
-    // e^x − 1 = 2^k·(e^r − 1) + (2^k − 1), which cancels nothing.
-    const __m128 scale = _mm_castsi128_ps (_mm_slli_epi32 (_mm_add_epi32 (integer, _mm_set1_epi32 (127)), 23));
-    return _mm_add_ps (_mm_mul_ps (scale, q), _mm_sub_ps (scale, splat (1.0f)));
+    lanes::FloatX4 v = (lanes::FloatX4) x;
+    lanes::expm1InPlace (v);
+    return (__m128) v;
 }
 
 /** tanh of four floats, within a few float ulps of the library's tanhf (and of kol::fastTanh):
@@ -78,10 +52,9 @@ inline __m128 expm1_4 (__m128 x) noexcept
     gives ±1 and NaN stays NaN, so a recovering caller still sees it. */
 inline __m128 tanh4 (__m128 x) noexcept
 {
-    const __m128 signBit = _mm_and_ps (x, detail::splat (-0.0f));
-    const __m128 magnitude = _mm_xor_ps (x, signBit);
-    const __m128 m = expm1_4 (_mm_add_ps (magnitude, magnitude));
-    return _mm_or_ps (_mm_div_ps (m, _mm_add_ps (m, detail::splat (2.0f))), signBit);
+    lanes::FloatX4 v = (lanes::FloatX4) x;
+    lanes::floatTanhInPlace (v);
+    return (__m128) v;
 }
 
 /** The dynamics level rule on four magnitudes: 20·log10(m + 1e-9) floored at -120 dB, and -120
@@ -120,28 +93,33 @@ inline void forEachBlock (const float* in, float* out, int n, Function4 function
     }
 }
 
-namespace detail
+/** A lane rule of kol::lanes over a block (in and out may be the same array): eight floats at a
+    time where the CPU has AVX2, else four, with the same results bit for bit either way. */
+template <typename Rule>
+inline void applyRule (const float* in, float* out, int n, const Rule& rule) noexcept
 {
-/** levelDbBlock eight floats at a time; false (nothing done) where the CPU lacks AVX2. */
-bool levelDbBlockEightLanes (const float* magnitudes, float* levels, int n) noexcept;
-/** gainFromReductionBlock eight floats at a time; false (nothing done) where the CPU lacks AVX2. */
-bool gainFromReductionBlockEightLanes (const float* reductionsDb, float* gains, int n) noexcept;
-} // namespace detail
-
-/** levelDb4 over a block (in and out may be the same array), eight at a time where the CPU has
-    AVX2, with the same results. */
-inline void levelDbBlock (const float* magnitudes, float* levels, int n) noexcept
-{
-    if (!detail::levelDbBlockEightLanes (magnitudes, levels, n))
-        forEachBlock (magnitudes, levels, n, levelDb4);
+    if (cpu::hasAvx2())
+        lanes::forEachEightLanes (in, out, n, rule);
+    else
+        lanes::forEachLanes<lanes::FloatX4> (in, out, n, rule);
 }
 
-/** gainFromReduction4 over a block (in and out may be the same array), eight at a time where the
-    CPU has AVX2, with the same results. */
+/** levelDb4 over a block (in and out may be the same array). */
+inline void levelDbBlock (const float* magnitudes, float* levels, int n) noexcept
+{
+    applyRule (magnitudes, levels, n, lanes::LevelDbRule {});
+}
+
+/** gainFromReduction4 over a block (in and out may be the same array). */
 inline void gainFromReductionBlock (const float* reductionsDb, float* gains, int n) noexcept
 {
-    if (!detail::gainFromReductionBlockEightLanes (reductionsDb, gains, n))
-        forEachBlock (reductionsDb, gains, n, gainFromReduction4);
+    applyRule (reductionsDb, gains, n, lanes::GainFromReductionRule {});
+}
+
+/** tanh4 times a scale over a block (in and out may be the same array). */
+inline void tanhBlock (const float* in, float* out, int n, float scale = 1.0f) noexcept
+{
+    applyRule (in, out, n, lanes::ScaledTanhRule { scale });
 }
 
 } // namespace kol::blockmath

@@ -1,4 +1,5 @@
 #include "dsp/primitives/BlockMath.h"
+#include "dsp/primitives/CpuFeatures.h"
 #include "dsp/primitives/FastTanh.h"
 #include "dsp/primitives/ModuleCommon.h"
 
@@ -159,20 +160,23 @@ TEST (BlockMath, EightLanesGiveTheFourLaneResultsBitForBit)
         values.push_back (float (state >> 8) * (300.0f / 16777216.0f) - 150.0f); // reductions and levels
     }
 
+    if (!kol::cpu::hasAvx2())
+        GTEST_SKIP() << "no AVX2 on this CPU";
     const int n = int (values.size());
     std::vector<float> four (values.size()), eight (values.size());
-    const auto compare = [&] (auto fourLanes, auto eightLanes, const char* rule) {
+    const auto compare = [&] (const auto& rule, const char* name) {
         for (int length : { n, 1, 7, 8, 9, 23 })
         {
-            kol::blockmath::forEachBlock (values.data(), four.data(), length, fourLanes);
-            if (!eightLanes (values.data(), eight.data(), length))
-                GTEST_SKIP() << "no AVX2 on this CPU";
+            kol::lanes::forEachLanes<kol::lanes::FloatX4> (values.data(), four.data(), length, rule);
+            kol::lanes::forEachEightLanes (values.data(), eight.data(), length, rule);
             ASSERT_EQ (std::memcmp (four.data(), eight.data(), sizeof (float) * size_t (length)), 0)
-                << rule << ", length " << length;
+                << name << ", length " << length;
         }
     };
-    compare (kol::blockmath::levelDb4, kol::blockmath::detail::levelDbBlockEightLanes, "level");
-    compare (kol::blockmath::gainFromReduction4, kol::blockmath::detail::gainFromReductionBlockEightLanes, "gain");
+    compare (kol::lanes::LevelDbRule {}, "level");
+    compare (kol::lanes::GainFromReductionRule {}, "gain");
+    compare (kol::lanes::ScaledTanhRule {}, "tanh");
+    compare (kol::lanes::ScaledTanhRule { 0.37f }, "scaled tanh");
 }
 
 TEST (BlockMath, BlocksOfEveryLengthAndInPlace)

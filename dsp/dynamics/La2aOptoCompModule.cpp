@@ -125,7 +125,8 @@ double La2aOptoCompModule::processActive (common::StereoPointers io, int n, cons
     }
 
     OpticalRecursion recursion { envDb, grSmoothDb, recoveryMemory.value, 1.0 / sampleRate, thresholdDb, k, aAtt, aF, aG, aC, aD };
-    auto shape = [] (const float* x, float* shaped, int len) { blockmath::applyRule (x, shaped, len, TubeStageRule {}); };
+    auto shape = [] (const float* x, float* shaped, int len)
+    { blockmath::applyRule (x, shaped, len, TubeStageRule {}); };
     dynamics::ShapedFeedbackChunk::run (io, n, shape, recursion, makeup, dc, feedback);
 
     envDb = recursion.env;

@@ -1,10 +1,11 @@
 #pragma once
 
 // The dynamics level and gain rules, tanh and their exponentials and logarithm over every lane
-// of a vector of floats of any width, without a branch: four lanes compile to SSE2, eight to AVX where a caller is built for it,
-// with the same results bit for bit at every width (each lane takes the same operations in the
-// same order). kol::blockmath's four-float functions are their SSE2 form. Vectors go through
-// references, so vectors wider than the caller's build are never passed by value.
+// of a vector of floats of any width, without a branch: four lanes compile to SSE2, eight to
+// AVX where a caller is built for it, with the same results bit for bit at every width (each
+// lane takes the same operations in the same order). kol::blockmath's four-float functions are
+// their SSE2 form. Vectors go through references, so vectors wider than the caller's build are
+// never passed by value.
 
 namespace kol::lanes
 {
@@ -49,11 +50,13 @@ __attribute__ ((always_inline)) inline void lowerTo (V& x, float bound) noexcept
         x = xFirst ? (x < b ? x : b) : (b < x ? b : x);
 }
 
-/** integer becomes the nearest integer of every lane (ties to even, as the SSE conversion rounds), for |x|
-    below 2^22; NaN gives the conversion's integer indefinite. Four lanes take the conversion
-    itself, wider ones the ±1.5·2^23 addition that leaves the integer in the mantissa. */
+/** integer becomes the nearest integer of every lane (ties to even, as the SSE conversion
+    rounds), for |x| below 2^22; NaN gives the conversion's integer indefinite. Four lanes take
+    the conversion itself, wider ones the ±1.5·2^23 addition that leaves the integer in the
+    mantissa. */
 template <typename V>
-__attribute__ ((always_inline)) inline void nearestInteger (const V& x, typename IntegersOf<V>::Signed& integer) noexcept
+__attribute__ ((always_inline)) inline void nearestInteger (
+    const V& x, typename IntegersOf<V>::Signed& integer) noexcept
 {
     using Signed = typename IntegersOf<V>::Signed;
     if constexpr (sizeof (V) == 16)
@@ -73,7 +76,8 @@ __attribute__ ((always_inline)) inline void nearestInteger (const V& x, typename
     |r| ≤ ln 2 / 2, ln 2 in two parts, the first exact for every k in range. A NaN lane passes the
     lower limit on when xFirst (maxps (x, -87)), else stays NaN (maxps (-87, x)). */
 template <bool xFirst, typename V>
-__attribute__ ((always_inline)) inline void reduceExponent (const V& x, typename IntegersOf<V>::Signed& k, V& r) noexcept
+__attribute__ ((always_inline)) inline void reduceExponent (
+    const V& x, typename IntegersOf<V>::Signed& k, V& r) noexcept
 {
     V limited = x;
     raiseTo<xFirst> (limited, -87.0f);

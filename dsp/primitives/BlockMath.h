@@ -5,8 +5,6 @@
 
 #include <emmintrin.h>
 
-#include <cstdint>
-
 // Logarithms, exponentials and tanh over whole blocks, four floats at a time in SSE2 (every x86-64
 // CPU has it). The dynamics models call them outside their per-sample recursions: a
 // feed-forward detector converts a block of levels to dB before its envelope runs, and every
@@ -79,18 +77,13 @@ inline __m128 gainFromReduction4 (__m128 reductionDb) noexcept
 template <typename Function4>
 inline void forEachBlock (const float* in, float* out, int n, Function4 function) noexcept
 {
-    int i = 0;
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_ps (out + i, function (_mm_loadu_ps (in + i)));
-    if (i < n)
+    // The four-wide function as a lane rule, so the block walk is the lane rules' own.
+    struct FourWide
     {
-        alignas (16) float lanes[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
-        for (int j = i; j < n; ++j)
-            lanes[j - i] = in[j];
-        _mm_store_ps (lanes, function (_mm_load_ps (lanes)));
-        for (int j = i; j < n; ++j)
-            out[j] = lanes[j - i];
-    }
+        Function4& apply;
+        void operator() (lanes::FloatX4& v) const noexcept { v = (lanes::FloatX4) apply ((__m128) v); }
+    };
+    lanes::forEachLanes<lanes::FloatX4> (in, out, n, FourWide { function });
 }
 
 /** A lane rule of kol::lanes over a block (in and out may be the same array): eight floats at a

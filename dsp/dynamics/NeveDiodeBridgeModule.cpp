@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 #include <iterator>
 #include <type_traits>
 
@@ -197,28 +198,64 @@ inline double gainFromReduction (double reductionDb) noexcept
     return float (reductionDb) < 100.0f ? std::exp (reductionDb * -lnTenOver20) : 0.0;
 }
 
+/** One pair of the clipper, o = ceiling·tanh(o / ceiling) on both lanes by fastTanh's own
+    evaluation, written as floats (channel 0 alone for a one-channel block). */
+inline lanes::Double2 clipPair (const lanes::Double2& blocked, const lanes::Double2& ceiling, float& left,
+    float& right, bool mono) noexcept
+{
+    const lanes::Double2 x = blocked / ceiling;
+    lanes::Double2 clipped;
+    if (std::abs (x[0]) < 0.5 && std::abs (x[1]) < 0.5)
+        clipped = fastTanhSmall<lanes::Double2, double> (x);
+    else
+        clipped = lanes::Double2 { fastTanh (x[0]), fastTanh (x[1]) };
+    clipped *= ceiling;
+    left = float (clipped[0]);
+    if (!mono)
+        right = float (clipped[1]);
+    return clipped;
+}
+
 /** The output clipper over a stretch of samples, both channels side by side:
     o = ceiling·tanh(o / ceiling) for the DC blocker's outputs and their ceilings, written as
     floats (channel 0 alone for a one-channel block). It runs after the loop that produced its
-    inputs, since nothing in that loop waits for it. Both lanes take fastTanh's small-argument
-    polynomial in the same order, so each lane's result is fastTanh's own; a pair with a lane
-    beyond it goes through fastTanh itself. Returns the last clipped pair. */
+    inputs, since nothing in that loop waits for it. Every lane takes fastTanh's small-argument
+    polynomial in the same order, so each lane's result is fastTanh's own; four frames whose
+    lanes all lie within it go through it together, any other frame pair by pair, a lane beyond
+    it through fastTanh itself. Returns the last clipped pair. */
 lanes::Double2 clipStretch (const lanes::Double2* blocked, const lanes::Double2* ceilings, int count, float* left,
     float* right, bool mono) noexcept
 {
     lanes::Double2 clipped {};
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
     {
-        const lanes::Double2 x = blocked[i] / ceilings[i];
-        if (std::abs (x[0]) < 0.5 && std::abs (x[1]) < 0.5)
-            clipped = fastTanhSmall<lanes::Double2, double> (x);
+        lanes::Double2 x[4];
+        for (int k = 0; k < 4; ++k)
+            x[k] = blocked[i + k] / ceilings[i + k];
+        // |x| < 0.5 in every lane (false for NaN), by the pairs' own comparisons.
+        const __m128d signless = _mm_castsi128_pd (_mm_set1_epi64x (0x7fffffffffffffff)), half = _mm_set1_pd (0.5);
+        __m128d inside = _mm_cmplt_pd (_mm_and_pd (x[0], signless), half);
+        for (int k = 1; k < 4; ++k)
+            inside = _mm_and_pd (inside, _mm_cmplt_pd (_mm_and_pd (x[k], signless), half));
+        if (_mm_movemask_pd (inside) == 3)
+        {
+            for (int k = 0; k < 4; ++k)
+            {
+                clipped = fastTanhSmall<lanes::Double2, double> (x[k]) * ceilings[i + k];
+                left[i + k] = float (clipped[0]);
+                if (!mono)
+                    right[i + k] = float (clipped[1]);
+            }
+        }
         else
-            clipped = lanes::Double2 { fastTanh (x[0]), fastTanh (x[1]) };
-        clipped *= ceilings[i];
-        left[i] = float (clipped[0]);
-        if (!mono)
-            right[i] = float (clipped[1]);
+        {
+            for (int k = i; k < i + 4; ++k)
+                clipped = clipPair (blocked[k], ceilings[k], left[k], right[k], mono);
+        }
     }
+    for (; i < count; ++i)
+        clipped = clipPair (blocked[i], ceilings[i], left[i], right[i], mono);
     return clipped;
 }
 

@@ -123,6 +123,8 @@ TEST (NeveAgreement, ModelsMatchThePlainEvaluation)
             "limThresholdDb", 512, false, 2.0f },
         { "2264 mono A2", make2264, m2264, settings (true, -16, 3, 5, 6, true, 6, 0, 3), "limThresholdDb", 512, true,
             1.0f },
+        { "2264 4:1 alone, mono, hot, short blocks", make2264, m2264, settings (true, -6, 3, 1, 10, false, 15, 0, 1),
+            "limThresholdDb", 37, true, 3.0f },
         // The per-sample steps grow as the rate falls and shrink as it rises.
         { "2254 6:1 at 22.05 kHz", make2254, m2254, settings (true, -14, 4, 0, 6, false, 15, 0, 1), "limThresholdDb",
             256, false, 2.0f, 22050.0 },

@@ -20,8 +20,12 @@ endfunction()
 
 # The VST3 entry point shared by every deliverable (the framework's own is renamed so that
 # ours can wrap its factory).
-add_library(kol_vst3_entry OBJECT "${PROJECT_SOURCE_DIR}/plugins/vst3/BlockSizeGuard.cpp")
-target_link_libraries(kol_vst3_entry PRIVATE kol_juce)
+add_library(kol_vst3_entry OBJECT "${PROJECT_SOURCE_DIR}/plugins/vst3/EntryPoint.cpp")
+target_link_libraries(kol_vst3_entry PRIVATE kol_juce kol_vst3_state)
+# The check of the framework's state trailer, which the entry point applies to every restore.
+add_library(kol_vst3_state STATIC "${PROJECT_SOURCE_DIR}/plugins/vst3/StateTrailerCheck.cpp")
+target_include_directories(kol_vst3_state PUBLIC "${PROJECT_SOURCE_DIR}")
+target_link_libraries(kol_vst3_state PRIVATE kol_warnings)
 
 function(kol_add_vst3 target)
   cmake_parse_arguments(ARG "" "NAME;CODE" "SOURCES;LINK;DEFINES" ${ARGN})
@@ -34,7 +38,7 @@ function(kol_add_vst3 target)
     "${client}/juce_audio_plugin_client_VST3.cpp"
     "${client}/juce_audio_plugin_client_utils.cpp")
 
-  target_link_libraries(${target} PRIVATE ${ARG_LINK} kol_vst3_entry kol_juce)
+  target_link_libraries(${target} PRIVATE ${ARG_LINK} kol_vst3_entry kol_vst3_state kol_juce)
   set_source_files_properties("${client}/juce_audio_plugin_client_VST3.cpp" PROPERTIES
     COMPILE_DEFINITIONS "GetPluginFactory=kolFrameworkPluginFactory")
   target_link_options(${target} PRIVATE "-Wl,--exclude-libs,ALL")

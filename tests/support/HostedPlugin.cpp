@@ -71,6 +71,30 @@ void setHostedPlain (juce::AudioPluginInstance& plugin, const juce::String& stri
     p->setValueNotifyingHost (range.convertTo0to1 (juce::jlimit (row->minValue, row->maxValue, plainValue)));
 }
 
+juce::MemoryBlock componentStateOf (const juce::MemoryBlock& hostBlock)
+{
+    juce::MemoryBlock component;
+    if (auto xml = juce::AudioProcessor::getXmlFromBinary (hostBlock.getData(), int (hostBlock.getSize())))
+        if (auto* element = xml->getChildByName ("IComponent"))
+            component.fromBase64Encoding (element->getAllSubText());
+    return component;
+}
+
+juce::MemoryBlock withComponentState (const juce::MemoryBlock& hostBlock, const juce::MemoryBlock& componentState)
+{
+    juce::MemoryBlock result;
+    if (auto xml = juce::AudioProcessor::getXmlFromBinary (hostBlock.getData(), int (hostBlock.getSize())))
+    {
+        if (auto* element = xml->getChildByName ("IComponent"))
+        {
+            element->deleteAllChildElements();
+            element->addTextElement (componentState.toBase64Encoding());
+        }
+        juce::AudioProcessor::copyXmlToBinary (*xml, result);
+    }
+    return result;
+}
+
 void pumpMessages (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);

@@ -29,6 +29,13 @@ juce::AudioProcessorParameter* hostedParameter (juce::AudioPluginInstance& plugi
 /** Sets a hosted parameter from a plain value of its registry row. */
 void setHostedPlain (juce::AudioPluginInstance& plugin, const juce::String& stringId, float plainValue);
 
+/** The component's own state inside a state block of the framework's host (its "IComponent"
+    element), or an empty block when there is none. */
+juce::MemoryBlock componentStateOf (const juce::MemoryBlock& hostBlock);
+
+/** The host's state block with its component state replaced. */
+juce::MemoryBlock withComponentState (const juce::MemoryBlock& hostBlock, const juce::MemoryBlock& componentState);
+
 /** Lets the message loop deliver what the plug-in posted (latency changes, parameter echoes). */
 void pumpMessages (int milliseconds);
 

@@ -1,6 +1,7 @@
 // Every deliverable under the abuse hosts put plug-ins through, loaded through the
 // framework's VST3 hosting: odd rates and block sizes, blocks longer than announced,
-// parameters moved every block, hostile input, and state blocks of any content.
+// parameters moved every block, hostile input, and state blocks of any content, damaged
+// copies of the plug-in's own included.
 
 #include "core/ParameterRegistry.h"
 #include "support/AllocationHook.h"
@@ -291,6 +292,108 @@ TEST_P (Tortured, NoAllocationOnTheAudioThread)
         allocations = counter.allocations();
     }
     EXPECT_LE (allocations, size_t (blocks));
+}
+
+/** The framework's client ends a component state with its private data, the data's size (eight
+    bytes) and a 15-byte identifier: the size and the identifier are the tail. */
+constexpr size_t trailerTail = 8 + 15;
+
+/** A component state whose trailer gives the private data `size` bytes. */
+juce::MemoryBlock withPrivateSize (const juce::MemoryBlock& component, juce::uint64 size)
+{
+    juce::MemoryBlock b = component;
+    b.copyFrom (&size, int (b.getSize() - trailerTail), sizeof size);
+    return b;
+}
+
+/** A component state whose private data asks for 2^31 - 1 children: the data as saved up to its
+    final child count (0), that count instead, then the grown size and the identifier. */
+juce::MemoryBlock withEndlessChildren (const juce::MemoryBlock& component, juce::uint64 privateSize)
+{
+    const auto* bytes = static_cast<const char*> (component.getData());
+    const size_t sizeField = component.getSize() - trailerTail;
+    juce::MemoryBlock b (bytes, sizeField - 1);
+    const unsigned char count[] = { 0x04, 0xff, 0xff, 0xff, 0x7f };
+    b.append (count, sizeof count);
+    const juce::uint64 grown = privateSize - 1 + sizeof count;
+    b.append (&grown, sizeof grown);
+    b.append (bytes + sizeField + 8, 15);
+    return b;
+}
+
+TEST_P (Tortured, DamagedComponentStates)
+{
+    auto p = load();
+    ASSERT_NE (p, nullptr);
+    juce::MidiBuffer midi;
+    std::mt19937 random (2718);
+    p->prepareToPlay (48000.0, 512);
+    const auto settle = [&] {
+        juce::AudioBuffer<float> buffer (2, 512);
+        fill (buffer, 1, random);
+        p->processBlock (buffer, midi);
+        pumpMessages (5);
+        return peakAbs (buffer);
+    };
+    const auto restore = [&] (const juce::MemoryBlock& block) {
+        p->setStateInformation (block.getData(), int (block.getSize()));
+        return settle();
+    };
+    // What the plug-in holds, as it would save it (the host's view of a stepped value can keep
+    // the raw value it last set, so the plug-in's own state is the measure).
+    const auto held = [&] {
+        juce::MemoryBlock block;
+        p->getStateInformation (block);
+        return componentStateOf (block);
+    };
+
+    // A is saved, then the plug-in moves on to B; a damaged copy of A must leave B standing.
+    randomiseParameters (*p, random, 50);
+    settle();
+    juce::MemoryBlock savedA;
+    p->getStateInformation (savedA);
+    const auto component = componentStateOf (savedA);
+    randomiseParameters (*p, random, 50);
+    settle();
+    const auto heldB = held();
+    ASSERT_NE (heldB, component);
+
+    ASSERT_GT (component.getSize(), trailerTail + 8);
+    juce::uint64 privateSize = 0;
+    component.copyTo (&privateSize, int (component.getSize() - trailerTail), sizeof privateSize);
+    ASSERT_LE (privateSize + 8, component.getSize() - trailerTail);
+
+    std::vector<std::pair<const char*, juce::MemoryBlock>> damaged {
+        { "private size beyond the block", withPrivateSize (component, component.getSize()) },
+        { "private size leaving no room for the zeros",
+          withPrivateSize (component, component.getSize() - trailerTail - 7) },
+        { "private size of 2^63", withPrivateSize (component, juce::uint64 (1) << 63) },
+        { "private size that wraps an int", withPrivateSize (component, (juce::uint64 (1) << 32) + privateSize) },
+    };
+    if (privateSize > 0)
+        damaged.emplace_back ("private data asking for 2^31 - 1 children", withEndlessChildren (component, privateSize));
+    for (const auto& [what, block] : damaged)
+    {
+        EXPECT_LT (restore (withComponentState (savedA, block)), 1.0e4f) << what;
+        EXPECT_EQ (held(), heldB) << what;
+    }
+
+    // A few bytes changed anywhere: restored or refused, never a crash or a runaway output.
+    for (int k = 0; k < 150; ++k)
+    {
+        juce::MemoryBlock mutated = component;
+        auto* bytes = static_cast<unsigned char*> (mutated.getData());
+        for (int changes = 1 + int (random() % 4); --changes >= 0;)
+        {
+            const size_t at = size_t (random()) % mutated.getSize();
+            bytes[at] = random() % 2 ? (unsigned char) random() : (unsigned char) (bytes[at] ^ (1u << (random() % 8)));
+        }
+        ASSERT_LT (restore (withComponentState (savedA, mutated)), 1.0e4f) << "mutation " << k;
+    }
+
+    // And A itself still comes back whole.
+    restore (savedA);
+    EXPECT_EQ (held(), component);
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryDeliverable, Tortured, ::testing::ValuesIn (deliverables()), testName);

@@ -1,14 +1,19 @@
 // The VST3 entry point of every deliverable. It hands out the framework's plug-in factory,
-// with one guard around the audio component: a host block longer than the maximum it
-// announced in setupProcessing is passed on in pieces no longer than that maximum. The
+// with two guards around the audio component. A host block longer than the maximum it
+// announced in setupProcessing is passed on in pieces no longer than that maximum: the
 // framework's VST3 client sizes its channel scratch buffers by the announced maximum and
 // would otherwise write past them; hosts that keep to their announcement see no difference.
+// And a state whose framework trailer is damaged is refused before the client reads it (see
+// StateTrailerCheck.h); every sound state reaches the client byte for byte.
+
+#include "plugins/vst3/StateTrailerCheck.h"
 
 #include <juce_core/juce_core.h>
 
 #define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
 #include <juce_audio_processors/format_types/juce_VST3Headers.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -95,7 +100,21 @@ public:
         return component->activateBus (type, dir, index, state);
     }
     tresult PLUGIN_API setActive (TBool state) override { return component->setActive (state); }
-    tresult PLUGIN_API setState (IBStream* state) override { return component->setState (state); }
+    tresult PLUGIN_API setState (IBStream* state) override
+    {
+        // The client reads from the stream's start; a stream that cannot go there it refuses itself.
+        if (state == nullptr || state->seek (0, IBStream::kIBSeekSet, nullptr) != kResultTrue)
+            return component->setState (state);
+
+        std::vector<char> bytes;
+        if (!readWhole (*state, bytes) || !kol::vst3::stateTrailerIsSound (bytes.data(), bytes.size()))
+            return kResultFalse;
+
+        auto* checked = new MemoryStream (bytes.data(), TSize (bytes.size()));
+        const auto result = component->setState (checked);
+        checked->release();
+        return result;
+    }
     tresult PLUGIN_API getState (IBStream* state) override { return component->getState (state); }
 
     // IAudioProcessor
@@ -151,6 +170,26 @@ public:
 
 private:
     static constexpr size_t maxChannelsPerBus = 64;
+
+    /** The stream from where it stands to its end, as the client would read it; false for a
+        stream larger than the client accepts (2 GiB). Some hosts report an error with the
+        last bytes they deliver, so the bytes count rather than the result. */
+    static bool readWhole (IBStream& stream, std::vector<char>& bytes)
+    {
+        constexpr size_t chunk = 4096, limit = 0x7fffffff;
+        for (;;)
+        {
+            const size_t at = bytes.size();
+            bytes.resize (at + chunk);
+            int32 got = 0;
+            stream.read (bytes.data() + at, int32 (chunk), &got);
+            bytes.resize (at + size_t (std::clamp<int32> (got, 0, int32 (chunk))));
+            if (got <= 0)
+                return true;
+            if (bytes.size() >= limit)
+                return false;
+        }
+    }
 
     bool fitsStorage (const Vst::ProcessData& data) const noexcept
     {

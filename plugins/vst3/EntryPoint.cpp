@@ -1,10 +1,12 @@
 // The VST3 entry point of every deliverable. It hands out the framework's plug-in factory,
-// with two guards around the audio component. A host block longer than the maximum it
+// with three guards around the audio component. A host block longer than the maximum it
 // announced in setupProcessing is passed on in pieces no longer than that maximum: the
 // framework's VST3 client sizes its channel scratch buffers by the announced maximum and
 // would otherwise write past them; hosts that keep to their announcement see no difference.
-// And a state whose framework trailer is damaged is refused before the client reads it (see
-// StateTrailerCheck.h); every sound state reaches the client byte for byte.
+// A state whose framework trailer is damaged is refused before the client reads it (see
+// StateTrailerCheck.h); every sound state reaches the client byte for byte. And a processing
+// setup at a rate that is not a positive number is refused, since no model can be designed
+// for it.
 
 #include "plugins/vst3/StateTrailerCheck.h"
 
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <vector>
 
 using namespace Steinberg;
@@ -134,6 +137,11 @@ public:
 
     tresult PLUGIN_API setupProcessing (Vst::ProcessSetup& setup) override
     {
+        // No rate that is not a positive number can be run at: the setup is refused and the
+        // component keeps the one it had (the framework's default before any).
+        if (!(setup.sampleRate > 0.0) || !std::isfinite (setup.sampleRate))
+            return kResultFalse;
+
         // Room for the pieces' bus descriptions, sized here, never on the audio thread.
         maxSamples = std::max (1, int (setup.maxSamplesPerBlock));
         const auto buses = size_t (component->getBusCount (Vst::kAudio, Vst::kInput) + component->getBusCount (Vst::kAudio, Vst::kOutput));

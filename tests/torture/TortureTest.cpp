@@ -125,6 +125,30 @@ TEST_P (Tortured, RatesBlockSizesAndLongBlocks)
         }
 }
 
+TEST_P (Tortured, RatesThatAreNotRatesAreRefused)
+{
+    auto p = load();
+    ASSERT_NE (p, nullptr);
+    juce::MidiBuffer midi;
+    std::mt19937 random (23);
+    // The plug-in keeps running at the rate it had, as if the host had not asked.
+    for (const double rate : { 0.0, -48000.0, std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity() })
+    {
+        SCOPED_TRACE (juce::String (rate) + " Hz");
+        p->releaseResources();
+        p->prepareToPlay (rate, 512);
+        for (int k = 0; k < 20; ++k)
+        {
+            juce::AudioBuffer<float> buffer (2, 512);
+            fill (buffer, 1, random);
+            randomiseParameters (*p, random, 3);
+            p->processBlock (buffer, midi);
+            ASSERT_LT (peakAbs (buffer), 1.0e4f) << "block " << k;
+        }
+    }
+}
+
 TEST_P (Tortured, MonoInputWhereTheLayoutAllowsIt)
 {
     auto p = load();

@@ -69,6 +69,12 @@ std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBy
     if (length == 0 || ! nestingWithinLimit (bytes + 8, length))
         return nullptr;
 
+    // The parser steps over as many bytes as a sequence's lead byte announces without looking
+    // at them, so a sequence cut short, above all at the end, would carry it past the text into
+    // whatever memory follows. Every state this product writes is UTF-8 throughout.
+    if (! juce::CharPointer_UTF8::isValidString (bytes + 8, int (length)))
+        return nullptr;
+
     // A document cut short still yields its opening elements; only a complete one counts.
     juce::XmlDocument document (juce::String::fromUTF8 (bytes + 8, int (length)));
     auto element = document.getDocumentElement();

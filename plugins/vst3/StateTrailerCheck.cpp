@@ -1,6 +1,7 @@
 #include "plugins/vst3/StateTrailerCheck.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -10,11 +11,35 @@ namespace kol::vst3
 namespace
 {
 
+/** True when [p, end) is UTF-8 in form: every lead byte followed by the continuation bytes it
+    announces. The framework's text pointer skips those bytes unseen, so one cut short would carry
+    it over the text's end. */
+bool isUtf8 (const unsigned char* p, const unsigned char* end) noexcept
+{
+    while (p < end)
+    {
+        const unsigned lead = *p++;
+        if (lead < 0x80u)
+            continue;
+        // A continuation byte cannot lead, and no sequence runs beyond four bytes.
+        if (lead < 0xc0u || lead >= 0xf8u)
+            return false;
+        const std::ptrdiff_t following = lead >= 0xf0u ? 3 : lead >= 0xe0u ? 2 : 1;
+        if (end - p < following)
+            return false;
+        for (const unsigned char* const sequenceEnd = p + following; p < sequenceEnd; ++p)
+            if ((*p & 0xc0u) != 0x80u)
+                return false;
+    }
+    return true;
+}
+
 /** The framework's binary value tree, read as its reader reads it but with every count and
     length held to the bytes that remain, so that whatever passes here the framework reads
     within the section and with allocations no larger than the section. Anything the framework
     would not have written (an unknown length prefix, a negative count, a nameless tree or
-    property, a value whose length disagrees with its kind) fails. */
+    property, a value whose length disagrees with its kind, a name or text that is not UTF-8)
+    fails. */
 class TreeReader
 {
 public:
@@ -97,10 +122,10 @@ private:
     /** A non-empty, zero-terminated name. */
     bool name() noexcept
     {
-        const void* terminator = std::memchr (p, 0, remaining());
-        if (terminator == nullptr || terminator == p)
+        const auto* terminator = static_cast<const unsigned char*> (std::memchr (p, 0, remaining()));
+        if (terminator == nullptr || terminator == p || !isUtf8 (p, terminator))
             return false;
-        p = static_cast<const unsigned char*> (terminator) + 1;
+        p = terminator + 1;
         return true;
     }
 
@@ -149,7 +174,16 @@ private:
                 end = outerEnd;
                 return sound;
             }
-            default: // strings, binary data and kinds the reader skips by their length
+            case stringMarker:
+            {
+                // The text is the body up to its terminator, or the whole body without one.
+                const auto* terminator
+                    = static_cast<const unsigned char*> (std::memchr (p, 0, std::size_t (bodyEnd - p)));
+                if (!isUtf8 (p, terminator != nullptr ? terminator : bodyEnd))
+                    return false;
+                break;
+            }
+            default: // binary data and kinds the reader skips by their length
                 break;
         }
         p = bodyEnd;

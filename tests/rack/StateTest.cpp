@@ -19,12 +19,12 @@ juce::MemoryBlock blockOf (const juce::String& xmlText)
     return block;
 }
 
-juce::MemoryBlock rawBlock (juce::uint32 magic, juce::uint32 length, const juce::String& text)
+juce::MemoryBlock rawBlock (juce::uint32 magic, juce::uint32 length, const std::string& text)
 {
     juce::MemoryOutputStream out;
     out.writeInt (int (magic));
     out.writeInt (int (length));
-    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    out.write (text.data(), text.size());
     out.writeByte (0);
     return out.getMemoryBlock();
 }
@@ -133,6 +133,19 @@ TEST (RackState, RestoreTable)
         { "bare parameter tree", blockOf (params), true, true, false, false },
         { "newer schema", blockOf ("<KolvariumState schemaVersion=\"2\">" + params + "</KolvariumState>"), false, true, false, false },
         { "length past the block", rawBlock (0x21324356u, 0x7ffffff0u, "<KolvariumState/>"), false, false, false, false },
+        // Bytes that are not UTF-8: the parser skips the bytes a lead byte announces unseen, so a
+        // sequence cut short at the end of the text would carry it into the memory beyond.
+        { "sequence cut short at the end", rawBlock (0x21324356u, 40, "<KolvariumState uiPresetIdA=\"9\" note=\"\xe6\x97"),
+          false, false, false, false },
+        { "sequence cut short", rawBlock (0x21324356u, 43, "<KolvariumState note=\"\xe6\x97\" uiPresetIdA=\"9\"/>"),
+          false, false, false, false },
+        { "stray continuation", rawBlock (0x21324356u, 42, "<KolvariumState note=\"\x97\" uiPresetIdA=\"9\"/>"),
+          false, false, false, false },
+        { "byte 0xff", rawBlock (0x21324356u, 42, "<KolvariumState note=\"\xff\" uiPresetIdA=\"9\"/>"), false, false, false, false },
+        { "two-, three- and four-byte characters",
+          blockOf (juce::String::fromUTF8 ("<KolvariumState note=\"Gr\xc3\xbc\xc3\x9f \xe6\x97\xa5 \xf0\x9f\x8e\x9b\">"
+                                           "<AB_A input.trim=\"2\"/></KolvariumState>")),
+          false, true, true, true },
         { "partial AB_A", blockOf ("<KolvariumState><AB_A input.trim=\"2\" no.such=\"1\" eq.neve1081.hfGainDb=\"nan\"/></KolvariumState>"),
           false, true, true, true },
     };

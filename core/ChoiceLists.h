@@ -9,14 +9,16 @@ namespace kol
 inline constexpr const char* stereoModes[] = { "Stereo", "Dual Mono", "Mid/Side" };
 inline constexpr const char* qualityModes[] = { "Eco", "Studio", "Mastering" };
 inline constexpr const char* preampModels[] = { "Neve 1073", "API 312", "Empty", "SSL 9000 J" };
-inline constexpr const char* eqModels[] = { "Pultec EQP-1A", "API 550A", "Neve 1073", "Trident A-Range",
-                                            "SSL 9000 J", "Neve 1081", "Empty", "Studer Input EQ" };
-inline constexpr const char* compModels[] = { "SSL 4000 G Bus", "Neve 2254", "Empty", "Neve 33609",
-                                              "Fairchild 670", "Teletronix LA-2A", "UREI 1176LN", "SSL 9000 J" };
+inline constexpr const char* eqModels[] = { "Pultec EQP-1A", "API 550A", "Neve 1073", "Trident A-Range", "SSL 9000 J",
+    "Neve 1081", "Empty", "Studer Input EQ" };
+inline constexpr const char* compModels[] = { "SSL 4000 G Bus", "Neve 2254", "Empty", "Neve 33609", "Fairchild 670",
+    "Teletronix LA-2A", "UREI 1176LN", "SSL 9000 J" };
 inline constexpr const char* tapeModels[] = { "Studer A80", "Empty", "Ampex ATR-102" };
 inline constexpr const char* exciterModels[] = { "Aphex 204-inspired", "Empty" };
-inline constexpr const char* limiterModels[] = { "Empty", "Neve 2264A", "Altec 436C", "dbx 160", "dbx 160X", "Pye 4060" };
-inline constexpr const char* filterModels[] = { "Empty", "SSL 9000 J", "Neve 1073", "Neve 1081", "Pultec HLF-3C", "UREI 565" };
+inline constexpr const char* limiterModels[]
+    = { "Empty", "Neve 2264A", "Altec 436C", "dbx 160", "dbx 160X", "Pye 4060" };
+inline constexpr const char* filterModels[]
+    = { "Empty", "SSL 9000 J", "Neve 1073", "Neve 1081", "Pultec HLF-3C", "UREI 565" };
 inline constexpr const char* hpfSlopes[] = { "6", "12", "18", "24", "36", "48" };
 inline constexpr const char* lufsTargets[] = { "-23", "-16", "-14", "-9" };
 
@@ -37,8 +39,10 @@ inline constexpr const char* arLmfFreqs[] = { "250", "500", "1k", "2k" };
 inline constexpr const char* arHmfFreqs[] = { "3k", "5k", "7k", "9k" };
 inline constexpr const char* arHighFreqs[] = { "8k", "10k", "12k", "15k" };
 inline constexpr const char* n81HfFreqs[] = { "OFF", "3.3k", "4.7k", "5.6k", "6.8k", "8.2k", "10k" };
-inline constexpr const char* n81HmfFreqs[] = { "OFF", "1.5k", "1.8k", "2.2k", "2.7k", "3.3k", "3.9k", "4.7k", "5.6k", "6.8k", "8.2k" };
-inline constexpr const char* n81LmfFreqs[] = { "OFF", "220", "270", "330", "390", "470", "560", "680", "820", "1000", "1200" };
+inline constexpr const char* n81HmfFreqs[]
+    = { "OFF", "1.5k", "1.8k", "2.2k", "2.7k", "3.3k", "3.9k", "4.7k", "5.6k", "6.8k", "8.2k" };
+inline constexpr const char* n81LmfFreqs[]
+    = { "OFF", "220", "270", "330", "390", "470", "560", "680", "820", "1000", "1200" };
 inline constexpr const char* n81LfFreqs[] = { "OFF", "33", "56", "100", "160", "220", "270", "330" };
 inline constexpr const char* n81HpfFreqs[] = { "OFF", "27", "47", "82", "150", "270" };
 inline constexpr const char* n81LpfFreqs[] = { "OFF", "3.9k", "4.7k", "5.6k", "6.8k", "8.2k", "10k" };

@@ -10,10 +10,10 @@ namespace kol
 /** Per-block record handed to every module. */
 struct ProcessContext
 {
-    double sampleRate = 0.0;  ///< the processor's current sample rate in Hz
-    int numSamples = 0;       ///< samples in this block
-    bool midSide = false;     ///< the chain runs on mid/side signals
-    bool dualMono = false;    ///< the two channels are independent mono signals
+    double sampleRate = 0.0; ///< the processor's current sample rate in Hz
+    int numSamples = 0; ///< samples in this block
+    bool midSide = false; ///< the chain runs on mid/side signals
+    bool dualMono = false; ///< the two channels are independent mono signals
     bool nonRealtime = false; ///< the host renders offline
 };
 
@@ -38,7 +38,7 @@ public:
     /** Whether the module processes audio. */
     virtual bool isActive() const = 0;
     /** Called once by the rack's chain builder after apvts is set and before prepare. */
-    virtual void linkParameters() {}
+    virtual void linkParameters() { }
 
     /** The parameter's current plain value, or the fallback without a tree or for an unknown ID.
         Lock-free and allocation-free. */

@@ -29,8 +29,9 @@ void ModuleGraph::publish (SnapshotPtr snapshot)
         retired.push_back (old);
 
     // `old` still holds the snapshot this publish replaced, so it survives until a later publish.
-    retired.erase (std::remove_if (retired.begin(), retired.end(), [] (const SnapshotPtr& s) { return s.use_count() == 1; }),
-                   retired.end());
+    retired.erase (
+        std::remove_if (retired.begin(), retired.end(), [] (const SnapshotPtr& s) { return s.use_count() == 1; }),
+        retired.end());
 }
 
 ModuleGraph::SnapshotPtr ModuleGraph::current() const
@@ -42,7 +43,7 @@ ModuleGraph::SnapshotPtr ModuleGraph::current() const
 bool ModuleGraph::tryFetch (SnapshotPtr& out) const
 {
     const juce::SpinLock::ScopedTryLockType sl (lock);
-    if (! sl.isLocked())
+    if (!sl.isLocked())
         return false;
 
     if (out != currentSnapshot)

@@ -7,7 +7,7 @@ namespace kol::state
 
 void setPlainNotifying (juce::RangedAudioParameter& parameter, float plainValue)
 {
-    if (! std::isfinite (plainValue))
+    if (!std::isfinite (plainValue))
         return;
     parameter.setValueNotifyingHost (parameter.convertTo0to1 (plainValue));
 }

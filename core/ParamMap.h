@@ -11,8 +11,8 @@ namespace kol::state
     mapped plain value (clamped to its range by the framework), notifying the host; other
     parameters keep their values and unknown keys are ignored. Non-finite values are dropped.
     The flag has no visible effect; callers that reset first pass true. */
-void applyParamMap (juce::AudioProcessorValueTreeState& tree, const std::map<juce::String, float>& values,
-                    bool resetFirst = false);
+void applyParamMap (
+    juce::AudioProcessorValueTreeState& tree, const std::map<juce::String, float>& values, bool resetFirst = false);
 
 /** Applies plain values to the ranged parameters of a processor through the normalised range,
     notifying the host: the one path every preset and state applier shares. */

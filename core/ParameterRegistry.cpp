@@ -18,7 +18,11 @@ void appendUreiNotchRows (std::vector<ParamDescriptor>& rows)
     static std::deque<std::string> keep;
     static constexpr const char* npRanges[] = { "OUT", "x1", "x10", "x100" };
 
-    auto text = [] (std::string s) { keep.push_back (std::move (s)); return keep.back().c_str(); };
+    auto text = [] (std::string s)
+    {
+        keep.push_back (std::move (s));
+        return keep.back().c_str();
+    };
 
     for (int n = 1; n <= 2; ++n)
     {
@@ -104,9 +108,7 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (const ParamDescriptor
 
     if (row.kind == Bool)
         return std::make_unique<juce::AudioParameterBool> (pid, name, row.defaultValue > 0.5f,
-                                                           juce::AudioParameterBoolAttributes()
-                                                               .withAutomatable (row.automatable)
-                                                               .withMeta (row.meta));
+            juce::AudioParameterBoolAttributes().withAutomatable (row.automatable).withMeta (row.meta));
 
     if (row.kind == Choice)
     {
@@ -115,16 +117,12 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (const ParamDescriptor
             labels.add (row.choices[i]);
 
         return std::make_unique<juce::AudioParameterChoice> (pid, name, labels, int (row.defaultValue),
-                                                             juce::AudioParameterChoiceAttributes()
-                                                                 .withAutomatable (row.automatable)
-                                                                 .withMeta (row.meta));
+            juce::AudioParameterChoiceAttributes().withAutomatable (row.automatable).withMeta (row.meta));
     }
 
-    const juce::NormalisableRange<float> range (row.minValue, row.maxValue,
-                                                row.step > 0.0f ? row.step : 0.0f, skewFor (row), false);
-    auto attributes = juce::AudioParameterFloatAttributes()
-                          .withAutomatable (row.automatable)
-                          .withMeta (row.meta);
+    const juce::NormalisableRange<float> range (
+        row.minValue, row.maxValue, row.step > 0.0f ? row.step : 0.0f, skewFor (row), false);
+    auto attributes = juce::AudioParameterFloatAttributes().withAutomatable (row.automatable).withMeta (row.meta);
     if (row.unit != nullptr)
         attributes = attributes.withLabel (row.unit);
 
@@ -140,7 +138,7 @@ const std::vector<ParamDescriptor>& allParameters()
 
 float skewFor (const ParamDescriptor& row)
 {
-    if (! (row.skewCentre > 0.0f))
+    if (!(row.skewCentre > 0.0f))
         return 1.0f;
 
     const float ratio = (row.skewCentre - row.minValue) / (row.maxValue - row.minValue);

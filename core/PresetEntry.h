@@ -7,8 +7,8 @@ namespace kol::presets
     switch as its index). */
 struct Entry
 {
-    const char* id;   ///< the parameter ID exactly as registered
-    float value;      ///< plain value in the parameter's own unit
+    const char* id; ///< the parameter ID exactly as registered
+    float value; ///< plain value in the parameter's own unit
 };
 
 } // namespace kol::presets

@@ -9,7 +9,7 @@ StageOrder decodeStageOrder (float orderValue, bool eqCompSwap) noexcept
 {
     constexpr StageOrder defaultOrder { 0, 1, 2, 3, 4 };
 
-    if (! std::isfinite (orderValue))
+    if (!std::isfinite (orderValue))
         return defaultOrder;
 
     const float rounded = std::round (orderValue);

@@ -1,6 +1,5 @@
 #include "core/StateBlock.h"
 
-
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -66,19 +65,19 @@ std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBy
     auto length = size_t (stored);
     if (const void* nul = std::memchr (bytes + 8, 0, length))
         length = size_t (static_cast<const char*> (nul) - (bytes + 8));
-    if (length == 0 || ! nestingWithinLimit (bytes + 8, length))
+    if (length == 0 || !nestingWithinLimit (bytes + 8, length))
         return nullptr;
 
     // The parser steps over as many bytes as a sequence's lead byte announces without looking
     // at them, so a sequence cut short, above all at the end, would carry it past the text into
     // whatever memory follows. Every state this product writes is UTF-8 throughout.
-    if (! juce::CharPointer_UTF8::isValidString (bytes + 8, int (length)))
+    if (!juce::CharPointer_UTF8::isValidString (bytes + 8, int (length)))
         return nullptr;
 
     // A document cut short still yields its opening elements; only a complete one counts.
     juce::XmlDocument document (juce::String::fromUTF8 (bytes + 8, int (length)));
     auto element = document.getDocumentElement();
-    if (! document.getLastParseError().isEmpty())
+    if (!document.getLastParseError().isEmpty())
         return nullptr;
     return element;
 }
@@ -87,7 +86,7 @@ void replaceNonFiniteValues (juce::XmlElement& parameterTree, juce::AudioProcess
 {
     for (auto* child : parameterTree.getChildWithTagNameIterator ("PARAM"))
         if (auto* parameter = tree.getParameter (child->getStringAttribute ("id")))
-            if (child->hasAttribute ("value") && ! std::isfinite (float (child->getDoubleAttribute ("value"))))
+            if (child->hasAttribute ("value") && !std::isfinite (float (child->getDoubleAttribute ("value"))))
                 child->setAttribute ("value", double (parameter->convertFrom0to1 (parameter->getValue())));
 }
 

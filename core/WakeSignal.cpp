@@ -6,9 +6,15 @@
 namespace kol
 {
 
-WakeSignal::WakeSignal() noexcept { sem_init (&semaphore, 0, 0); }
+WakeSignal::WakeSignal() noexcept
+{
+    sem_init (&semaphore, 0, 0);
+}
 
-WakeSignal::~WakeSignal() { sem_destroy (&semaphore); }
+WakeSignal::~WakeSignal()
+{
+    sem_destroy (&semaphore);
+}
 
 void WakeSignal::signal() noexcept
 {
@@ -35,7 +41,9 @@ bool WakeSignal::wait (int timeoutMilliseconds) noexcept
     {
         if (sem_timedwait (&semaphore, &deadline) == 0)
         {
-            while (sem_trywait (&semaphore) == 0) {}
+            while (sem_trywait (&semaphore) == 0)
+            {
+            }
             return true;
         }
         if (errno != EINTR)

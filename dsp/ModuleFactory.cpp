@@ -12,13 +12,20 @@ public:
     {
         switch (stage)
         {
-            case ChainStage::filter: return createFilterModule (model);
-            case ChainStage::preamp: return createPreampModule (model);
-            case ChainStage::eq: return createEqModule (model);
-            case ChainStage::comp: return createCompModule (model);
-            case ChainStage::tape: return createTapeModule (model);
-            case ChainStage::exciter: return createExciterModule (model);
-            case ChainStage::limiter: return createLimiterModule (model);
+        case ChainStage::filter:
+            return createFilterModule (model);
+        case ChainStage::preamp:
+            return createPreampModule (model);
+        case ChainStage::eq:
+            return createEqModule (model);
+        case ChainStage::comp:
+            return createCompModule (model);
+        case ChainStage::tape:
+            return createTapeModule (model);
+        case ChainStage::exciter:
+            return createExciterModule (model);
+        case ChainStage::limiter:
+            return createLimiterModule (model);
         }
         return nullptr;
     }

@@ -3,17 +3,24 @@
 #include "core/rack/KolvariumProcessor.h"
 
 KolvariumEditor::KolvariumEditor (KolvariumProcessor& owner)
-    : juce::AudioProcessorEditor (owner), rack (owner)
+    : juce::AudioProcessorEditor (owner)
+    , rack (owner)
 {
     setSize (1250, 1176);
     startTimer (33);
 }
 
-KolvariumEditor::~KolvariumEditor() { stopTimer(); }
+KolvariumEditor::~KolvariumEditor()
+{
+    stopTimer();
+}
 
-void KolvariumEditor::paint (juce::Graphics& g) { g.fillAll (juce::Colour (0xff1c1c1e)); }
+void KolvariumEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff1c1c1e));
+}
 
-void KolvariumEditor::timerCallback() {}
+void KolvariumEditor::timerCallback() { }
 
 juce::AudioProcessorEditor* createKolvariumEditor (KolvariumProcessor& processor)
 {

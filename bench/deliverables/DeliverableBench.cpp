@@ -13,7 +13,10 @@ namespace
 
 using Clock = std::chrono::steady_clock;
 
-double msSince (Clock::time_point start) { return std::chrono::duration<double, std::milli> (Clock::now() - start).count(); }
+double msSince (Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli> (Clock::now() - start).count();
+}
 
 std::unique_ptr<juce::AudioPluginInstance> load (const juce::String& name)
 {
@@ -91,13 +94,16 @@ void audio (benchmark::State& state, juce::String name)
     state.counters["pct_core"] = ns / frames * 48000.0 * 1.0e-9 * 100.0;
 }
 
-const bool registered = [] {
+const bool registered = []
+{
     const auto dir = kol::test::vst3Bundle ("x").getParentDirectory();
     for (const auto& f : dir.findChildFiles (juce::File::findDirectories, false, "*.vst3"))
     {
         const auto name = f.getFileNameWithoutExtension();
         const auto label = name.replaceCharacter (' ', '_').toStdString();
-        benchmark::RegisterBenchmark (("Lifecycle/" + label).c_str(), lifecycle, name)->Iterations (5)->Unit (benchmark::kMillisecond);
+        benchmark::RegisterBenchmark (("Lifecycle/" + label).c_str(), lifecycle, name)
+            ->Iterations (5)
+            ->Unit (benchmark::kMillisecond);
         benchmark::RegisterBenchmark (("Audio/" + label).c_str(), audio, name)->Arg (64)->Arg (512)->MinTime (0.2);
     }
     return true;

@@ -2,7 +2,6 @@
 // precision biquads (direct form I), the given number of sections per channel, on a stereo
 // block. A module's ratio to it is its overhead over its own arithmetic.
 
-
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -52,7 +51,8 @@ void BM_BareCascade (benchmark::State& state)
             l[size_t (i)] = a;
             r[size_t (i)] = b;
         }
-        ns += double (std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - t).count());
+        ns += double (
+            std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - t).count());
         benchmark::DoNotOptimize (l.data());
         benchmark::DoNotOptimize (r.data());
     }

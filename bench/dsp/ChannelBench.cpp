@@ -11,19 +11,21 @@
 #include "dsp/tape/StuderA80Module.h"
 
 KOL_MODULE_BENCHMARK_WITH (Neve1073Preamp, new kol::Neve1073Module(), juce::StringArray { "preamp.neve1073." },
-                           [] (kol::test::ParameterTree& t) { t.setPlain ("preamp.neve1073.drive", 50.0f); });
+    [] (kol::test::ParameterTree& t) { t.setPlain ("preamp.neve1073.drive", 50.0f); });
 KOL_MODULE_BENCHMARK (Api312Preamp, new kol::Api312PreampModule(), juce::StringArray { "preamp.api312." });
 KOL_MODULE_BENCHMARK_WITH (Ssl9kjPreamp, new kol::Ssl9kjPreModule(), juce::StringArray { "preamp.ssl9kj." },
-                           [] (kol::test::ParameterTree& t) { t.setPlain ("preamp.ssl9kj.gain", 60.0f); });
+    [] (kol::test::ParameterTree& t) { t.setPlain ("preamp.ssl9kj.gain", 60.0f); });
 KOL_MODULE_BENCHMARK (StuderA80Tape, new kol::StuderA80Module(), juce::StringArray { "tape.a80." });
 KOL_MODULE_BENCHMARK (Atr102Tape, new kol::Atr102TapeModule(), juce::StringArray { "tape.atr102." });
 // Bypassed by default: only the latency delay runs.
-KOL_MODULE_BENCHMARK (Aphex204ExciterBypassed, new kol::Aphex204ExciterModule(), juce::StringArray { "exciter.aphex204." });
+KOL_MODULE_BENCHMARK (
+    Aphex204ExciterBypassed, new kol::Aphex204ExciterModule(), juce::StringArray { "exciter.aphex204." });
 KOL_MODULE_BENCHMARK_WITH (Aphex204Exciter, new kol::Aphex204ExciterModule(), juce::StringArray { "exciter.aphex204." },
-                           [] (kol::test::ParameterTree& t) {
-                               t.setPlain ("exciter.aphex204.bypass", 0.0f);
-                               t.setPlain ("exciter.aphex204.bbMix", 30.0f);
-                           });
+    [] (kol::test::ParameterTree& t)
+    {
+        t.setPlain ("exciter.aphex204.bypass", 0.0f);
+        t.setPlain ("exciter.aphex204.bbMix", 30.0f);
+    });
 
 namespace
 {
@@ -35,7 +37,8 @@ struct OversamplerOnly : kol::Module
     void reset() override { oversampler.reset(); }
     void processBlock (juce::AudioBuffer<float>& buffer, const kol::ProcessContext&) override
     {
-        oversampler.process (buffer.getArrayOfWritePointers(), 2, buffer.getNumSamples(), [] (float* const*, int, int) {});
+        oversampler.process (
+            buffer.getArrayOfWritePointers(), 2, buffer.getNumSamples(), [] (float* const*, int, int) {});
     }
     bool isActive() const override { return true; }
 

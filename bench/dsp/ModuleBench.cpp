@@ -8,8 +8,7 @@ namespace kol::bench
 {
 
 void runModuleBenchmark (benchmark::State& state, const std::function<std::unique_ptr<Module>()>& make,
-                         const juce::StringArray& prefixes,
-                         const std::function<void (kol::test::ParameterTree&)>& configure)
+    const juce::StringArray& prefixes, const std::function<void (kol::test::ParameterTree&)>& configure)
 {
     constexpr double sampleRate = 48000.0;
     const int blockSize = int (state.range (0));
@@ -36,7 +35,8 @@ void runModuleBenchmark (benchmark::State& state, const std::function<std::uniqu
         work.makeCopyOf (buffer, true);
         const auto start = std::chrono::steady_clock::now();
         module->processBlock (work, context);
-        processedNs += double (std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
+        processedNs += double (
+            std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize (work.getReadPointer (0));
     }
 

@@ -7,9 +7,9 @@ namespace
 struct Silent : kol::Module
 {
     juce::String modelId() const override { return "none"; }
-    void prepare (double, int, int) override {}
-    void reset() override {}
-    void processBlock (juce::AudioBuffer<float>&, const kol::ProcessContext&) override {}
+    void prepare (double, int, int) override { }
+    void reset() override { }
+    void processBlock (juce::AudioBuffer<float>&, const kol::ProcessContext&) override { }
     bool isActive() const override { return true; }
 };
 } // namespace

@@ -13,7 +13,10 @@
 namespace
 {
 
-std::unique_ptr<KolvariumProcessor> makeRack() { return std::make_unique<KolvariumProcessor> (kol::RackParts { kol::dspModelFactory(), nullptr }); }
+std::unique_ptr<KolvariumProcessor> makeRack()
+{
+    return std::make_unique<KolvariumProcessor> (kol::RackParts { kol::dspModelFactory(), nullptr });
+}
 
 void setPlain (KolvariumProcessor& rack, const juce::String& id, float v)
 {
@@ -105,7 +108,8 @@ void heaviestChain (KolvariumProcessor& rack)
     setPlain (rack, "filter.urei565.lpfOn", 1);
     setPlain (rack, "filter.urei565.np1Range", 2);
     setPlain (rack, "filter.urei565.np2Range", 1);
-    for (const auto* id : { "eq.arange.lowGainDb", "eq.arange.lmfGainDb", "eq.arange.hmfGainDb", "eq.arange.highGainDb" })
+    for (const auto* id :
+        { "eq.arange.lowGainDb", "eq.arange.lmfGainDb", "eq.arange.hmfGainDb", "eq.arange.highGainDb" })
         setPlain (rack, id, 4.0f);
     for (const auto* id : { "eq.arange.lp15k", "eq.arange.hp25hz" })
         setPlain (rack, id, 1.0f);
@@ -123,7 +127,8 @@ void BM_RackChain (benchmark::State& state, bool heaviest)
     juce::AudioBuffer<float> buffer (2, block);
     juce::Random random (3);
     juce::MidiBuffer midi;
-    auto refill = [&] {
+    auto refill = [&]
+    {
         for (int c = 0; c < 2; ++c)
             for (int i = 0; i < block; ++i)
                 buffer.setSample (c, i, 0.3f * (random.nextFloat() - 0.5f));
@@ -140,7 +145,8 @@ void BM_RackChain (benchmark::State& state, bool heaviest)
         refill();
         const auto start = std::chrono::steady_clock::now();
         rack->processBlock (buffer, midi);
-        ns += double (std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
+        ns += double (
+            std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
     }
     const double frames = double (state.iterations()) * block;
     state.counters["ns_per_frame"] = ns / frames;

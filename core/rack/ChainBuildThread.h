@@ -7,7 +7,8 @@ class KolvariumProcessor::ChainBuildThread : public juce::Thread
 {
 public:
     explicit ChainBuildThread (KolvariumProcessor& processor)
-        : juce::Thread ("Kolvarium Chain Builder"), owner (processor)
+        : juce::Thread ("Kolvarium Chain Builder")
+        , owner (processor)
     {
     }
 

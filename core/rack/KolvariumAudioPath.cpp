@@ -32,7 +32,8 @@ void KolvariumProcessor::meterDecay (std::atomic<float>& reading, float peak) no
 
 bool KolvariumProcessor::blockFitsScratch (const juce::AudioBuffer<float>& buffer) const noexcept
 {
-    return dryScratch.getNumChannels() >= buffer.getNumChannels() && dryScratch.getNumSamples() >= buffer.getNumSamples();
+    return dryScratch.getNumChannels() >= buffer.getNumChannels()
+        && dryScratch.getNumSamples() >= buffer.getNumSamples();
 }
 
 void KolvariumProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -61,7 +62,7 @@ void KolvariumProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
     }
 
     const float trimDb = inputTrimValue->load();
-    if (std::abs (trimDb) > 0.01f && ! buffer.hasBeenCleared())
+    if (std::abs (trimDb) > 0.01f && !buffer.hasBeenCleared())
         buffer.applyGain (juce::Decibels::decibelsToGain (trimDb));
 
     meterDecay (inputPeakL, blockPeak (buffer, 0));
@@ -111,7 +112,7 @@ void KolvariumProcessor::runChain (juce::AudioBuffer<float>& buffer, const kol::
     if (live == nullptr || live->modules.empty())
         return;
 
-    if (! (fading && fadeSnapshot != nullptr && fits))
+    if (!(fading && fadeSnapshot != nullptr && fits))
     {
         kol::ModuleGraph::processSnapshot (*live, buffer, context);
         return;

@@ -28,9 +28,8 @@ bool equaliserHoldsFilter (int filterModel, int eqModel)
 }
 } // namespace
 
-std::unique_ptr<kol::Module> KolvariumProcessor::makeStageModule (kol::ChainStage stage, int model,
-                                                                  kol::ModuleGraph::Snapshot& snapshot,
-                                                                  double sampleRate, int maxBlock)
+std::unique_ptr<kol::Module> KolvariumProcessor::makeStageModule (
+    kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot, double sampleRate, int maxBlock)
 {
     auto module = parts.models.create (stage, model);
     if (module == nullptr)
@@ -55,28 +54,29 @@ kol::ModuleGraph::SnapshotPtr KolvariumProcessor::buildChainSnapshot (double sam
 
     const int filterModel = modelIndex (apvts, kol::id::routingFilterModel);
     const int eqModel = modelIndex (apvts, kol::id::routingEqModel);
-    if (! equaliserHoldsFilter (filterModel, eqModel))
+    if (!equaliserHoldsFilter (filterModel, eqModel))
         if (auto filter = makeStageModule (ChainStage::filter, filterModel, *snapshot, sampleRate, maxBlock))
             snapshot->modules.push_back (std::move (filter));
 
-    constexpr ChainStage movable[] = { ChainStage::preamp, ChainStage::eq, ChainStage::comp, ChainStage::tape,
-                                       ChainStage::exciter };
-    const juce::String* modelIds[] = { &kol::id::routingPreampModel, &kol::id::routingEqModel, &kol::id::routingCompModel,
-                                       &kol::id::routingTapeModel, &kol::id::routingExciterModel };
+    constexpr ChainStage movable[]
+        = { ChainStage::preamp, ChainStage::eq, ChainStage::comp, ChainStage::tape, ChainStage::exciter };
+    const juce::String* modelIds[] = { &kol::id::routingPreampModel, &kol::id::routingEqModel,
+        &kol::id::routingCompModel, &kol::id::routingTapeModel, &kol::id::routingExciterModel };
     std::unique_ptr<kol::Module> stages[5];
     for (size_t slot = 0; slot < 5; ++slot)
-        stages[slot] = makeStageModule (movable[slot], modelIndex (apvts, *modelIds[slot]), *snapshot, sampleRate, maxBlock);
+        stages[slot]
+            = makeStageModule (movable[slot], modelIndex (apvts, *modelIds[slot]), *snapshot, sampleRate, maxBlock);
 
     const auto* order = apvts.getRawParameterValue (kol::id::routingOrder);
     const auto* swap = apvts.getRawParameterValue (kol::id::routingEqCompSwap);
-    const auto stageOrder = kol::routing::decodeStageOrder (order != nullptr ? order->load() : -1.0f,
-                                                            swap != nullptr && swap->load() > 0.5f);
+    const auto stageOrder = kol::routing::decodeStageOrder (
+        order != nullptr ? order->load() : -1.0f, swap != nullptr && swap->load() > 0.5f);
     for (const int slot : stageOrder)
         if (stages[slot] != nullptr)
             snapshot->modules.push_back (std::move (stages[slot]));
 
-    if (auto limiter = makeStageModule (ChainStage::limiter, modelIndex (apvts, kol::id::routingLimiterModel), *snapshot,
-                                        sampleRate, maxBlock))
+    if (auto limiter = makeStageModule (
+            ChainStage::limiter, modelIndex (apvts, kol::id::routingLimiterModel), *snapshot, sampleRate, maxBlock))
         snapshot->modules.push_back (std::move (limiter));
 
     for (const auto& module : snapshot->modules)
@@ -87,13 +87,13 @@ kol::ModuleGraph::SnapshotPtr KolvariumProcessor::buildChainSnapshot (double sam
 
 void KolvariumProcessor::ChainBuildThread::run()
 {
-    while (! threadShouldExit())
+    while (!threadShouldExit())
     {
         owner.buildEvent.wait (250);
         if (threadShouldExit())
             return;
 
-        if (! owner.rebuildRequested.exchange (false))
+        if (!owner.rebuildRequested.exchange (false))
             continue;
 
         const juce::ScopedLock sl (owner.buildLock);
@@ -106,4 +106,7 @@ void KolvariumProcessor::ChainBuildThread::run()
     }
 }
 
-juce::String KolvariumProcessor::chainBuilderName() const { return buildThread->getThreadName(); }
+juce::String KolvariumProcessor::chainBuilderName() const
+{
+    return buildThread->getThreadName();
+}

@@ -24,8 +24,8 @@ float firstReading (const kol::ModuleGraph::Snapshot* snapshot, int from, int to
 }
 } // namespace
 
-void KolvariumProcessor::writeOutputMeters (const juce::AudioBuffer<float>& buffer, bool bypassed,
-                                            const kol::ModuleGraph::Snapshot* snapshot) noexcept
+void KolvariumProcessor::writeOutputMeters (
+    const juce::AudioBuffer<float>& buffer, bool bypassed, const kol::ModuleGraph::Snapshot* snapshot) noexcept
 {
     using Graph = kol::ModuleGraph;
 

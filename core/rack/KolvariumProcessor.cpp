@@ -19,9 +19,9 @@ constexpr int maxBypassDelay = 16384;
 
 const juce::StringArray& KolvariumProcessor::chainShapingParameters()
 {
-    static const juce::StringArray ids { kol::id::routingPreampModel, kol::id::routingEqModel, kol::id::routingCompModel,
-                                         kol::id::routingTapeModel, kol::id::routingExciterModel, kol::id::routingFilterModel,
-                                         kol::id::routingLimiterModel, kol::id::routingEqCompSwap, kol::id::routingOrder };
+    static const juce::StringArray ids { kol::id::routingPreampModel, kol::id::routingEqModel,
+        kol::id::routingCompModel, kol::id::routingTapeModel, kol::id::routingExciterModel, kol::id::routingFilterModel,
+        kol::id::routingLimiterModel, kol::id::routingEqCompSwap, kol::id::routingOrder };
     return ids;
 }
 

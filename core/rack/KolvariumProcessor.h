@@ -33,7 +33,7 @@ public:
 
     //==============================================================================
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
-    void releaseResources() override {}
+    void releaseResources() override { }
     using juce::AudioProcessor::processBlock;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using juce::AudioProcessor::processBlockBypassed;
@@ -49,9 +49,9 @@ public:
 
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
+    void setCurrentProgram (int) override { }
     const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
+    void changeProgramName (int, const juce::String&) override { }
 
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
@@ -70,8 +70,8 @@ public:
     static void meterDecay (std::atomic<float>& reading, float blockPeak) noexcept;
 
     /** Loudness, true peak, gain-reduction and level readings and the analyser feed. */
-    void writeOutputMeters (const juce::AudioBuffer<float>& buffer, bool bypassed,
-                            const kol::ModuleGraph::Snapshot* snapshot) noexcept;
+    void writeOutputMeters (
+        const juce::AudioBuffer<float>& buffer, bool bypassed, const kol::ModuleGraph::Snapshot* snapshot) noexcept;
 
     //==============================================================================
     juce::AudioProcessorValueTreeState apvts;
@@ -117,8 +117,8 @@ private:
     /** Builds, publishes and reports the latency; the caller holds buildLock. */
     void rebuildAndPublish (double sampleRate, int maxBlock);
     void prepareMeters (double sampleRate);
-    std::unique_ptr<kol::Module> makeStageModule (kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot,
-                                                  double sampleRate, int maxBlock);
+    std::unique_ptr<kol::Module> makeStageModule (
+        kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot, double sampleRate, int maxBlock);
     bool blockFitsScratch (const juce::AudioBuffer<float>& buffer) const noexcept;
     void runChain (juce::AudioBuffer<float>& buffer, const kol::ProcessContext& context) noexcept;
 

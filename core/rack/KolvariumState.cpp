@@ -18,8 +18,7 @@ void writeSlot (juce::XmlElement& parent, const juce::String& tag, const std::ma
         element->setAttribute (id, double (value));
 }
 
-template <typename Fn>
-void forEachRanged (juce::AudioProcessor& processor, Fn&& fn)
+template <typename Fn> void forEachRanged (juce::AudioProcessor& processor, Fn&& fn)
 {
     for (auto* p : processor.getParameters())
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p))
@@ -83,14 +82,16 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
                 auto& slot = isA ? abSlotA : abSlotB;
                 slot.clear();
                 (isA ? abSlotAValid : abSlotBValid) = true;
-                forEachRanged (*this, [&] (juce::RangedAudioParameter& p) {
-                    const auto& id = p.getParameterID();
-                    if (! child->hasAttribute (id))
-                        return;
-                    const auto value = float (child->getDoubleAttribute (id));
-                    if (std::isfinite (value))
-                        slot[id] = value;
-                });
+                forEachRanged (*this,
+                    [&] (juce::RangedAudioParameter& p)
+                    {
+                        const auto& id = p.getParameterID();
+                        if (!child->hasAttribute (id))
+                            return;
+                        const auto value = float (child->getDoubleAttribute (id));
+                        if (std::isfinite (value))
+                            slot[id] = value;
+                    });
             }
         }
 
@@ -114,8 +115,7 @@ void KolvariumProcessor::applyEntries (const std::vector<kol::presets::Entry>& e
 void KolvariumProcessor::captureAb (std::map<juce::String, float>& slot, bool& valid)
 {
     slot.clear();
-    forEachRanged (*this, [&slot] (juce::RangedAudioParameter& p) {
-        slot[p.getParameterID()] = p.convertFrom0to1 (p.getValue());
-    });
+    forEachRanged (*this,
+        [&slot] (juce::RangedAudioParameter& p) { slot[p.getParameterID()] = p.convertFrom0to1 (p.getValue()); });
     valid = true;
 }

@@ -94,16 +94,49 @@ constexpr ParamDescriptor aphex204[] = {
 };
 } // namespace
 
-Family ssl9kjFilterRows() { return family (ssl9kjFilter); }
-Family ssl9kjPreampRows() { return family (ssl9kjPreamp); }
-Family neve1073FilterRows() { return family (neve1073Filter); }
-Family neve1081FilterRows() { return family (neve1081Filter); }
-Family hlf3cRows() { return family (hlf3c); }
-Family urei565Rows() { return family (urei565); }
-Family neve1073PreampRows() { return family (neve1073Preamp); }
-Family api312Rows() { return family (api312); }
-Family a80Rows() { return family (a80); }
-Family atr102Rows() { return family (atr102); }
-Family aphex204Rows() { return family (aphex204); }
+Family ssl9kjFilterRows()
+{
+    return family (ssl9kjFilter);
+}
+Family ssl9kjPreampRows()
+{
+    return family (ssl9kjPreamp);
+}
+Family neve1073FilterRows()
+{
+    return family (neve1073Filter);
+}
+Family neve1081FilterRows()
+{
+    return family (neve1081Filter);
+}
+Family hlf3cRows()
+{
+    return family (hlf3c);
+}
+Family urei565Rows()
+{
+    return family (urei565);
+}
+Family neve1073PreampRows()
+{
+    return family (neve1073Preamp);
+}
+Family api312Rows()
+{
+    return family (api312);
+}
+Family a80Rows()
+{
+    return family (a80);
+}
+Family atr102Rows()
+{
+    return family (atr102);
+}
+Family aphex204Rows()
+{
+    return family (aphex204);
+}
 
 } // namespace kol::registry

@@ -139,17 +139,53 @@ constexpr ParamDescriptor urei1176[] = {
 };
 } // namespace
 
-Family ssl9kjDynRows() { return family (ssl9kjDyn); }
-Family sslgRows() { return family (sslg); }
-Family neve2254Rows() { return family (neve2254); }
-Family altec436cRows() { return family (altec436c); }
-Family dbx160Rows() { return family (dbx160); }
-Family dbx160xRows() { return family (dbx160x); }
-Family pye4060Rows() { return family (pye4060); }
-Family neve2264Rows() { return family (neve2264); }
-Family neve33609Rows() { return family (neve33609); }
-Family fairchild670Rows() { return family (fairchild670); }
-Family la2aRows() { return family (la2a); }
-Family urei1176Rows() { return family (urei1176); }
+Family ssl9kjDynRows()
+{
+    return family (ssl9kjDyn);
+}
+Family sslgRows()
+{
+    return family (sslg);
+}
+Family neve2254Rows()
+{
+    return family (neve2254);
+}
+Family altec436cRows()
+{
+    return family (altec436c);
+}
+Family dbx160Rows()
+{
+    return family (dbx160);
+}
+Family dbx160xRows()
+{
+    return family (dbx160x);
+}
+Family pye4060Rows()
+{
+    return family (pye4060);
+}
+Family neve2264Rows()
+{
+    return family (neve2264);
+}
+Family neve33609Rows()
+{
+    return family (neve33609);
+}
+Family fairchild670Rows()
+{
+    return family (fairchild670);
+}
+Family la2aRows()
+{
+    return family (la2a);
+}
+Family urei1176Rows()
+{
+    return family (urei1176);
+}
 
 } // namespace kol::registry

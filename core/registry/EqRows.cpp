@@ -109,12 +109,33 @@ constexpr ParamDescriptor neve1081[] = {
 };
 } // namespace
 
-Family pultecRows() { return family (pultec); }
-Family studer017Rows() { return family (studer017); }
-Family api550aRows() { return family (api550a); }
-Family neve1073EqRows() { return family (neve1073Eq); }
-Family arangeRows() { return family (arange); }
-Family ssl9kjEqRows() { return family (ssl9kjEq); }
-Family neve1081Rows() { return family (neve1081); }
+Family pultecRows()
+{
+    return family (pultec);
+}
+Family studer017Rows()
+{
+    return family (studer017);
+}
+Family api550aRows()
+{
+    return family (api550a);
+}
+Family neve1073EqRows()
+{
+    return family (neve1073Eq);
+}
+Family arangeRows()
+{
+    return family (arange);
+}
+Family ssl9kjEqRows()
+{
+    return family (ssl9kjEq);
+}
+Family neve1081Rows()
+{
+    return family (neve1081);
+}
 
 } // namespace kol::registry

@@ -16,7 +16,8 @@ constexpr ParamDescriptor inputTrim[] = {
 constexpr ParamDescriptor routing[] = {
     hostSetting (choice ("routing.stereoMode", "Stereo Mode", stereoModes, 0)),
     hostSetting (toggle ("routing.eqCompSwap", "EQ/Comp Order")),
-    hostSetting ({ "routing.order", "Signal Path Order", Stepped, -1.0f, 119.0f, -1.0f, 1.0f, nullptr, nullptr, 0, 0.0f, true, false }),
+    hostSetting ({ "routing.order", "Signal Path Order", Stepped, -1.0f, 119.0f, -1.0f, 1.0f, nullptr, nullptr, 0, 0.0f,
+        true, false }),
     hostSetting (choice ("quality.mode", "Quality", qualityModes, 1)),
     hostSetting (choice ("routing.preampModel", "Preamp Model", preampModels, 0)),
     hostSetting (choice ("routing.eqModel", "EQ Model", eqModels, 0)),
@@ -80,14 +81,41 @@ constexpr ParamDescriptor noise[] = {
 };
 } // namespace
 
-Family inputTrimRows() { return family (inputTrim); }
-Family routingRows() { return family (routing); }
-Family filterCleanRows() { return family (filterClean); }
-Family limiterModernRows() { return family (limiterModern); }
-Family psuRows() { return family (psu); }
-Family meterRows() { return family (meter); }
-Family meterBridgeRows() { return family (meterBridge); }
-Family globalBypassRows() { return family (globalBypass); }
-Family noiseRows() { return family (noise); }
+Family inputTrimRows()
+{
+    return family (inputTrim);
+}
+Family routingRows()
+{
+    return family (routing);
+}
+Family filterCleanRows()
+{
+    return family (filterClean);
+}
+Family limiterModernRows()
+{
+    return family (limiterModern);
+}
+Family psuRows()
+{
+    return family (psu);
+}
+Family meterRows()
+{
+    return family (meter);
+}
+Family meterBridgeRows()
+{
+    return family (meterBridge);
+}
+Family globalBypassRows()
+{
+    return family (globalBypass);
+}
+Family noiseRows()
+{
+    return family (noise);
+}
 
 } // namespace kol::registry

@@ -17,18 +17,20 @@ struct Family
     std::size_t count;
 };
 
-template <std::size_t N>
-constexpr Family family (const ParamDescriptor (&rows)[N]) { return { rows, N }; }
+template <std::size_t N> constexpr Family family (const ParamDescriptor (&rows)[N])
+{
+    return { rows, N };
+}
 
 constexpr ParamDescriptor num (const char* id, const char* name, float lo, float hi, float def, float step,
-                               const char* unit = nullptr, float skewCentre = 0.0f)
+    const char* unit = nullptr, float skewCentre = 0.0f)
 {
     return { id, name, Float, lo, hi, def, step, unit, nullptr, 0, skewCentre, true, false };
 }
 
 template <std::size_t N>
-constexpr ParamDescriptor choice (const char* id, const char* name, const char* const (&labels)[N], int def,
-                                  const char* unit = nullptr)
+constexpr ParamDescriptor choice (
+    const char* id, const char* name, const char* const (&labels)[N], int def, const char* unit = nullptr)
 {
     return { id, name, Choice, 0.0f, float (N - 1), float (def), 1.0f, unit, labels, int (N), 0.0f, true, false };
 }
@@ -90,7 +92,7 @@ Family ssl9kjPreampRows();
 Family neve1073FilterRows();
 Family neve1081FilterRows();
 Family hlf3cRows();
-Family urei565Rows();   ///< the five literal rows; the generated ones follow them
+Family urei565Rows(); ///< the five literal rows; the generated ones follow them
 Family neve1073PreampRows();
 Family api312Rows();
 Family a80Rows();

@@ -25,11 +25,11 @@ private:
     /** What one block's loop needs from the controls and the rate. */
     struct LoopConstants
     {
-        double volumeGain, attack, release, inverseRelease, releaseStepDb, gainSmoothing, highPass, thresholdDb, feedbackFactor;
+        double volumeGain, attack, release, inverseRelease, releaseStepDb, gainSmoothing, highPass, thresholdDb,
+            feedbackFactor;
     };
     /** The per-sample loop over one or two channels (one channel serves as both detector inputs). */
-    template <int channels>
-    void run (const std::array<float*, 2>& out, int n, const LoopConstants& k) noexcept;
+    template <int channels> void run (const std::array<float*, 2>& out, int n, const LoopConstants& k) noexcept;
 
     ParameterHandle threshold, release, volume;
 

@@ -23,6 +23,9 @@ inline double levelDbUnrounded (float magnitude) noexcept
     rule defines it; taken through the natural logarithm, which is markedly quicker than log10f
     in the detectors' per-sample chains and agrees with it to float rounding. Rounding the
     unrounded level to float gives the float floor exactly. */
-inline float levelDb (float magnitude) noexcept { return float (levelDbUnrounded (magnitude)); }
+inline float levelDb (float magnitude) noexcept
+{
+    return float (levelDbUnrounded (magnitude));
+}
 
 } // namespace kol::dynamics

@@ -136,9 +136,9 @@ double Fairchild670CompModule::processActive (common::StereoPointers io, int n, 
     const int position = common::choiceIndex (timeConstant.read (*this, 0.0f), int (std::size (timeConstants)), 0);
     const double aAtt = attackCoeffs[position];
     const double aRel = releaseCoeffs[position];
-    const ReleaseKind kind = timeConstants[position].releaseS == -5.0   ? ReleaseKind::shortMemory
-                             : timeConstants[position].releaseS == -6.0 ? ReleaseKind::bothMemories
-                                                                        : ReleaseKind::fixed;
+    const ReleaseKind kind = timeConstants[position].releaseS == -5.0 ? ReleaseKind::shortMemory
+        : timeConstants[position].releaseS == -6.0                    ? ReleaseKind::bothMemories
+                                                                      : ReleaseKind::fixed;
 
     const double inputScale = gIn;
     // A product with the reciprocal rather than a quotient: the two differ by at most a unit
@@ -152,8 +152,8 @@ double Fairchild670CompModule::processActive (common::StereoPointers io, int n, 
             shaped[i] = float (inputScale * x[i] * drive);
         blockmath::tanhBlock (shaped, shaped, len, inverseDrive);
     };
-    VariMuRecursion recursion { envDb, grSmoothDb, programMemoryShort.value, programMemoryLong.value, kind,
-                                thresholdDb, knee, aAtt, aRel, aG, aS, aL, a03, a2, a10, a25 };
+    VariMuRecursion recursion { envDb, grSmoothDb, programMemoryShort.value, programMemoryLong.value, kind, thresholdDb,
+        knee, aAtt, aRel, aG, aS, aL, a03, a2, a10, a25 };
     dynamics::ShapedFeedbackChunk::run (io, n, shape, recursion, gOut, dc, feedback);
 
     envDb = recursion.env;

@@ -24,8 +24,7 @@ constexpr double memoryChargeAboveDb = 1.0;
     and one quotient, and nothing cancels, so small signals keep their precision in float. */
 struct TubeStageRule
 {
-    template <typename V>
-    __attribute__ ((always_inline)) void operator() (V& x) const noexcept
+    template <typename V> __attribute__ ((always_inline)) void operator() (V& x) const noexcept
     {
         V q = x * 1.2f;
         lanes::expm1InPlace (q);
@@ -124,9 +123,10 @@ double La2aOptoCompModule::processActive (common::StereoPointers io, int n, cons
         makeup = common::gainFromDb (gainDb);
     }
 
-    OpticalRecursion recursion { envDb, grSmoothDb, recoveryMemory.value, 1.0 / sampleRate, thresholdDb, k, aAtt, aF, aG, aC, aD };
-    auto shape = [] (const float* x, float* shaped, int len)
-    { blockmath::applyRule (x, shaped, len, TubeStageRule {}); };
+    OpticalRecursion recursion { envDb, grSmoothDb, recoveryMemory.value, 1.0 / sampleRate, thresholdDb, k, aAtt, aF,
+        aG, aC, aD };
+    auto shape
+        = [] (const float* x, float* shaped, int len) { blockmath::applyRule (x, shaped, len, TubeStageRule {}); };
     dynamics::ShapedFeedbackChunk::run (io, n, shape, recursion, makeup, dc, feedback);
 
     envDb = recursion.env;

@@ -59,10 +59,10 @@ namespace
 bool sameSettings (const LimiterCore::P& a, const LimiterCore::P& b) noexcept
 {
     return a.thresholdDb == b.thresholdDb && a.slope == b.slope && a.kneeDb == b.kneeDb && a.attackMs == b.attackMs
-           && a.releaseMs == b.releaseMs && a.outputGainDb == b.outputGainDb && a.drive == b.drive
-           && a.rmsDetect == b.rmsDetect && a.programAttack == b.programAttack
-           && a.releaseRateDbPerSec == b.releaseRateDbPerSec && a.maxGrDb == b.maxGrDb && a.grShape2 == b.grShape2
-           && a.grShape3 == b.grShape3 && a.gateThresholdDb == b.gateThresholdDb && a.gateRangeDb == b.gateRangeDb;
+        && a.releaseMs == b.releaseMs && a.outputGainDb == b.outputGainDb && a.drive == b.drive
+        && a.rmsDetect == b.rmsDetect && a.programAttack == b.programAttack
+        && a.releaseRateDbPerSec == b.releaseRateDbPerSec && a.maxGrDb == b.maxGrDb && a.grShape2 == b.grShape2
+        && a.grShape3 == b.grShape3 && a.gateThresholdDb == b.gateThresholdDb && a.gateRangeDb == b.gateRangeDb;
 }
 } // namespace
 
@@ -179,8 +179,8 @@ inline double LimiterCore::envelopeStep (double env, double level, const BlockCo
 }
 
 template <bool programAttack, bool linearRelease>
-void LimiterCore::reductions (const float* levels, int n, const BlockConstants& k, double* smoothed, float* next,
-                              int nextCount) noexcept
+void LimiterCore::reductions (
+    const float* levels, int n, const BlockConstants& k, double* smoothed, float* next, int nextCount) noexcept
 {
     double env = envDb;
     double grSmooth = grSmoothDb;
@@ -217,7 +217,7 @@ namespace
     output gain, amounts are the colour terms' scale (reduction / 30). */
 template <bool drive, bool colour>
 void applyGain (float* x, int n, const double* gains, const double* amounts, double driveAmount, double shape2,
-                double shape3) noexcept
+    double shape3) noexcept
 {
     for (int i = 0; i < n; ++i)
     {

@@ -74,8 +74,8 @@ private:
     /** The envelope, gain computer and smoothing over n levels, storing each smoothed reduction;
         turns the next chunk's nextCount peaks into detector values on the way. */
     template <bool programAttack, bool linearRelease>
-    void reductions (const float* levels, int n, const BlockConstants& k, double* smoothed, float* next,
-                     int nextCount) noexcept;
+    void reductions (
+        const float* levels, int n, const BlockConstants& k, double* smoothed, float* next, int nextCount) noexcept;
 
     double sampleRate = 44100.0;
     double envDb = -120.0;

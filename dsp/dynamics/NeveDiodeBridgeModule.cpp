@@ -118,10 +118,10 @@ NeveDiodeBridgeModule::~NeveDiodeBridgeModule() = default;
 const NeveDiodeBridgeModule::Settings& NeveDiodeBridgeModule::currentSettings() noexcept
 {
     // A missing parameter reads 0: both sections out and the first entry of every choice.
-    const Controls controls { compIn.read (*this, 0.0f), compThreshold.read (*this, 0.0f),
-        compRatio.read (*this, 0.0f), compRecovery.read (*this, 0.0f), compMakeup.read (*this, 0.0f),
-        limIn.read (*this, 0.0f), limThreshold.read (*this, 0.0f),
-        table.hasLimiterAttack ? limAttack.read (*this, 0.0f) : 0.0f, limRecovery.read (*this, 0.0f) };
+    const Controls controls { compIn.read (*this, 0.0f), compThreshold.read (*this, 0.0f), compRatio.read (*this, 0.0f),
+        compRecovery.read (*this, 0.0f), compMakeup.read (*this, 0.0f), limIn.read (*this, 0.0f),
+        limThreshold.read (*this, 0.0f), table.hasLimiterAttack ? limAttack.read (*this, 0.0f) : 0.0f,
+        limRecovery.read (*this, 0.0f) };
     if (!settingsCurrent || controls != designedFor)
     {
         *settings = design (controls);
@@ -172,8 +172,7 @@ struct LoopState
 };
 
 /** Which parts of the loop a block runs; fixed per block, so each shape is its own loop. */
-template <bool compOn, bool limOn, bool senseOutput, bool highPass, bool linearSmoothing>
-struct Shape
+template <bool compOn, bool limOn, bool senseOutput, bool highPass, bool linearSmoothing> struct Shape
 {
     static constexpr bool comp = compOn, lim = limOn, output = senseOutput, hp = highPass, linear = linearSmoothing;
     /** The compressor section alone, the models' default: its envelope takes the shortest path
@@ -200,8 +199,8 @@ inline double gainFromReduction (double reductionDb) noexcept
 
 /** One pair of the clipper, o = ceiling·tanh(o / ceiling) on both lanes by fastTanh's own
     evaluation, written as floats (channel 0 alone for a one-channel block). */
-inline lanes::Double2 clipPair (const lanes::Double2& blocked, const lanes::Double2& ceiling, float& left,
-    float& right, bool mono) noexcept
+inline lanes::Double2 clipPair (
+    const lanes::Double2& blocked, const lanes::Double2& ceiling, float& left, float& right, bool mono) noexcept
 {
     const lanes::Double2 x = blocked / ceiling;
     lanes::Double2 clipped;
@@ -280,7 +279,8 @@ double NeveDiodeBridgeModule::processActive (common::StereoPointers io, int n, c
 
     // Each block runs one loop shape, so the loop carries no per-sample tests of settings.
     const auto run = [&] (auto shape) { runLoop<decltype (shape)> (io, n, s); };
-    const auto withModel = [&] (auto comp, auto lim) {
+    const auto withModel = [&] (auto comp, auto lim)
+    {
         constexpr bool c = decltype (comp)::value, l = decltype (lim)::value;
         if (hp || linear)
             run (Shape<c, l, false, true, true>());
@@ -299,11 +299,10 @@ double NeveDiodeBridgeModule::processActive (common::StereoPointers io, int n, c
     return grSmoothDb;
 }
 
-template <typename S>
-void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Settings& s) noexcept
+template <typename S> void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Settings& s) noexcept
 {
-    LoopState st { envDb, limEnvDb, grSmoothDb, grLinSmooth, recoveryMemory.value,
-        { fbSample[0], fbSample[1] }, { detectorHp[0], detectorHp[1] }, { lastOut[0], lastOut[1] },
+    LoopState st { envDb, limEnvDb, grSmoothDb, grLinSmooth, recoveryMemory.value, { fbSample[0], fbSample[1] },
+        { detectorHp[0], detectorHp[1] }, { lastOut[0], lastOut[1] },
         { harmonic[0].meanSquare, harmonic[1].meanSquare } };
 
     const double attackStep = 1.0 - s.comp.attack;
@@ -481,7 +480,8 @@ void NeveDiodeBridgeModule::runLoop (common::StereoPointers io, int n, const Set
                 // 10^(gr/20) follows the reduction by the factor of its change while that is
                 // small, as the gain does in the dB-smoothing models.
                 const double riseStep = (gr - targetDb) * lnTenOver20;
-                if (gr > 0.0 && targetDb > 0.0 && riseStep < dynamics::expSmallLimit && riseStep > -dynamics::expSmallLimit)
+                if (gr > 0.0 && targetDb > 0.0 && riseStep < dynamics::expSmallLimit
+                    && riseStep > -dynamics::expSmallLimit)
                     targetFactor *= dynamics::expSmall (riseStep);
                 else
                     targetFactor = gr > 0.0 ? std::exp (gr * lnTenOver20) : 1.0;

@@ -64,8 +64,7 @@ private:
     /** Coefficients and constants for a set of control values at the current rate. */
     Settings design (const Controls& controls) const noexcept;
     /** The per-sample loop of one block, in the shape its settings call for. */
-    template <typename Shape>
-    void runLoop (common::StereoPointers io, int n, const Settings& s) noexcept;
+    template <typename Shape> void runLoop (common::StereoPointers io, int n, const Settings& s) noexcept;
 
     const NeveModelTable& table;
     ParameterHandle compIn, compThreshold, compRatio, compRecovery, compMakeup;

@@ -58,7 +58,7 @@ public:
         after it. The output goes through the DC blocker after outputGain. */
     template <typename Shape, typename Recursion>
     static void run (common::StereoPointers io, int n, const Shape& shape, Recursion& recursion, double outputGain,
-                     StereoDcBlocker& dc, FeedbackDetector& feedback) noexcept
+        StereoDcBlocker& dc, FeedbackDetector& feedback) noexcept
     {
         // A copy the compiler can keep in registers for the whole block: the caller's object
         // is reachable from outside and would be stored and reloaded every sample.
@@ -129,7 +129,7 @@ public:
         out[c] for each channel (channel 0 alone when mono) and leaves the last y of each
         channel in the detector. */
     void finish (int n, bool mono, float* const out[2], double outputGain, StereoDcBlocker& dc,
-                 FeedbackDetector& feedback) noexcept
+        FeedbackDetector& feedback) noexcept
     {
         if (n <= 0)
             return;

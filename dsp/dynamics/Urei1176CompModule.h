@@ -33,8 +33,7 @@ private:
             gainSmoothing, meanSquare;
     };
     /** The per-sample loop over one or two channels (one channel serves as both detector inputs). */
-    template <int channels>
-    void run (const std::array<float*, 2>& out, int n, const LoopConstants& c) noexcept;
+    template <int channels> void run (const std::array<float*, 2>& out, int n, const LoopConstants& c) noexcept;
 
     ParameterHandle input, output, ratio, attackUs, releaseMs, allButtons;
 

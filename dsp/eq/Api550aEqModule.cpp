@@ -21,10 +21,16 @@ constexpr float bandFrequencies[3][7] = {
 constexpr double butterworthQ = 0.70710678;
 
 /** The proportional Q: the bell narrows as its gain grows. */
-double proportionalQ (float gainDb) { return 0.5 + 0.12 * std::abs (double (gainDb)); }
+double proportionalQ (float gainDb)
+{
+    return 0.5 + 0.12 * std::abs (double (gainDb));
+}
 } // namespace
 
-float Api550aEqModule::gainForChoice (int choice) noexcept { return stepValue (gainSteps, choice); }
+float Api550aEqModule::gainForChoice (int choice) noexcept
+{
+    return stepValue (gainSteps, choice);
+}
 
 float Api550aEqModule::frequencyForBand (int band, int choice) noexcept
 {
@@ -85,7 +91,7 @@ void Api550aEqModule::redesign()
 
 void Api550aEqModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     if (design.changed (readSettings()))

@@ -3,8 +3,8 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 #include <tuple>
 
@@ -52,7 +52,10 @@ private:
         float lowHz, midHz, highHz, lowDb, midDb, highDb;
         bool lowShelf, highShelf, bandpass;
 
-        auto tied() const { return std::tie (lowHz, midHz, highHz, lowDb, midDb, highDb, lowShelf, highShelf, bandpass); }
+        auto tied() const
+        {
+            return std::tie (lowHz, midHz, highHz, lowDb, midDb, highDb, lowShelf, highShelf, bandpass);
+        }
         bool operator!= (const Settings& other) const { return tied() != other.tied(); }
     };
 

@@ -6,8 +6,7 @@ namespace kol::eq
 /** The settings a module's coefficients were designed from, and whether they must be designed
     again. Coefficients are redesigned at block start only when a setting differs from this
     copy (or after prepare), never per sample and not when nothing changed. */
-template <typename Settings>
-struct DesignCache
+template <typename Settings> struct DesignCache
 {
     Settings cached;
     bool dirty = true;
@@ -15,7 +14,7 @@ struct DesignCache
     /** Takes this block's settings; true when the sections must be redesigned from `cached`. */
     bool changed (const Settings& settings) noexcept
     {
-        if (! dirty && ! (settings != cached))
+        if (!dirty && !(settings != cached))
             return false;
 
         cached = settings;

@@ -20,7 +20,8 @@ class ChannelBlock
 {
 public:
     explicit ChannelBlock (juce::AudioBuffer<float>& buffer) noexcept
-        : numSamples (buffer.getNumSamples()), channels (std::min (2, buffer.getNumChannels()))
+        : numSamples (buffer.getNumSamples())
+        , channels (std::min (2, buffer.getNumChannels()))
     {
         if (channels > 0)
             left = buffer.getWritePointer (0);
@@ -29,8 +30,7 @@ public:
     }
 
     /** Runs a channel's section (or cascade) on each channel. */
-    template <typename Section>
-    void run (Section& leftSection, Section& rightSection) noexcept
+    template <typename Section> void run (Section& leftSection, Section& rightSection) noexcept
     {
         if (channels == 2)
             processInPlace (leftSection, rightSection, left, right, numSamples);
@@ -39,16 +39,11 @@ public:
     }
 
     /** Runs the per-channel pair of sections. */
-    template <typename Section>
-    void run (Section (&perChannel)[2]) noexcept
-    {
-        run (perChannel[0], perChannel[1]);
-    }
+    template <typename Section> void run (Section (&perChannel)[2]) noexcept { run (perChannel[0], perChannel[1]); }
 
     /** Replaces every sample by perSample (channel, sample): the per-sample stages (saturation,
         smoothing, DC blocking). */
-    template <typename PerSample>
-    void map (PerSample&& perSample)
+    template <typename PerSample> void map (PerSample&& perSample)
     {
         float* data[2] = { left, right };
         for (int ch = 0; ch < channels; ++ch)
@@ -65,10 +60,9 @@ private:
 
 /** Clears the memories of one channel's sections when any of them holds a non-finite value,
     so a NaN or infinite input spoils one block instead of every block after it. */
-template <typename... Sections>
-bool resetIfBroken (Sections&... sections) noexcept
+template <typename... Sections> bool resetIfBroken (Sections&... sections) noexcept
 {
-    if (! (sections.stateIsBroken() || ...))
+    if (!(sections.stateIsBroken() || ...))
         return false;
 
     (sections.reset(), ...);

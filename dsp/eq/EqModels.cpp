@@ -15,8 +15,7 @@ namespace kol
 
 namespace
 {
-template <typename ModuleClass>
-std::unique_ptr<Module> make()
+template <typename ModuleClass> std::unique_ptr<Module> make()
 {
     return std::make_unique<ModuleClass>();
 }
@@ -25,14 +24,14 @@ using Creator = std::unique_ptr<Module> (*)();
 
 /** The "routing.eqModel" choices in order; null for "Empty". */
 constexpr Creator eqModels[] = {
-    &make<PultecEqModule>,        // "Pultec EQP-1A"
-    &make<Api550aEqModule>,       // "API 550A"
-    &make<Neve1073EqModule>,      // "Neve 1073"
+    &make<PultecEqModule>, // "Pultec EQP-1A"
+    &make<Api550aEqModule>, // "API 550A"
+    &make<Neve1073EqModule>, // "Neve 1073"
     &make<TridentArangeEqModule>, // "Trident A-Range"
-    &make<Ssl9kjEqModule>,        // "SSL 9000 J"
-    &make<Neve1081EqModule>,      // "Neve 1081"
-    nullptr,                      // "Empty"
-    &make<Studer017EqModule>,     // "Studer Input EQ"
+    &make<Ssl9kjEqModule>, // "SSL 9000 J"
+    &make<Neve1081EqModule>, // "Neve 1081"
+    nullptr, // "Empty"
+    &make<Studer017EqModule>, // "Studer Input EQ"
 };
 } // namespace
 

@@ -21,9 +21,18 @@ constexpr float hpfHz[] = { 0.0f, 50.0f, 80.0f, 160.0f, 300.0f };
 constexpr float flatDb = 0.0001f;
 } // namespace
 
-float Neve1073EqModule::lowFrequencyFor (int step) noexcept { return stepValue (lowHz, step, 1); }
-float Neve1073EqModule::midFrequencyFor (int step) noexcept { return stepValue (midHz, step, 1); }
-float Neve1073EqModule::hpfFrequencyFor (int step) noexcept { return stepValue (hpfHz, step, 1); }
+float Neve1073EqModule::lowFrequencyFor (int step) noexcept
+{
+    return stepValue (lowHz, step, 1);
+}
+float Neve1073EqModule::midFrequencyFor (int step) noexcept
+{
+    return stepValue (midHz, step, 1);
+}
+float Neve1073EqModule::hpfFrequencyFor (int step) noexcept
+{
+    return stepValue (hpfHz, step, 1);
+}
 
 void Neve1073EqModule::prepare (double newSampleRate, int, int)
 {
@@ -78,7 +87,7 @@ void Neve1073EqModule::redesign()
 
 void Neve1073EqModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     if (design.changed (readSettings()))

@@ -3,9 +3,9 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 #include "dsp/primitives/ButterworthCascade.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 #include <tuple>
 

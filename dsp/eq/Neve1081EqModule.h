@@ -3,9 +3,9 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 #include "dsp/primitives/ButterworthCascade.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 #include <array>
 #include <tuple>
@@ -75,20 +75,18 @@ private:
     void redesign();
 
     double sampleRate = 44100.0;
-    eq::DesignCache<Settings> design { { { -999.0f, -999.0f, -999.0f, -999.0f },
-                                         { -1, -1, -1, -1, -1, -1 },
-                                         { false, false, false, false, false } } };
+    eq::DesignCache<Settings> design { { { -999.0f, -999.0f, -999.0f, -999.0f }, { -1, -1, -1, -1, -1, -1 },
+        { false, false, false, false, false } } };
     Biquad bands[4][2];
     detail::ButterworthCascade highPass[2], lowPass[2];
 
     ParameterHandle gainIds[4] { ParameterHandle { id::n81HfGain }, ParameterHandle { id::n81HmfGain },
-                               ParameterHandle { id::n81LmfGain }, ParameterHandle { id::n81LfGain } };
+        ParameterHandle { id::n81LmfGain }, ParameterHandle { id::n81LfGain } };
     ParameterHandle stepIds[6] { ParameterHandle { id::n81HfFreq }, ParameterHandle { id::n81HmfFreq },
-                               ParameterHandle { id::n81LmfFreq }, ParameterHandle { id::n81LfFreq },
-                               ParameterHandle { id::n81HpHz },   ParameterHandle { id::n81LpKhz } };
+        ParameterHandle { id::n81LmfFreq }, ParameterHandle { id::n81LfFreq }, ParameterHandle { id::n81HpHz },
+        ParameterHandle { id::n81LpKhz } };
     ParameterHandle switchIds[5] { ParameterHandle { id::n81HfPeak }, ParameterHandle { id::n81HmfHiQ },
-                                 ParameterHandle { id::n81LmfHiQ }, ParameterHandle { id::n81LfPeak },
-                                 ParameterHandle { id::n81Phase } };
+        ParameterHandle { id::n81LmfHiQ }, ParameterHandle { id::n81LfPeak }, ParameterHandle { id::n81Phase } };
     ParameterHandle bypass { id::n81Bypass };
 };
 

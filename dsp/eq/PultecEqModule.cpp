@@ -34,7 +34,8 @@ void PultecEqModule::reset()
     for (int ch = 0; ch < 2; ++ch)
     {
         valveState[ch] = 0.0f;
-        for (auto* section : { &lowBoost[ch], &lowAttenuation[ch], &highBoost[ch], &highAttenuation[ch], &subsonic[ch] })
+        for (auto* section :
+            { &lowBoost[ch], &lowAttenuation[ch], &highBoost[ch], &highAttenuation[ch], &subsonic[ch] })
             section->reset();
     }
 }
@@ -91,7 +92,7 @@ void PultecEqModule::redesign()
 
 void PultecEqModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     if (design.changed (readSettings()))
@@ -118,7 +119,7 @@ void PultecEqModule::processBlock (juce::AudioBuffer<float>& buffer, const Proce
 
     for (int ch = 0; ch < 2; ++ch)
         if (eq::resetIfBroken (lowBoost[ch], lowAttenuation[ch], highBoost[ch], highAttenuation[ch], subsonic[ch])
-            || ! std::isfinite (valveState[ch]))
+            || !std::isfinite (valveState[ch]))
             valveState[ch] = 0.0f;
 }
 

@@ -3,8 +3,8 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 #include <tuple>
 
@@ -39,7 +39,11 @@ private:
         float lowHz, highHz, highQ, attenuationHz;
         double lowBoostDb, lowAttenuationDb, highBoostDb, highAttenuationDb;
 
-        auto tied() const { return std::tie (lowHz, highHz, highQ, attenuationHz, lowBoostDb, lowAttenuationDb, highBoostDb, highAttenuationDb); }
+        auto tied() const
+        {
+            return std::tie (
+                lowHz, highHz, highQ, attenuationHz, lowBoostDb, lowAttenuationDb, highBoostDb, highAttenuationDb);
+        }
         bool operator!= (const Settings& other) const { return tied() != other.tied(); }
     };
 

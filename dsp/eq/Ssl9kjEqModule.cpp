@@ -51,7 +51,7 @@ void Ssl9kjEqModule::reset()
 void Ssl9kjEqModule::updateInputReading (const juce::AudioBuffer<float>& buffer) noexcept
 {
     float peak = 0.0f;
-    if (buffer.getNumChannels() > 0 && ! buffer.hasBeenCleared())
+    if (buffer.getNumChannels() > 0 && !buffer.hasBeenCleared())
     {
         const int channels = std::min (2, buffer.getNumChannels());
         for (int ch = 0; ch < channels; ++ch)
@@ -120,7 +120,7 @@ void Ssl9kjEqModule::processBlock (juce::AudioBuffer<float>& buffer, const Proce
     // The meters follow the input whether or not the equaliser is switched in.
     updateInputReading (buffer);
 
-    if (! isActive())
+    if (!isActive())
         return;
 
     if (design.changed (readSettings()))

@@ -4,8 +4,8 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 #include <atomic>
 #include <tuple>
@@ -48,8 +48,8 @@ private:
 
         auto tied() const
         {
-            return std::tie (hfDb, hfHz, hmfDb, hmfHz, hmfQ, lmfDb, lmfHz, lmfQ, lfDb, lfHz, hpfHz, lpfHz, hfBell, lfBell,
-                             filtersIn, eSeries);
+            return std::tie (hfDb, hfHz, hmfDb, hmfHz, hmfQ, lmfDb, lmfHz, lmfQ, lfDb, lfHz, hpfHz, lpfHz, hfBell,
+                lfBell, filtersIn, eSeries);
         }
         bool operator!= (const Settings& other) const { return tied() != other.tied(); }
     };
@@ -60,7 +60,7 @@ private:
 
     double sampleRate = 44100.0;
     eq::DesignCache<Settings> design { { -999.0f, -999.0f, -999.0f, -999.0f, -999.0f, -999.0f, -999.0f, -999.0f,
-                                         -999.0f, -999.0f, -999.0f, -999.0f, false, false, false, false } };
+        -999.0f, -999.0f, -999.0f, -999.0f, false, false, false, false } };
     Biquad hf[2], hmf[2], lmf[2], lf[2], highPass[2], lowPass[2];
 
     ParameterHandle hfGain { id::j9HfGain }, hfFrequency { id::j9HfFreq }, hfBellSwitch { id::j9HfBell },

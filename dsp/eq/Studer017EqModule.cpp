@@ -14,7 +14,10 @@ namespace
 constexpr float presenceSteps[] = { 590.0f, 1060.0f, 1530.0f, 1870.0f, 2530.0f, 2770.0f };
 } // namespace
 
-float Studer017EqModule::presenceHz (int step) noexcept { return stepValue (presenceSteps, step); }
+float Studer017EqModule::presenceHz (int step) noexcept
+{
+    return stepValue (presenceSteps, step);
+}
 
 void Studer017EqModule::prepare (double newSampleRate, int, int)
 {
@@ -58,7 +61,7 @@ void Studer017EqModule::redesign()
 
 void Studer017EqModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     if (design.changed (readSettings()))
@@ -83,7 +86,7 @@ void Studer017EqModule::processBlock (juce::AudioBuffer<float>& buffer, const Pr
 
     for (int ch = 0; ch < 2; ++ch)
         if (eq::resetIfBroken (bass[ch], presence[ch], treble[ch])
-            || ! std::isfinite (dcBlocker[ch].in + dcBlocker[ch].out))
+            || !std::isfinite (dcBlocker[ch].in + dcBlocker[ch].out))
             dcBlocker[ch].reset();
 }
 

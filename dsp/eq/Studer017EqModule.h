@@ -3,9 +3,9 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
 #include "dsp/primitives/ModuleCommon.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 #include <tuple>
 
@@ -52,8 +52,8 @@ private:
     double dcCoefficient = 0.999;
     common::DcBlocker dcBlocker[2];
 
-    ParameterHandle bassGain { id::s017Bass }, presenceGain { id::s017Presence },
-        presenceStep { id::s017PresenceFreq }, trebleGain { id::s017Treble }, bypass { id::s017Bypass };
+    ParameterHandle bassGain { id::s017Bass }, presenceGain { id::s017Presence }, presenceStep { id::s017PresenceFreq },
+        trebleGain { id::s017Treble }, bypass { id::s017Bypass };
 };
 
 } // namespace kol

@@ -24,10 +24,22 @@ constexpr double bumpRatio = 1.3, bumpQ = 1.1, bumpShare = 0.12;
 constexpr double keyQ = 1.0;
 } // namespace
 
-float TridentArangeEqModule::lowFrequencyFor (int step) noexcept { return stepValue (lowHz, step); }
-float TridentArangeEqModule::lmfFrequencyFor (int step) noexcept { return stepValue (lmfHz, step); }
-float TridentArangeEqModule::hmfFrequencyFor (int step) noexcept { return stepValue (hmfHz, step); }
-float TridentArangeEqModule::highFrequencyFor (int step) noexcept { return stepValue (highHz, step); }
+float TridentArangeEqModule::lowFrequencyFor (int step) noexcept
+{
+    return stepValue (lowHz, step);
+}
+float TridentArangeEqModule::lmfFrequencyFor (int step) noexcept
+{
+    return stepValue (lmfHz, step);
+}
+float TridentArangeEqModule::hmfFrequencyFor (int step) noexcept
+{
+    return stepValue (hmfHz, step);
+}
+float TridentArangeEqModule::highFrequencyFor (int step) noexcept
+{
+    return stepValue (highHz, step);
+}
 
 void TridentArangeEqModule::prepare (double newSampleRate, int, int)
 {
@@ -93,7 +105,7 @@ void TridentArangeEqModule::redesign()
 
 void TridentArangeEqModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     if (design.changed (readSettings()))
@@ -127,13 +139,14 @@ void TridentArangeEqModule::processBlock (juce::AudioBuffer<float>& buffer, cons
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (lowShelf[ch], lmfBell[ch], hmfBell[ch], highShelf[ch], lowBump[ch], highBump[ch],
-                           highPass[ch][0], highPass[ch][1], highPass[ch][2], lowPass[ch][0], lowPass[ch][1], lowPass[ch][2]);
+            highPass[ch][0], highPass[ch][1], highPass[ch][2], lowPass[ch][0], lowPass[ch][1], lowPass[ch][2]);
 }
 
 double TridentArangeEqModule::curveMagnitude (double hz) const
 {
     const Settings& s = design.cached;
-    double m = eq::magnitudeProduct (sampleRate, hz, lowShelf[0], lmfBell[0], hmfBell[0], highShelf[0], lowBump[0], highBump[0]);
+    double m = eq::magnitudeProduct (
+        sampleRate, hz, lowShelf[0], lmfBell[0], hmfBell[0], highShelf[0], lowBump[0], highBump[0]);
     for (int k = 0; k < 3; ++k)
     {
         if (s.highPassKeys[size_t (k)])

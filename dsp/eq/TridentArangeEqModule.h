@@ -3,8 +3,8 @@
 #include "core/Module.h"
 #include "core/ParamIds.h"
 #include "dsp/eq/DesignCache.h"
-#include "dsp/primitives/ParameterHandle.h"
 #include "dsp/primitives/Biquad.h"
+#include "dsp/primitives/ParameterHandle.h"
 
 #include <array>
 #include <tuple>
@@ -69,19 +69,19 @@ private:
     void redesign();
 
     double sampleRate = 44100.0;
-    eq::DesignCache<Settings> design { { { -999.0f, -999.0f, -999.0f, -999.0f },
-                                         { -1, -1, -1, -1 },
-                                         { false, false, false },
-                                         { false, false, false } } };
+    eq::DesignCache<Settings> design { { { -999.0f, -999.0f, -999.0f, -999.0f }, { -1, -1, -1, -1 },
+        { false, false, false }, { false, false, false } } };
     Biquad lowShelf[2], lmfBell[2], hmfBell[2], highShelf[2], lowBump[2], highBump[2];
     Biquad highPass[2][3], lowPass[2][3];
 
     ParameterHandle gainIds[4] { ParameterHandle { id::arLowGain }, ParameterHandle { id::arLmfGain },
-                               ParameterHandle { id::arHmfGain }, ParameterHandle { id::arHighGain } };
+        ParameterHandle { id::arHmfGain }, ParameterHandle { id::arHighGain } };
     ParameterHandle stepIds[4] { ParameterHandle { id::arLowFreq }, ParameterHandle { id::arLmfFreq },
-                               ParameterHandle { id::arHmfFreq }, ParameterHandle { id::arHighFreq } };
-    ParameterHandle highPassKeyIds[3] { ParameterHandle { hpIds[0] }, ParameterHandle { hpIds[1] }, ParameterHandle { hpIds[2] } };
-    ParameterHandle lowPassKeyIds[3] { ParameterHandle { lpIds[0] }, ParameterHandle { lpIds[1] }, ParameterHandle { lpIds[2] } };
+        ParameterHandle { id::arHmfFreq }, ParameterHandle { id::arHighFreq } };
+    ParameterHandle highPassKeyIds[3] { ParameterHandle { hpIds[0] }, ParameterHandle { hpIds[1] },
+        ParameterHandle { hpIds[2] } };
+    ParameterHandle lowPassKeyIds[3] { ParameterHandle { lpIds[0] }, ParameterHandle { lpIds[1] },
+        ParameterHandle { lpIds[2] } };
     ParameterHandle bypass { id::arBypass };
 };
 

@@ -20,7 +20,10 @@ constexpr double tuneSnapHz = 0.25;
 constexpr double tuneRedesignHz = 0.01;
 
 /** Both lanes rounded to float and widened back, as a sample handed from one stage to the next is. */
-__m128d roundedToFloat (__m128d v) noexcept { return _mm_cvtps_pd (_mm_cvtpd_ps (v)); }
+__m128d roundedToFloat (__m128d v) noexcept
+{
+    return _mm_cvtps_pd (_mm_cvtpd_ps (v));
+}
 } // namespace
 
 Aphex204ExciterModule::Aphex204ExciterModule()
@@ -36,23 +39,26 @@ Aphex204ExciterModule::Aphex204ExciterModule()
 
 Aphex204ExciterModule::~Aphex204ExciterModule() = default;
 
-juce::String Aphex204ExciterModule::modelId() const { return "exciter.aphex204"; }
+juce::String Aphex204ExciterModule::modelId() const
+{
+    return "exciter.aphex204";
+}
 
 void Aphex204ExciterModule::prepare (double newSampleRate, int maximumBlockSize, int)
 {
     sampleRate = newSampleRate;
     preparedBlockSize = juce::jmax (0, maximumBlockSize);
     oversampler.prepare (preparedBlockSize);
-    latency = (int) std::lround (oversampler.latencySamples());
+    latency = (int)std::lround (oversampler.latencySamples());
 
     ringSize = juce::nextPowerOfTwo (preparedBlockSize + latency + 8);
     ringMask = ringSize - 1;
     for (auto& ch : channels)
     {
-        ch.dryRing.assign ((size_t) ringSize, 0.0f);
-        ch.bigBottomOut.assign ((size_t) preparedBlockSize, 0.0f);
+        ch.dryRing.assign ((size_t)ringSize, 0.0f);
+        ch.bigBottomOut.assign ((size_t)preparedBlockSize, 0.0f);
     }
-    bigBottomStage.assign (2 * (size_t) preparedBlockSize, 0.0);
+    bigBottomStage.assign (2 * (size_t)preparedBlockSize, 0.0);
 
     smoothedTune = tuneParam.read (*this, 3500.0f);
     designedTune = -1.0;
@@ -75,9 +81,15 @@ void Aphex204ExciterModule::reset()
     bigBottomTune = -1.0f;
 }
 
-int Aphex204ExciterModule::latencySamples() const { return latency; }
+int Aphex204ExciterModule::latencySamples() const
+{
+    return latency;
+}
 
-bool Aphex204ExciterModule::isActive() const { return bypassParam.exists (*this) && bypassParam.read (*this, 1.0f) < 0.5f; }
+bool Aphex204ExciterModule::isActive() const
+{
+    return bypassParam.exists (*this) && bypassParam.read (*this, 1.0f) < 0.5f;
+}
 
 void Aphex204ExciterModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
@@ -87,17 +99,19 @@ void Aphex204ExciterModule::processBlock (juce::AudioBuffer<float>& buffer, cons
 
     // The rings hold one prepared block plus the latency: longer host blocks run in pieces.
     float* const* io = buffer.getArrayOfWritePointers();
-    forEachSubBlock (buffer.getNumSamples(), preparedBlockSize, [&] (int start, int length) {
-        float* piece[2] = { io[0] + start, numChannels > 1 ? io[1] + start : nullptr };
-        processPiece (piece, numChannels, length);
-    });
+    forEachSubBlock (buffer.getNumSamples(), preparedBlockSize,
+        [&] (int start, int length)
+        {
+            float* piece[2] = { io[0] + start, numChannels > 1 ? io[1] + start : nullptr };
+            processPiece (piece, numChannels, length);
+        });
 }
 
 void Aphex204ExciterModule::processPiece (float* const* io, int numChannels, int numSamples) noexcept
 {
     const int blockStart = writeIndex;
     for (int c = 0; c < numChannels; ++c)
-        captureDry (io[c], channels[(size_t) c].dryRing, blockStart, numSamples);
+        captureDry (io[c], channels[(size_t)c].dryRing, blockStart, numSamples);
     writeIndex = (blockStart + numSamples) & ringMask;
 
     const bool bypassed = bypassParam.read (*this, 1.0f) >= 0.5f;
@@ -107,7 +121,7 @@ void Aphex204ExciterModule::processPiece (float* const* io, int numChannels, int
     ramps.m1 = mixParam.read (*this, 5.0f) / 100.0f;
     mix = ramps.m1;
 
-    const bool harmonicsRan = ! bypassed && (ramps.m0 > silentMix || ramps.m1 > silentMix);
+    const bool harmonicsRan = !bypassed && (ramps.m0 > silentMix || ramps.m1 > silentMix);
     if (harmonicsRan)
         runHarmonics (io, numChannels, numSamples, harmonicsPercent);
 
@@ -116,7 +130,7 @@ void Aphex204ExciterModule::processPiece (float* const* io, int numChannels, int
     ramps.b0 = bigBottomMix;
     ramps.b1 = bbMixParam.read (*this, 0.0f) / 100.0f;
     bigBottomMix = ramps.b1;
-    const bool bigBottomOn = ! bypassed && (ramps.b0 > silentMix || ramps.b1 > silentMix);
+    const bool bigBottomOn = !bypassed && (ramps.b0 > silentMix || ramps.b1 > silentMix);
     updateBigBottomDesign (bbTune);
 
     // The dry signal delayed by exactly the latency starts here in the rings.
@@ -126,7 +140,7 @@ void Aphex204ExciterModule::processPiece (float* const* io, int numChannels, int
 
     for (int c = 0; c < numChannels; ++c)
     {
-        const auto& ch = channels[(size_t) c];
+        const auto& ch = channels[(size_t)c];
         if (harmonicsRan && bigBottomOn)
             mixChannel<true, true> (io[c], ch, readStart, numSamples, ramps);
         else if (harmonicsRan)
@@ -138,7 +152,8 @@ void Aphex204ExciterModule::processPiece (float* const* io, int numChannels, int
     }
 }
 
-void Aphex204ExciterModule::captureDry (float* samples, std::vector<float>& ring, int blockStart, int numSamples) noexcept
+void Aphex204ExciterModule::captureDry (
+    float* samples, std::vector<float>& ring, int blockStart, int numSamples) noexcept
 {
     // The piece fits the ring, so it wraps at most once: two runs without a mask per sample.
     const int firstRun = std::min (numSamples, ringSize - blockStart);
@@ -166,8 +181,8 @@ void Aphex204ExciterModule::captureDry (float* samples, std::vector<float>& ring
 }
 
 template <bool withHarmonics, bool withBigBottom>
-void Aphex204ExciterModule::mixChannel (float* samples, const Channel& ch, int readStart, int numSamples,
-                                        MixRamps ramps) const noexcept
+void Aphex204ExciterModule::mixChannel (
+    float* samples, const Channel& ch, int readStart, int numSamples, MixRamps ramps) const noexcept
 {
     const float* bb = ch.bigBottomOut.data();
     const int firstRun = std::min (numSamples, ringSize - readStart);
@@ -203,8 +218,9 @@ void Aphex204ExciterModule::runBigBottom (int numChannels, int numSamples, int r
     // other. The low-pass pass begins a sample's tanh while it finishes the one before; the
     // peak's output is rounded to float, as the peak hands it on, and saturated four at a time.
     TrapezoidalSvfPair lowPass (left.bigBottomLowPass, right.bigBottomLowPass);
-    const __m128d drive = _mm_set1_pd ((double) driveGain);
-    const auto driven = [&] (int i) noexcept {
+    const __m128d drive = _mm_set1_pd ((double)driveGain);
+    const auto driven = [&] (int i) noexcept
+    {
         const int at = (readStart + i) & ringMask;
         return beginTanhPair (_mm_mul_pd (drive, lowPass.lowPass (lanes::load (leftDry[at], rightDry[at]))));
     };
@@ -236,8 +252,8 @@ void Aphex204ExciterModule::runBigBottom (int numChannels, int numSamples, int r
     }
 }
 
-void Aphex204ExciterModule::runHarmonics (float* const* io, int numChannels, int numSamples,
-                                          float harmonicsPercent) noexcept
+void Aphex204ExciterModule::runHarmonics (
+    float* const* io, int numChannels, int numSamples, float harmonicsPercent) noexcept
 {
     const double target = tuneParam.read (*this, 3500.0f);
     if (designedTune < 0.0)
@@ -262,18 +278,20 @@ void Aphex204ExciterModule::runHarmonics (float* const* io, int numChannels, int
     const double base = HarmonicGenerator::baseShare (harmonicsPercent);
     // Both channels run in the two lanes of one vector; a single channel runs beside a copy
     // of itself, so the second channel's generator stays untouched.
-    oversampler.process (io, numChannels, numSamples, [this, base] (float* const* up, int channelsInUse, int count) {
-        auto& left = channels[0].harmonics;
-        if (channelsInUse > 1)
+    oversampler.process (io, numChannels, numSamples,
+        [this, base] (float* const* up, int channelsInUse, int count)
         {
-            HarmonicGenerator::processPair (left, channels[1].harmonics, up[0], up[1], count, base);
-        }
-        else
-        {
-            HarmonicGenerator twin = left;
-            HarmonicGenerator::processPair (left, twin, up[0], up[0], count, base);
-        }
-    });
+            auto& left = channels[0].harmonics;
+            if (channelsInUse > 1)
+            {
+                HarmonicGenerator::processPair (left, channels[1].harmonics, up[0], up[1], count, base);
+            }
+            else
+            {
+                HarmonicGenerator twin = left;
+                HarmonicGenerator::processPair (left, twin, up[0], up[0], count, base);
+            }
+        });
 }
 
 void Aphex204ExciterModule::updateBigBottomDesign (float tuneHz) noexcept

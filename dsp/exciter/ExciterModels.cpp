@@ -11,6 +11,9 @@ namespace
 constexpr std::array<ModuleCreator, 2> exciterModels { &makeModule<Aphex204ExciterModule>, nullptr };
 } // namespace
 
-std::unique_ptr<Module> createExciterModule (int model) { return createFromTable (exciterModels, model); }
+std::unique_ptr<Module> createExciterModule (int model)
+{
+    return createFromTable (exciterModels, model);
+}
 
 } // namespace kol

@@ -29,15 +29,19 @@ namespace
 {
 /** jlimit (lo, hi, v) for a finite v, with the constants as the second operands, where the
     compiler can take them straight from memory. (A NaN would come out as hi; none reaches it.) */
-__m128d clampFinite (__m128d lo, __m128d hi, __m128d v) noexcept { return _mm_min_pd (_mm_max_pd (v, lo), hi); }
+__m128d clampFinite (__m128d lo, __m128d hi, __m128d v) noexcept
+{
+    return _mm_min_pd (_mm_max_pd (v, lo), hi);
+}
 } // namespace
 
 void HarmonicGenerator::processPair (HarmonicGenerator& left, HarmonicGenerator& right, float* leftSamples,
-                                     float* rightSamples, int count, double base) noexcept
+    float* rightSamples, int count, double base) noexcept
 {
     TrapezoidalSvfPair bandSplit (left.bandSplit, right.bandSplit), cleanUp (left.cleanUp, right.cleanUp);
     __m128d dcIn = lanes::pairOf (left.dcIn, right.dcIn), dcOut = lanes::pairOf (left.dcOut, right.dcOut);
-    __m128d fast = lanes::pairOf (left.fastEnvelope, right.fastEnvelope), slow = lanes::pairOf (left.slowEnvelope, right.slowEnvelope);
+    __m128d fast = lanes::pairOf (left.fastEnvelope, right.fastEnvelope),
+            slow = lanes::pairOf (left.slowEnvelope, right.slowEnvelope);
     const __m128d dcCoeff = lanes::pairOf (left.dcCoeff, right.dcCoeff);
     const __m128d attack = lanes::pairOf (left.attackCoeff, right.attackCoeff);
     const __m128d release = lanes::pairOf (left.releaseCoeff, right.releaseCoeff);
@@ -54,7 +58,8 @@ void HarmonicGenerator::processPair (HarmonicGenerator& left, HarmonicGenerator&
     };
 
     // Stage 1: the band above the tune and its two envelopes.
-    const auto splitBand = [&] (int i) noexcept {
+    const auto splitBand = [&] (int i) noexcept
+    {
         __m128d x = lanes::load (leftSamples[i], rightSamples[i]);
         x = _mm_and_pd (_mm_cmpeq_pd (_mm_sub_pd (x, x), zero), x); // non-finite counts as 0
 
@@ -72,10 +77,12 @@ void HarmonicGenerator::processPair (HarmonicGenerator& left, HarmonicGenerator&
     };
 
     // Stage 2: the harmonics of the level-normalised band, DC-blocked.
-    const auto harmonics = [&] (const Band& b) noexcept {
+    const auto harmonics = [&] (const Band& b) noexcept
+    {
         const __m128d n = clampFinite (minusOne, one, _mm_div_pd (b.hp, _mm_max_pd (b.level, _mm_set1_pd (0.000001))));
-        const __m128d transient = clampFinite (zero, one, _mm_div_pd (_mm_sub_pd (b.e, _mm_mul_pd (_mm_set1_pd (1.15), b.slow)),
-                                                                      _mm_add_pd (b.slow, _mm_set1_pd (0.00001))));
+        const __m128d transient = clampFinite (zero, one,
+            _mm_div_pd (
+                _mm_sub_pd (b.e, _mm_mul_pd (_mm_set1_pd (1.15), b.slow)), _mm_add_pd (b.slow, _mm_set1_pd (0.00001))));
         const __m128d w = _mm_min_pd (_mm_add_pd (baseShare, _mm_mul_pd (transient, halfHeadroom)), shareLimit);
 
         // (1 − w)·E²·T2(n) + w·E³·T3(n), written as a blend of the two harmonics.
@@ -83,7 +90,7 @@ void HarmonicGenerator::processPair (HarmonicGenerator& left, HarmonicGenerator&
         const __m128d n2 = _mm_mul_pd (n, n);
         const __m128d second = _mm_mul_pd (level2, _mm_sub_pd (_mm_add_pd (n2, n2), one));
         const __m128d third = _mm_mul_pd (_mm_mul_pd (level2, b.level),
-                                          _mm_mul_pd (n, _mm_sub_pd (_mm_mul_pd (_mm_set1_pd (4.0), n2), _mm_set1_pd (3.0))));
+            _mm_mul_pd (n, _mm_sub_pd (_mm_mul_pd (_mm_set1_pd (4.0), n2), _mm_set1_pd (3.0))));
         const __m128d h = _mm_add_pd (second, _mm_mul_pd (w, _mm_sub_pd (third, second)));
 
         const __m128d y = _mm_add_pd (_mm_sub_pd (h, dcIn), _mm_mul_pd (dcCoeff, dcOut));
@@ -93,7 +100,8 @@ void HarmonicGenerator::processPair (HarmonicGenerator& left, HarmonicGenerator&
     };
 
     // Stage 3: filter B, written back in place.
-    const auto emit = [&] (int i, __m128d y) noexcept { lanes::store (_mm_cvtpd_ps (cleanUp.highPass (y)), leftSamples[i], rightSamples[i]); };
+    const auto emit = [&] (int i, __m128d y) noexcept
+    { lanes::store (_mm_cvtpd_ps (cleanUp.highPass (y)), leftSamples[i], rightSamples[i]); };
 
     // A sample enters stage 1 while the one before it is in stage 2 and the one before that in
     // stage 3: each stage keeps its own order, and the three short dependency chains of

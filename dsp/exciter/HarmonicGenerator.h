@@ -13,7 +13,7 @@ namespace kol
 struct HarmonicGenerator
 {
     TrapezoidalSvf bandSplit; ///< high-pass before the generator (filter A)
-    TrapezoidalSvf cleanUp;   ///< high-pass after it (filter B)
+    TrapezoidalSvf cleanUp; ///< high-pass after it (filter B)
     double dcIn = 0.0, dcOut = 0.0, dcCoeff = 0.999;
     double fastEnvelope = 0.0, attackCoeff = 0.01, releaseCoeff = 0.0001;
     double slowEnvelope = 0.0, slowCoeff = 0.0001;
@@ -39,8 +39,8 @@ struct HarmonicGenerator
         each, with the same arithmetic a single generator would do (non-finite samples count
         as 0). For one channel pass that channel's generator and a copy of it with the same
         samples: both lanes then compute the same values. */
-    static void processPair (HarmonicGenerator& left, HarmonicGenerator& right, float* leftSamples,
-                             float* rightSamples, int count, double base) noexcept;
+    static void processPair (HarmonicGenerator& left, HarmonicGenerator& right, float* leftSamples, float* rightSamples,
+        int count, double base) noexcept;
 };
 
 } // namespace kol

@@ -14,19 +14,23 @@ namespace kol
 struct TrapezoidalSvfPair
 {
     __m128d ic1, ic2;
-    __m128d a1;         ///< a1: the high-pass output's share of x − ic2
+    __m128d a1; ///< a1: the high-pass output's share of x − ic2
     __m128d bandToHigh; ///< k·a1 + a2: the high-pass output's share of ic1
-    __m128d keep1;      ///< 2·a1 − 1: ic1's share of the next ic1
-    __m128d twiceA2;    ///< 2·a2: the share of x − ic2 in the next ic1, and of ic1 in the next ic2
-    __m128d twiceA3;    ///< 2·a3: the share of x − ic2 in the next ic2, and of x in it
-    __m128d keep2;      ///< 1 − 2·a3: ic2's share of the next ic2
+    __m128d keep1; ///< 2·a1 − 1: ic1's share of the next ic1
+    __m128d twiceA2; ///< 2·a2: the share of x − ic2 in the next ic1, and of ic1 in the next ic2
+    __m128d twiceA3; ///< 2·a3: the share of x − ic2 in the next ic2, and of x in it
+    __m128d keep2; ///< 1 − 2·a3: ic2's share of the next ic2
 
     /** Takes the coefficients and memories of both filters. */
     TrapezoidalSvfPair (const TrapezoidalSvf& l, const TrapezoidalSvf& r) noexcept
-        : ic1 (lanes::pairOf (l.ic1, r.ic1)), ic2 (lanes::pairOf (l.ic2, r.ic2)), a1 (lanes::pairOf (l.a1, r.a1)),
-          bandToHigh (lanes::pairOf (l.k * l.a1 + l.a2, r.k * r.a1 + r.a2)),
-          keep1 (lanes::pairOf (2.0 * l.a1 - 1.0, 2.0 * r.a1 - 1.0)), twiceA2 (lanes::pairOf (2.0 * l.a2, 2.0 * r.a2)),
-          twiceA3 (lanes::pairOf (2.0 * l.a3, 2.0 * r.a3)), keep2 (lanes::pairOf (1.0 - 2.0 * l.a3, 1.0 - 2.0 * r.a3))
+        : ic1 (lanes::pairOf (l.ic1, r.ic1))
+        , ic2 (lanes::pairOf (l.ic2, r.ic2))
+        , a1 (lanes::pairOf (l.a1, r.a1))
+        , bandToHigh (lanes::pairOf (l.k * l.a1 + l.a2, r.k * r.a1 + r.a2))
+        , keep1 (lanes::pairOf (2.0 * l.a1 - 1.0, 2.0 * r.a1 - 1.0))
+        , twiceA2 (lanes::pairOf (2.0 * l.a2, 2.0 * r.a2))
+        , twiceA3 (lanes::pairOf (2.0 * l.a3, 2.0 * r.a3))
+        , keep2 (lanes::pairOf (1.0 - 2.0 * l.a3, 1.0 - 2.0 * r.a3))
     {
     }
 
@@ -35,7 +39,8 @@ struct TrapezoidalSvfPair
     __m128d lowPass (__m128d x) noexcept
     {
         const __m128d nextIc1 = _mm_add_pd (_mm_mul_pd (keep1, ic1), _mm_mul_pd (twiceA2, _mm_sub_pd (x, ic2)));
-        const __m128d nextIc2 = _mm_add_pd (_mm_mul_pd (keep2, ic2), _mm_add_pd (_mm_mul_pd (twiceA3, x), _mm_mul_pd (twiceA2, ic1)));
+        const __m128d nextIc2
+            = _mm_add_pd (_mm_mul_pd (keep2, ic2), _mm_add_pd (_mm_mul_pd (twiceA3, x), _mm_mul_pd (twiceA2, ic1)));
         const __m128d low = _mm_mul_pd (_mm_set1_pd (0.5), _mm_add_pd (ic2, nextIc2));
         ic1 = nextIc1;
         ic2 = nextIc2;

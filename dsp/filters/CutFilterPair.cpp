@@ -39,9 +39,15 @@ int CutFilterPair::channelsIn (const juce::AudioBuffer<float>& buffer) const noe
     return juce::jmin (buffer.getNumChannels(), channels);
 }
 
-void CutFilterPair::designHighPass (int order, float frequency) noexcept { highPass.design (order, rate, frequency, true); }
+void CutFilterPair::designHighPass (int order, float frequency) noexcept
+{
+    highPass.design (order, rate, frequency, true);
+}
 
-void CutFilterPair::designLowPass (int order, float frequency) noexcept { lowPass.design (order, rate, frequency, false); }
+void CutFilterPair::designLowPass (int order, float frequency) noexcept
+{
+    lowPass.design (order, rate, frequency, false);
+}
 
 void CutFilterPair::process (juce::AudioBuffer<float>& buffer, bool useHighPass, bool useLowPass) noexcept
 {
@@ -49,14 +55,15 @@ void CutFilterPair::process (juce::AudioBuffer<float>& buffer, bool useHighPass,
     const int numSamples = buffer.getNumSamples();
     for (auto [filter, inUse] : { std::pair { &highPass, useHighPass }, { &lowPass, useLowPass } })
     {
-        if (! inUse)
+        if (!inUse)
             continue;
 
         // Stage after stage over the block gives, with float between stages, what running each
         // sample through both filters in turn gives.
         auto& cascades = filter->channel;
         if (numChannels == maxChannels)
-            processInPlace (cascades[0], cascades[1], buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
+            processInPlace (
+                cascades[0], cascades[1], buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
         else if (numChannels == 1)
             processInPlace (cascades[0], buffer.getWritePointer (0), numSamples);
 

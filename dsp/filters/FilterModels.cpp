@@ -13,8 +13,7 @@ namespace kol
 namespace
 {
 /** A stepped filter on configuration row `row`, limited to the last row of the table. */
-template <std::size_t row>
-std::unique_ptr<Module> makeStepFilter()
+template <std::size_t row> std::unique_ptr<Module> makeStepFilter()
 {
     const auto& rows = stepFilterConfigs();
     return std::make_unique<StepFilterModule> (rows[std::min (row, rows.size() - 1)]);
@@ -23,10 +22,18 @@ std::unique_ptr<Module> makeStepFilter()
 /** By "routing.filterModel" index: "Empty", "SSL 9000 J", "Neve 1073", "Neve 1081",
     "Pultec HLF-3C", "UREI 565". */
 constexpr std::array<ModuleCreator, 6> filterModels {
-    nullptr, &makeModule<Ssl9kjFilterModule>, &makeStepFilter<0>, &makeStepFilter<1>, &makeStepFilter<2>, &makeModule<UreiFilterModule>,
+    nullptr,
+    &makeModule<Ssl9kjFilterModule>,
+    &makeStepFilter<0>,
+    &makeStepFilter<1>,
+    &makeStepFilter<2>,
+    &makeModule<UreiFilterModule>,
 };
 } // namespace
 
-std::unique_ptr<Module> createFilterModule (int model) { return createFromTable (filterModels, model); }
+std::unique_ptr<Module> createFilterModule (int model)
+{
+    return createFromTable (filterModels, model);
+}
 
 } // namespace kol

@@ -22,15 +22,24 @@ Ssl9kjFilterModule::Ssl9kjFilterModule()
 {
 }
 
-void Ssl9kjFilterModule::prepare (double sampleRate, int, int numChannels) { filters.prepare (sampleRate, numChannels); }
+void Ssl9kjFilterModule::prepare (double sampleRate, int, int numChannels)
+{
+    filters.prepare (sampleRate, numChannels);
+}
 
-void Ssl9kjFilterModule::reset() { filters.reset(); }
+void Ssl9kjFilterModule::reset()
+{
+    filters.reset();
+}
 
-bool Ssl9kjFilterModule::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
+bool Ssl9kjFilterModule::isActive() const
+{
+    return bypassParam.read (*this, 0.0f) < 0.5f;
+}
 
 void Ssl9kjFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     // Both filters follow their knobs even while they are out, so switching them in never
@@ -39,7 +48,7 @@ void Ssl9kjFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const P
     filters.designHighPass (highPassOrder, highPassHzParam.read (*this, fallbackHighPassHz));
     filters.designLowPass (lowPassOrder, lowPassFrequency);
 
-    if (! common::switchOn (filtersInParam.read (*this, 0.0f)))
+    if (!common::switchOn (filtersInParam.read (*this, 0.0f)))
         return;
 
     filters.process (buffer, true, filters.lowPassInRange (lowPassFrequency));

@@ -32,21 +32,30 @@ StepFilterModule::StepFilterModule (const StepFilterConfig& config)
 {
 }
 
-void StepFilterModule::prepare (double sampleRate, int, int numChannels) { filters.prepare (sampleRate, numChannels); }
+void StepFilterModule::prepare (double sampleRate, int, int numChannels)
+{
+    filters.prepare (sampleRate, numChannels);
+}
 
-void StepFilterModule::reset() { filters.reset(); }
+void StepFilterModule::reset()
+{
+    filters.reset();
+}
 
-bool StepFilterModule::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
+bool StepFilterModule::isActive() const
+{
+    return bypassParam.read (*this, 0.0f) < 0.5f;
+}
 
 StepFilterModule::Settings StepFilterModule::steppedSettings() const
 {
     Settings s;
-    if (! configuration->hpfSteps.empty())
+    if (!configuration->hpfSteps.empty())
     {
         s.highPassFrequency = stepFrequency (configuration->hpfSteps, highPassStepParam.read (*this, 0.0f));
         s.highPassIn = s.highPassFrequency > 0.0f;
     }
-    if (! configuration->lpfSteps.empty())
+    if (!configuration->lpfSteps.empty())
     {
         s.lowPassFrequency = stepFrequency (configuration->lpfSteps, lowPassStepParam.read (*this, 0.0f));
         s.lowPassRequested = s.lowPassFrequency > 0.0f;
@@ -66,12 +75,12 @@ StepFilterModule::Settings StepFilterModule::continuousSettings() const
 
 void StepFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     const auto s = configuration->continuous ? continuousSettings() : steppedSettings();
     const bool useLowPass = s.lowPassRequested && filters.lowPassInRange (s.lowPassFrequency);
-    if (! s.highPassIn && ! useLowPass)
+    if (!s.highPassIn && !useLowPass)
         return;
 
     if (s.highPassIn)

@@ -21,7 +21,10 @@ constexpr float inaudibleGainDb = 0.05f;
 constexpr float lowestBellHz = 10.0f;
 constexpr double highestBellFraction = 0.45;
 
-juce::String sectionId (int number, const char* suffix) { return "filter.urei565.np" + juce::String (number) + suffix; }
+juce::String sectionId (int number, const char* suffix)
+{
+    return "filter.urei565.np" + juce::String (number) + suffix;
+}
 } // namespace
 
 UreiFilterModule::NotchPeak::NotchPeak (int number)
@@ -39,11 +42,12 @@ void UreiFilterModule::NotchPeak::update (const Module& owner, double sampleRate
     const float balance = balanceParam.read (owner, 0.0f);
 
     float frequency = hzParam.read (owner, fallbackBellHz) * rangeMultipliers[range] * (1.0f + 0.1f * fine);
-    frequency = frequency < lowestBellHz ? lowestBellHz : juce::jmin (frequency, float (highestBellFraction * sampleRate));
+    frequency
+        = frequency < lowestBellHz ? lowestBellHz : juce::jmin (frequency, float (highestBellFraction * sampleRate));
     const float gainDb = balance * (balance >= 0.0f ? peakRangeDb : notchRangeDb);
 
     active = range > 0 && std::abs (gainDb) > inaudibleGainDb;
-    if (! active || (frequency == designedHz && gainDb == designedGainDb))
+    if (!active || (frequency == designedHz && gainDb == designedGainDb))
         return;
 
     // Designing leaves the bells' memories alone, so a knob move does not restart them.
@@ -55,7 +59,7 @@ void UreiFilterModule::NotchPeak::update (const Module& owner, double sampleRate
 
 void UreiFilterModule::NotchPeak::process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
 {
-    if (! active)
+    if (!active)
         return;
 
     for (int c = 0; c < numChannels; ++c)
@@ -90,16 +94,20 @@ void UreiFilterModule::reset()
             bq.reset();
 }
 
-bool UreiFilterModule::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
+bool UreiFilterModule::isActive() const
+{
+    return bypassParam.read (*this, 0.0f) < 0.5f;
+}
 
 void UreiFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     const bool highPassIn = common::switchOn (highPassOnParam.read (*this, 0.0f));
     const float lowPassFrequency = lowPassHzParam.read (*this, fallbackLowPassHz);
-    const bool useLowPass = common::switchOn (lowPassOnParam.read (*this, 0.0f)) && filters.lowPassInRange (lowPassFrequency);
+    const bool useLowPass
+        = common::switchOn (lowPassOnParam.read (*this, 0.0f)) && filters.lowPassInRange (lowPassFrequency);
 
     if (highPassIn)
         filters.designHighPass (cascadeOrder, highPassHzParam.read (*this, fallbackHighPassHz));

@@ -42,7 +42,10 @@ Api312PreampModule::Api312PreampModule()
 
 Api312PreampModule::~Api312PreampModule() = default;
 
-juce::String Api312PreampModule::modelId() const { return "preamp.api312"; }
+juce::String Api312PreampModule::modelId() const
+{
+    return "preamp.api312";
+}
 
 void Api312PreampModule::prepare (double newSampleRate, int, int)
 {
@@ -57,11 +60,14 @@ void Api312PreampModule::reset()
     outputLevelDb.store (levelFloorDb);
 }
 
-bool Api312PreampModule::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
+bool Api312PreampModule::isActive() const
+{
+    return bypassParam.read (*this, 0.0f) < 0.5f;
+}
 
 void Api312PreampModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
     {
         outputLevelDb.exchange (levelFloorDb);
         return;
@@ -77,8 +83,8 @@ void Api312PreampModule::processBlock (juce::AudioBuffer<float>& buffer, const P
     state.updateShelves (sampleRate, shelfHz, 0.05f * g, -0.034f * g);
 
     const float a = 0.45f + 0.045f * g;
-    const auto curve = saturation::BiasedTanh::make (pad * sign * G * 0.35f * a, a, 0.3f + 0.055f * g,
-                                                     std::fmin (0.0025f * g, 0.15f));
+    const auto curve = saturation::BiasedTanh::make (
+        pad * sign * G * 0.35f * a, a, 0.3f + 0.055f * g, std::fmin (0.0025f * g, 0.15f));
     const float weightAmount = (1.0f + 0.008f * g) - 1.0f;
     // The gain drives the curve by G·0.35 and restores level by G^0.35 / 0.35 after it.
     const float finalGain = tap * o * (std::pow (G, 0.35f) * 2.857143f);
@@ -93,14 +99,16 @@ void Api312PreampModule::processBlock (juce::AudioBuffer<float>& buffer, const P
     {
         float* left = buffer.getWritePointer (0);
         float* right = numChannels > 1 ? buffer.getWritePointer (1) : nullptr;
-        state.process (left, right, n,
-                       [&curve] (float* samples, int count) { saturation::apiCurveInPlace (samples, count, curve); },
-                       [=] (PreampLanes& ch, __m128 v) {
-                           ch.weight = _mm_add_pd (_mm_mul_pd (ch.weight, pole), _mm_mul_pd (_mm_cvtps_pd (v), rest));
-                           const __m128 y = _mm_add_ps (_mm_mul_ps (_mm_cvtpd_ps (ch.weight), weightGain), v);
-                           const __m128 z = _mm_mul_ps (_mm_cvtpd_ps (ch.deEmphasis.process (_mm_cvtps_pd (y))), gain);
-                           return ch.finish (z, smoothingCoeff, dcCoeff);
-                       });
+        state.process (
+            left, right, n,
+            [&curve] (float* samples, int count) { saturation::apiCurveInPlace (samples, count, curve); },
+            [=] (PreampLanes& ch, __m128 v)
+            {
+                ch.weight = _mm_add_pd (_mm_mul_pd (ch.weight, pole), _mm_mul_pd (_mm_cvtps_pd (v), rest));
+                const __m128 y = _mm_add_ps (_mm_mul_ps (_mm_cvtpd_ps (ch.weight), weightGain), v);
+                const __m128 z = _mm_mul_ps (_mm_cvtpd_ps (ch.deEmphasis.process (_mm_cvtps_pd (y))), gain);
+                return ch.finish (z, smoothingCoeff, dcCoeff);
+            });
         peak = peakMagnitude (left, n);
         if (right != nullptr)
             peak = std::fmax (peak, peakMagnitude (right, n));
@@ -112,8 +120,8 @@ void Api312PreampModule::processBlock (juce::AudioBuffer<float>& buffer, const P
 void Api312PreampModule::publishLevel (float peak) noexcept
 {
     // A non-finite peak (non-finite input) reads as the floor rather than poisoning the meter.
-    const float level = std::isfinite (peak) ? std::fmax (levelFloorDb, 20.0f * std::log10 (peak + 1.0e-9f))
-                                             : levelFloorDb;
+    const float level
+        = std::isfinite (peak) ? std::fmax (levelFloorDb, 20.0f * std::log10 (peak + 1.0e-9f)) : levelFloorDb;
     const float current = outputLevelDb.load();
     outputLevelDb.exchange (level > current ? level : 0.1f * level + 0.9f * current);
 }

@@ -21,7 +21,10 @@ Neve1073Module::Neve1073Module()
 
 Neve1073Module::~Neve1073Module() = default;
 
-juce::String Neve1073Module::modelId() const { return "preamp.neve1073"; }
+juce::String Neve1073Module::modelId() const
+{
+    return "preamp.neve1073";
+}
 
 void Neve1073Module::prepare (double newSampleRate, int, int)
 {
@@ -30,13 +33,19 @@ void Neve1073Module::prepare (double newSampleRate, int, int)
     reset();
 }
 
-void Neve1073Module::reset() { state.reset(); }
+void Neve1073Module::reset()
+{
+    state.reset();
+}
 
-bool Neve1073Module::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
+bool Neve1073Module::isActive() const
+{
+    return bypassParam.read (*this, 0.0f) < 0.5f;
+}
 
 void Neve1073Module::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     const float outputDb = outputParam.read (*this, 0.0f);
@@ -57,13 +66,14 @@ void Neve1073Module::processBlock (juce::AudioBuffer<float>& buffer, const Proce
     const __m128 gain = _mm_set1_ps (compensation * g);
     const __m128d smoothingCoeff = _mm_set1_pd (coefficients.smoothing), dcCoeff = _mm_set1_pd (coefficients.dc);
 
-    state.process (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr,
-                   buffer.getNumSamples(),
-                   [&curve] (float* samples, int n) { saturation::neveCurveInPlace (samples, n, curve); },
-                   [=] (PreampLanes& ch, __m128 v) {
-                       const __m128 w = _mm_cvtpd_ps (ch.deEmphasis.process (_mm_cvtps_pd (v)));
-                       return ch.finish (_mm_mul_ps (w, gain), smoothingCoeff, dcCoeff);
-                   });
+    state.process (
+        buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr, buffer.getNumSamples(),
+        [&curve] (float* samples, int n) { saturation::neveCurveInPlace (samples, n, curve); },
+        [=] (PreampLanes& ch, __m128 v)
+        {
+            const __m128 w = _mm_cvtpd_ps (ch.deEmphasis.process (_mm_cvtps_pd (v)));
+            return ch.finish (_mm_mul_ps (w, gain), smoothingCoeff, dcCoeff);
+        });
 }
 
 } // namespace kol

@@ -15,10 +15,10 @@ namespace kol
 struct PreampChannel
 {
     Biquad preEmphasis; ///< before the curve
-    Biquad deEmphasis;  ///< after the curve
-    double smoothing = 0.0;  ///< one-pole low-pass state
-    double weight = 0.0;     ///< low-frequency weight state (API 312 only)
-    common::DcBlocker dc;    ///< output DC blocker
+    Biquad deEmphasis; ///< after the curve
+    double smoothing = 0.0; ///< one-pole low-pass state
+    double weight = 0.0; ///< low-frequency weight state (API 312 only)
+    common::DcBlocker dc; ///< output DC blocker
 
     /** Clears every memory; coefficients stay. */
     void reset() noexcept
@@ -34,7 +34,7 @@ struct PreampChannel
     void recoverIfBroken() noexcept
     {
         if (preEmphasis.stateIsBroken() || deEmphasis.stateIsBroken()
-            || ! std::isfinite (smoothing + weight + dc.in + dc.out))
+            || !std::isfinite (smoothing + weight + dc.in + dc.out))
             reset();
     }
 };
@@ -82,13 +82,13 @@ struct PreampLanes
 struct PreampChannels
 {
     std::array<PreampChannel, 2> channels;
-    bool dirty = true;         ///< shelves must be redesigned on the next block
+    bool dirty = true; ///< shelves must be redesigned on the next block
     float cachedShelfDb = -999.0f; ///< pre-emphasis gain of the last design
 
     /** Designs both channels' shelves when dirty or when the pre-emphasis gain changed. */
     void updateShelves (double sampleRate, double cornerHz, float preDb, float deDb) noexcept
     {
-        if (! dirty && preDb == cachedShelfDb)
+        if (!dirty && preDb == cachedShelfDb)
             return;
 
         dirty = false;
@@ -157,8 +157,7 @@ private:
         }
     }
 
-    template <bool stereo>
-    static void storeFrame (__m128 frame, float* left, float* right, int i) noexcept
+    template <bool stereo> static void storeFrame (__m128 frame, float* left, float* right, int i) noexcept
     {
         if constexpr (stereo)
             lanes::store (frame, left[i], right[i]);
@@ -170,8 +169,8 @@ private:
 /** Rate-dependent coefficients of a preamp's output stage. */
 struct PreampRateCoefficients
 {
-    double dc = 0.999;        ///< pole of the 3 Hz DC blocker
-    double smoothing = 0.1;   ///< step of the output smoothing low-pass
+    double dc = 0.999; ///< pole of the 3 Hz DC blocker
+    double smoothing = 0.1; ///< step of the output smoothing low-pass
     double weightPole = 0.995; ///< pole of the low-frequency weight (API 312 only)
 
     /** exp(−2π·3/fs), 1 − exp(−2π·smoothingHz/fs), exp(−2π·120/fs). */
@@ -179,7 +178,7 @@ struct PreampRateCoefficients
     {
         constexpr double twoPi = 6.283185307179586476925286766559;
         return { std::exp (-twoPi * 3.0 / sampleRate), 1.0 - std::exp (-twoPi * smoothingHz / sampleRate),
-                 std::exp (-twoPi * 120.0 / sampleRate) };
+            std::exp (-twoPi * 120.0 / sampleRate) };
     }
 };
 

@@ -17,17 +17,23 @@ Ssl9kjPreModule::Ssl9kjPreModule()
 
 Ssl9kjPreModule::~Ssl9kjPreModule() = default;
 
-juce::String Ssl9kjPreModule::modelId() const { return "preamp.ssl9kj"; }
+juce::String Ssl9kjPreModule::modelId() const
+{
+    return "preamp.ssl9kj";
+}
 
-void Ssl9kjPreModule::prepare (double, int, int) {}
+void Ssl9kjPreModule::prepare (double, int, int) { }
 
-void Ssl9kjPreModule::reset() {}
+void Ssl9kjPreModule::reset() { }
 
-bool Ssl9kjPreModule::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
+bool Ssl9kjPreModule::isActive() const
+{
+    return bypassParam.read (*this, 0.0f) < 0.5f;
+}
 
 void Ssl9kjPreModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive())
+    if (!isActive())
         return;
 
     float offsetDb = gainParam.read (*this, referenceGainDb) - referenceGainDb;

@@ -25,7 +25,7 @@ void Biquad::setNormalised (double nb0, double nb1, double nb2, double a0, doubl
 
     // A shelf slope steeper than the cookbook allows (or an extreme gain) leaves the square
     // root negative; such a section would turn every sample into NaN.
-    if (! std::isfinite (b0 + b1 + b2 + a1 + a2))
+    if (!std::isfinite (b0 + b1 + b2 + a1 + a2))
         setIdentity();
 }
 
@@ -37,9 +37,10 @@ void Biquad::passUnity() noexcept
     setIdentity();
 }
 
-bool Biquad::beginGainDesign (double sampleRate, double& frequency, double gainDb, bool shapeIsValid, double& A) noexcept
+bool Biquad::beginGainDesign (
+    double sampleRate, double& frequency, double gainDb, bool shapeIsValid, double& A) noexcept
 {
-    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! shapeIsValid || ! std::isfinite (gainDb))
+    if (!detail::guardDesignFrequency (sampleRate, frequency) || !shapeIsValid || !std::isfinite (gainDb))
     {
         setIdentity();
         return false;
@@ -57,7 +58,7 @@ bool Biquad::beginGainDesign (double sampleRate, double& frequency, double gainD
 void Biquad::peaking (double sampleRate, double frequency, double q, double gainDb) noexcept
 {
     double A = 1.0;
-    if (! beginGainDesign (sampleRate, frequency, gainDb, std::isfinite (q) && q > 0.0, A))
+    if (!beginGainDesign (sampleRate, frequency, gainDb, std::isfinite (q) && q > 0.0, A))
         return;
 
     const double w0 = twoPi * frequency / sampleRate;
@@ -79,7 +80,7 @@ void Biquad::highShelf (double sampleRate, double frequency, double gainDb, doub
 void Biquad::designShelf (double sampleRate, double frequency, double gainDb, double slope, bool high) noexcept
 {
     double A = 1.0;
-    if (! beginGainDesign (sampleRate, frequency, gainDb, slope > 0.0, A))
+    if (!beginGainDesign (sampleRate, frequency, gainDb, slope > 0.0, A))
         return;
 
     // The high shelf is the low shelf mirrored about a quarter of the rate: cos w0 changes
@@ -88,12 +89,9 @@ void Biquad::designShelf (double sampleRate, double frequency, double gainDb, do
     const double c = high ? -std::cos (w0) : std::cos (w0);
     const double mirror = high ? -1.0 : 1.0;
     const double beta = shelfBeta (A, std::sin (w0), slope);
-    setNormalised (A * ((A + 1.0) - (A - 1.0) * c + beta),
-                   mirror * (2.0 * A * ((A - 1.0) - (A + 1.0) * c)),
-                   A * ((A + 1.0) - (A - 1.0) * c - beta),
-                   (A + 1.0) + (A - 1.0) * c + beta,
-                   mirror * (-2.0 * ((A - 1.0) + (A + 1.0) * c)),
-                   (A + 1.0) + (A - 1.0) * c - beta);
+    setNormalised (A * ((A + 1.0) - (A - 1.0) * c + beta), mirror * (2.0 * A * ((A - 1.0) - (A + 1.0) * c)),
+        A * ((A + 1.0) - (A - 1.0) * c - beta), (A + 1.0) + (A - 1.0) * c + beta,
+        mirror * (-2.0 * ((A - 1.0) + (A + 1.0) * c)), (A + 1.0) + (A - 1.0) * c - beta);
 }
 
 double Biquad::magnitudeAt (double sampleRate, double frequency) const noexcept

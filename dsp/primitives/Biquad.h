@@ -16,7 +16,7 @@ inline constexpr double maxDesignFraction = 0.49;
     (non-finite values or a rate that is not positive). */
 inline bool guardDesignFrequency (double sampleRate, double& frequency) noexcept
 {
-    if (! std::isfinite (sampleRate) || ! std::isfinite (frequency) || sampleRate <= 0.0)
+    if (!std::isfinite (sampleRate) || !std::isfinite (frequency) || sampleRate <= 0.0)
         return false;
 
     frequency = std::fmin (std::fmax (frequency, 0.0), maxDesignFraction * sampleRate);
@@ -38,7 +38,11 @@ struct Biquad
     /** High shelf with the cookbook slope; state is kept. */
     void highShelf (double sampleRate, double frequency, double gainDb, double slope) noexcept;
     /** Makes the section a pass-through; state is kept. */
-    void setIdentity() noexcept { b0 = 1.0; b1 = b2 = a1 = a2 = 0.0; }
+    void setIdentity() noexcept
+    {
+        b0 = 1.0;
+        b1 = b2 = a1 = a2 = 0.0;
+    }
 
     /** Linear magnitude of the section's response at a frequency. */
     double magnitudeAt (double sampleRate, double frequency) const noexcept;
@@ -63,7 +67,7 @@ struct Biquad
         jumps around every few samples near Nyquist can pump itself up without bound. */
     bool stateIsBroken() const noexcept
     {
-        return ! (std::abs (y1) + std::abs (y2) < runawayLimit) || ! std::isfinite (x1 + x2);
+        return !(std::abs (y1) + std::abs (y2) < runawayLimit) || !std::isfinite (x1 + x2);
     }
 
     /** Output magnitude above which the memories count as broken. */

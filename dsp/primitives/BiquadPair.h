@@ -15,16 +15,31 @@ namespace kol
 namespace lanes
 {
 /** A pair with l in the low lane and r in the high lane. */
-inline __m128d pairOf (double l, double r) noexcept { return _mm_set_pd (r, l); }
+inline __m128d pairOf (double l, double r) noexcept
+{
+    return _mm_set_pd (r, l);
+}
 /** The low lane. */
-inline double low (__m128d v) noexcept { return _mm_cvtsd_f64 (v); }
+inline double low (__m128d v) noexcept
+{
+    return _mm_cvtsd_f64 (v);
+}
 /** The high lane. */
-inline double high (__m128d v) noexcept { return _mm_cvtsd_f64 (_mm_unpackhi_pd (v, v)); }
+inline double high (__m128d v) noexcept
+{
+    return _mm_cvtsd_f64 (_mm_unpackhi_pd (v, v));
+}
 /** Lane 0 (low) or 1 (high). */
-inline double get (__m128d v, int lane) noexcept { return lane == 0 ? low (v) : high (v); }
+inline double get (__m128d v, int lane) noexcept
+{
+    return lane == 0 ? low (v) : high (v);
+}
 
 /** Two floats (samples l and r) as a pair of doubles. */
-inline __m128d load (float l, float r) noexcept { return _mm_cvtps_pd (_mm_setr_ps (l, r, 0.0f, 0.0f)); }
+inline __m128d load (float l, float r) noexcept
+{
+    return _mm_cvtps_pd (_mm_setr_ps (l, r, 0.0f, 0.0f));
+}
 /** Stores the two low float lanes to l and r. */
 inline void store (__m128 v, float& l, float& r) noexcept
 {
@@ -56,8 +71,8 @@ struct BiquadPair
     /** One step of both sections, in double (round the result to float as Biquad::process does). */
     __m128d process (__m128d x) noexcept
     {
-        const __m128d feedForward =
-            _mm_add_pd (_mm_add_pd (_mm_mul_pd (b0, x), _mm_mul_pd (b1, x1)), _mm_mul_pd (b2, x2));
+        const __m128d feedForward
+            = _mm_add_pd (_mm_add_pd (_mm_mul_pd (b0, x), _mm_mul_pd (b1, x1)), _mm_mul_pd (b2, x2));
         const __m128d y = _mm_sub_pd (_mm_sub_pd (feedForward, _mm_mul_pd (a1, y1)), _mm_mul_pd (a2, y2));
         x2 = x1;
         x1 = x;

@@ -21,18 +21,18 @@ namespace kol::blockmath
     inputs give values the callers must not rely on: they test their own domain first. */
 inline __m128 log4 (__m128 x) noexcept
 {
-    lanes::FloatX4 v = (lanes::FloatX4) x;
+    lanes::FloatX4 v = (lanes::FloatX4)x;
     lanes::logInPlace (v);
-    return (__m128) v;
+    return (__m128)v;
 }
 
 /** e^x of four floats (about 1 ulp of expf); the argument is limited to ±87, so results stay
     finite and normal. NaN gives an unspecified finite value: callers test their domain. */
 inline __m128 exp4 (__m128 x) noexcept
 {
-    lanes::FloatX4 v = (lanes::FloatX4) x;
+    lanes::FloatX4 v = (lanes::FloatX4)x;
     lanes::expInPlace (v);
-    return (__m128) v;
+    return (__m128)v;
 }
 
 /** e^x − 1 of four floats, accurate to a few float ulps relative to the result near zero as
@@ -40,9 +40,9 @@ inline __m128 exp4 (__m128 x) noexcept
     stays NaN. */
 inline __m128 expm1_4 (__m128 x) noexcept
 {
-    lanes::FloatX4 v = (lanes::FloatX4) x;
+    lanes::FloatX4 v = (lanes::FloatX4)x;
     lanes::expm1InPlace (v);
-    return (__m128) v;
+    return (__m128)v;
 }
 
 /** tanh of four floats, within a few float ulps of the library's tanhf (and of kol::fastTanh):
@@ -50,9 +50,9 @@ inline __m128 expm1_4 (__m128 x) noexcept
     gives ±1 and NaN stays NaN, so a recovering caller still sees it. */
 inline __m128 tanh4 (__m128 x) noexcept
 {
-    lanes::FloatX4 v = (lanes::FloatX4) x;
+    lanes::FloatX4 v = (lanes::FloatX4)x;
     lanes::floatTanhInPlace (v);
-    return (__m128) v;
+    return (__m128)v;
 }
 
 /** The dynamics level rule on four magnitudes: 20·log10(m + 1e-9) floored at -120 dB, and -120
@@ -60,36 +60,34 @@ inline __m128 tanh4 (__m128 x) noexcept
     level (about +771 dB), so an overloaded detector still asks for full reduction. */
 inline __m128 levelDb4 (__m128 magnitude) noexcept
 {
-    lanes::FloatX4 v = (lanes::FloatX4) magnitude;
+    lanes::FloatX4 v = (lanes::FloatX4)magnitude;
     lanes::levelDbInPlace (v);
-    return (__m128) v;
+    return (__m128)v;
 }
 
 /** Gains of four reductions in dB: 10^(-r/20) below 100 dB, else 0 (NaN included). */
 inline __m128 gainFromReduction4 (__m128 reductionDb) noexcept
 {
-    lanes::FloatX4 v = (lanes::FloatX4) reductionDb;
+    lanes::FloatX4 v = (lanes::FloatX4)reductionDb;
     lanes::gainFromReductionInPlace (v);
-    return (__m128) v;
+    return (__m128)v;
 }
 
 /** Applies a four-wide function over n floats, the tail through a padded register. */
-template <typename Function4>
-inline void forEachBlock (const float* in, float* out, int n, Function4 function) noexcept
+template <typename Function4> inline void forEachBlock (const float* in, float* out, int n, Function4 function) noexcept
 {
     // The four-wide function as a lane rule, so the block walk is the lane rules' own.
     struct FourWide
     {
         Function4& apply;
-        void operator() (lanes::FloatX4& v) const noexcept { v = (lanes::FloatX4) apply ((__m128) v); }
+        void operator() (lanes::FloatX4& v) const noexcept { v = (lanes::FloatX4)apply ((__m128)v); }
     };
     lanes::forEachLanes<lanes::FloatX4> (in, out, n, FourWide { function });
 }
 
 /** A lane rule of kol::lanes over a block (in and out may be the same array): eight floats at a
     time where the CPU has AVX2, else four, with the same results bit for bit either way. */
-template <typename Rule>
-inline void applyRule (const float* in, float* out, int n, const Rule& rule) noexcept
+template <typename Rule> inline void applyRule (const float* in, float* out, int n, const Rule& rule) noexcept
 {
     if (cpu::hasAvx2())
         lanes::forEachEightLanes (in, out, n, rule);

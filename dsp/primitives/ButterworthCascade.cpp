@@ -34,7 +34,7 @@ void ButterworthCascade::design (int order, double sampleRate, double cutoff, bo
     reset();
 
     const double requested = cutoff;
-    if (! guardDesignFrequency (sampleRate, cutoff) || (! highpass && requested >= maxDesignFraction * sampleRate))
+    if (!guardDesignFrequency (sampleRate, cutoff) || (!highpass && requested >= maxDesignFraction * sampleRate))
     {
         // Nothing to filter below Nyquist: every section in use passes the signal through.
         for (int k = 0; k < numBiquads; ++k)
@@ -98,7 +98,7 @@ double ButterworthCascade::magnitudeAt (double sampleRate, double frequency) con
 
 bool ButterworthCascade::stateIsBroken() const noexcept
 {
-    bool broken = hasFirstOrder && ! std::isfinite (firstOrder.x1 + firstOrder.y1);
+    bool broken = hasFirstOrder && !std::isfinite (firstOrder.x1 + firstOrder.y1);
     for (int k = 0; k < numBiquads; ++k)
         broken = broken || biquads[k].stateIsBroken();
     return broken;

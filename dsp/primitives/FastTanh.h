@@ -8,8 +8,7 @@ namespace kol
 /** fastTanh's odd Taylor polynomial to x^15, for |x| below 0.5, on a scalar or on every lane of
     a vector of doubles (Scalar is then double): one evaluation order for all, so each lane's
     result is fastTanh's own. */
-template <typename T, typename Scalar = T>
-inline T fastTanhSmall (T x) noexcept
+template <typename T, typename Scalar = T> inline T fastTanhSmall (T x) noexcept
 {
     const T x2 = x * x;
     T p = x2 * Scalar (-929569.0 / 638512875.0) + Scalar (21844.0 / 6081075.0);
@@ -25,8 +24,7 @@ inline T fastTanhSmall (T x) noexcept
     under 5e-9 there) and 1 − 2/(e^{2|x|} + 1) above, where nothing cancels. Within a unit in
     the last place of float everywhere; NaN stays NaN and ±infinity gives ±1. The saturation
     curves run it per sample, several times oversampled, where the library call dominates. */
-template <typename T>
-inline T fastTanh (T x) noexcept
+template <typename T> inline T fastTanh (T x) noexcept
 {
     if (std::abs (x) < T (0.5))
         return fastTanhSmall (x);

@@ -14,7 +14,7 @@ using TanhPairReduction = lanes::TanhReduction<lanes::Double2>;
 inline TanhPairReduction beginTanhPair (__m128d x) noexcept
 {
     TanhPairReduction t;
-    lanes::beginTanh ((lanes::Double2) x, t);
+    lanes::beginTanh ((lanes::Double2)x, t);
     return t;
 }
 
@@ -23,12 +23,15 @@ inline __m128d finishTanhPair (const TanhPairReduction& t) noexcept
 {
     lanes::Double2 x;
     lanes::finishTanh (t, x);
-    return (__m128d) x;
+    return (__m128d)x;
 }
 
 /** tanh of both lanes of a double pair, for saturators that run two channels side by side:
     relative error under 3e-14 over the whole line (float rounding is 6e-8); |x| beyond 20
     gives exactly ±1, NaN stays NaN. */
-inline __m128d fastTanhPair (__m128d x) noexcept { return finishTanhPair (beginTanhPair (x)); }
+inline __m128d fastTanhPair (__m128d x) noexcept
+{
+    return finishTanhPair (beginTanhPair (x));
+}
 
 } // namespace kol

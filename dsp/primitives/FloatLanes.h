@@ -18,8 +18,7 @@ typedef float FloatX8 __attribute__ ((vector_size (32)));
 namespace detail
 {
 /** The 32-bit integers and the unsigned ones of a float vector's width. */
-template <typename V>
-struct IntegersOf
+template <typename V> struct IntegersOf
 {
     typedef int Signed __attribute__ ((vector_size (sizeof (V))));
     typedef unsigned Unsigned __attribute__ ((vector_size (sizeof (V))));
@@ -28,8 +27,7 @@ struct IntegersOf
 /** x becomes the larger of x and the bound in every lane, as SSE's maxps (x, bound) takes
     them when xFirst, else maxps (bound, x): each passes its second operand on where either is
     NaN. Four lanes take maxps itself; wider ones the comparison and choice it stands for. */
-template <bool xFirst, typename V>
-__attribute__ ((always_inline)) inline void raiseTo (V& x, float bound) noexcept
+template <bool xFirst, typename V> __attribute__ ((always_inline)) inline void raiseTo (V& x, float bound) noexcept
 {
     const V b = V {} + bound;
     if constexpr (sizeof (V) == 16)
@@ -40,8 +38,7 @@ __attribute__ ((always_inline)) inline void raiseTo (V& x, float bound) noexcept
 
 /** x becomes the smaller of x and the bound in every lane, as SSE's minps (x, bound) when
     xFirst, else minps (bound, x). */
-template <bool xFirst, typename V>
-__attribute__ ((always_inline)) inline void lowerTo (V& x, float bound) noexcept
+template <bool xFirst, typename V> __attribute__ ((always_inline)) inline void lowerTo (V& x, float bound) noexcept
 {
     const V b = V {} + bound;
     if constexpr (sizeof (V) == 16)
@@ -66,9 +63,9 @@ __attribute__ ((always_inline)) inline void nearestInteger (
     else
     {
         const V zero {};
-        const Signed signBit = (Signed) zero | (-2147483647 - 1);
-        const V magic = (V) (((Signed) x & signBit) | (Signed) (zero + 12582912.0f));
-        integer = __builtin_convertvector ((x + magic) - magic, Signed);
+        const Signed signBit = (Signed)zero | (-2147483647 - 1);
+        const V magic = (V)(((Signed)x & signBit) | (Signed)(zero + 12582912.0f));
+        integer = __builtin_convertvector((x + magic) - magic, Signed);
     }
 }
 
@@ -83,28 +80,27 @@ __attribute__ ((always_inline)) inline void reduceExponent (
     raiseTo<xFirst> (limited, -87.0f);
     lowerTo<xFirst> (limited, 87.0f);
     nearestInteger (limited * 1.44269504088896341f, k);
-    const V kFloat = __builtin_convertvector (k, V);
+    const V kFloat = __builtin_convertvector(k, V);
     r = (limited - kFloat * 0.693359375f) - kFloat * -2.12194440e-4f;
 }
 } // namespace detail
 
 /** x becomes ln x in every lane, for positive, finite, normal floats (about 1 ulp of logf);
     other inputs give values callers must not rely on: they test their own domain first. */
-template <typename V>
-__attribute__ ((always_inline)) inline void logInPlace (V& x) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void logInPlace (V& x) noexcept
 {
     using Signed = typename detail::IntegersOf<V>::Signed;
     using Unsigned = typename detail::IntegersOf<V>::Unsigned;
     const V zero {};
-    const Unsigned bits = (Unsigned) x;
+    const Unsigned bits = (Unsigned)x;
     // Mantissa scaled to [0.5, 1), exponent to match.
-    Signed exponent = (Signed) (bits >> 23) - 126;
-    const V m = (V) ((bits & 0x007fffffu) | 0x3f000000u);
+    Signed exponent = (Signed)(bits >> 23) - 126;
+    const V m = (V)((bits & 0x007fffffu) | 0x3f000000u);
     // Move the mantissa to [sqrt(1/2), sqrt(2)) so the polynomial's argument stays small.
     const Signed below = m < 0.707106781186547524f;
     exponent = exponent - (below & 1);
-    const V e = __builtin_convertvector (exponent, V);
-    const V f = (m + (V) ((Signed) m & below)) - 1.0f;
+    const V e = __builtin_convertvector(exponent, V);
+    const V f = (m + (V)((Signed)m & below)) - 1.0f;
 
     const V z = f * f;
     V p = zero + 7.0376836292e-2f;
@@ -125,8 +121,7 @@ __attribute__ ((always_inline)) inline void logInPlace (V& x) noexcept
 /** x becomes e^x in every lane (about 1 ulp of expf); the argument is limited to ±87, so
     results stay finite and normal. NaN gives an unspecified finite value: callers test their
     domain. */
-template <typename V>
-__attribute__ ((always_inline)) inline void expInPlace (V& x) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void expInPlace (V& x) noexcept
 {
     using Signed = typename detail::IntegersOf<V>::Signed;
     const V zero {};
@@ -142,14 +137,13 @@ __attribute__ ((always_inline)) inline void expInPlace (V& x) noexcept
     p = p * r + 5.0000001201e-1f;
     const V y = (p * r2 + r) + 1.0f;
     const Signed scale = (integer + 127) << 23;
-    x = y * (V) scale;
+    x = y * (V)scale;
 }
 
 /** x becomes e^x − 1 in every lane, accurate to a few float ulps relative to the result near
     zero as well, where e^x − 1 would cancel; the argument is limited to ±87 like expInPlace's,
     and NaN stays NaN. */
-template <typename V>
-__attribute__ ((always_inline)) inline void expm1InPlace (V& x) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void expm1InPlace (V& x) noexcept
 {
     using Signed = typename detail::IntegersOf<V>::Signed;
     const V zero {};
@@ -171,31 +165,29 @@ __attribute__ ((always_inline)) inline void expm1InPlace (V& x) noexcept
     const V q = r2 * p + r;
 
     // e^x − 1 = 2^k·(e^r − 1) + (2^k − 1), which cancels nothing.
-    const V scale = (V) ((integer + 127) << 23);
+    const V scale = (V)((integer + 127) << 23);
     x = scale * q + (scale - 1.0f);
 }
 
 /** x becomes tanh x in every lane, within a few float ulps of the library's tanhf (and of
     kol::fastTanh): m/(m + 2) with m = e^{2|x|} − 1 and x's sign, one branch-free path for every
     lane. ±infinity gives ±1 and NaN stays NaN, so a recovering caller still sees it. */
-template <typename V>
-__attribute__ ((always_inline)) inline void floatTanhInPlace (V& x) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void floatTanhInPlace (V& x) noexcept
 {
     using Signed = typename detail::IntegersOf<V>::Signed;
     const V zero {};
-    const Signed signBit = (Signed) x & ((Signed) zero | (-2147483647 - 1));
-    const V magnitude = (V) ((Signed) x ^ signBit);
+    const Signed signBit = (Signed)x & ((Signed)zero | (-2147483647 - 1));
+    const V magnitude = (V)((Signed)x ^ signBit);
     V m = magnitude + magnitude;
     expm1InPlace (m);
-    x = (V) ((Signed) (m / (m + 2.0f)) | signBit);
+    x = (V)((Signed)(m / (m + 2.0f)) | signBit);
 }
 
 /** x becomes the dynamics level rule of every lane's magnitude: 20·log10(m + 1e-9) floored at
     -120 dB, and -120 for a sum that is not above zero (NaN included). +infinity reads as the
     largest float's level (about +771 dB), so an overloaded detector still asks for full
     reduction. */
-template <typename V>
-__attribute__ ((always_inline)) inline void levelDbInPlace (V& x) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void levelDbInPlace (V& x) noexcept
 {
     using Signed = typename detail::IntegersOf<V>::Signed;
     const V zero {};
@@ -203,23 +195,22 @@ __attribute__ ((always_inline)) inline void levelDbInPlace (V& x) noexcept
     // 1e-6 is -120 dB: everything below it takes the floor, NaN too (a comparison with NaN is
     // false, so the mask is true only for valid input). The logarithm reads +infinity as 2^128.
     const Signed valid = m >= 1.0e-6f;
-    V level = (V) ((Signed) m & valid);
+    V level = (V)((Signed)m & valid);
     logInPlace (level);
     level = level * 8.68588963806503655f;
     detail::raiseTo<true> (level, -120.0f);
-    x = (V) (((Signed) level & valid) | ((Signed) (zero - 120.0f) & ~valid));
+    x = (V)(((Signed)level & valid) | ((Signed)(zero - 120.0f) & ~valid));
 }
 
 /** x becomes the gain of every lane's reduction in dB: 10^(-r/20) below 100 dB, else 0 (NaN
     included). */
-template <typename V>
-__attribute__ ((always_inline)) inline void gainFromReductionInPlace (V& x) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void gainFromReductionInPlace (V& x) noexcept
 {
     using Signed = typename detail::IntegersOf<V>::Signed;
     const Signed inRange = x < 100.0f;
-    V gain = (V) ((Signed) x & inRange) * -0.115129254649702284f;
+    V gain = (V)((Signed)x & inRange) * -0.115129254649702284f;
     expInPlace (gain);
-    x = (V) ((Signed) gain & inRange);
+    x = (V)((Signed)gain & inRange);
 }
 
 /** A lane rule over n floats (in and out may be the same array), as many at a time as V holds,
@@ -261,17 +252,12 @@ __attribute__ ((target ("avx2"))) void forEachEightLanes (const float* in, float
 /** The rules as lane objects for forEachLanes. */
 struct LevelDbRule
 {
-    template <typename V>
-    __attribute__ ((always_inline)) void operator() (V& x) const noexcept
-    {
-        levelDbInPlace (x);
-    }
+    template <typename V> __attribute__ ((always_inline)) void operator() (V& x) const noexcept { levelDbInPlace (x); }
 };
 
 struct GainFromReductionRule
 {
-    template <typename V>
-    __attribute__ ((always_inline)) void operator() (V& x) const noexcept
+    template <typename V> __attribute__ ((always_inline)) void operator() (V& x) const noexcept
     {
         gainFromReductionInPlace (x);
     }
@@ -282,8 +268,7 @@ struct ScaledTanhRule
 {
     float scale = 1.0f;
 
-    template <typename V>
-    __attribute__ ((always_inline)) void operator() (V& x) const noexcept
+    template <typename V> __attribute__ ((always_inline)) void operator() (V& x) const noexcept
     {
         floatTanhInPlace (x);
         x = x * scale;

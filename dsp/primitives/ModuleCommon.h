@@ -16,14 +16,14 @@ namespace kol::common
 inline bool isActive (const Module& module, const juce::String& bypassId)
 {
     const float raw = module.value (bypassId, 0.0f);
-    return ! std::isfinite (raw) || raw < 0.5f;
+    return !std::isfinite (raw) || raw < 0.5f;
 }
 
 /** A choice parameter's index: rounded to the nearest integer (halves away from zero) and
     clamped to 0 .. n-1. A non-finite value gives the fallback index. */
 inline int choiceIndex (float raw, int numChoices, int fallbackIndex) noexcept
 {
-    if (! std::isfinite (raw))
+    if (!std::isfinite (raw))
         return fallbackIndex;
 
     const float rounded = std::round (raw);
@@ -36,16 +36,22 @@ inline int choiceIndex (float raw, int numChoices, int fallbackIndex) noexcept
 
 /** A switch parameter: on when the raw value is above 0.5 (a non-finite value is off; pass
     the value through finiteOr first when the switch's fallback is on). */
-inline bool switchOn (float raw) noexcept { return raw > 0.5f; }
+inline bool switchOn (float raw) noexcept
+{
+    return raw > 0.5f;
+}
 
 /** A float parameter: the raw value, or the fallback when it is not finite. */
-inline float finiteOr (float raw, float fallback) noexcept { return std::isfinite (raw) ? raw : fallback; }
+inline float finiteOr (float raw, float fallback) noexcept
+{
+    return std::isfinite (raw) ? raw : fallback;
+}
 
 /** Level in dB of a linear magnitude: 20·log10(m + 1e-9) in float, floored at -120. */
 inline float levelDb (float magnitude) noexcept
 {
     const float m = magnitude + 1.0e-9f;
-    if (! (m > 0.0f))
+    if (!(m > 0.0f))
         return -120.0f;
     return std::fmax (20.0f * std::log10 (m), -120.0f);
 }
@@ -57,7 +63,10 @@ inline double onePoleCoeff (double seconds, double sampleRate) noexcept
 }
 
 /** One step of one-pole smoothing towards x. */
-inline double smooth (double y, double x, double coeff) noexcept { return coeff * y + (1.0 - coeff) * x; }
+inline double smooth (double y, double x, double coeff) noexcept
+{
+    return coeff * y + (1.0 - coeff) * x;
+}
 
 /** Gain from a gain reduction in dB: 10^(-r/20) below 100 dB, else 0. */
 inline float gainFromReduction (float reductionDb) noexcept
@@ -66,7 +75,10 @@ inline float gainFromReduction (float reductionDb) noexcept
 }
 
 /** Linear gain of a setting in dB: 10^(dB/20) above -100 dB, else 0. */
-inline float gainFromDb (float db) noexcept { return db > -100.0f ? std::pow (10.0f, db / 20.0f) : 0.0f; }
+inline float gainFromDb (float db) noexcept
+{
+    return db > -100.0f ? std::pow (10.0f, db / 20.0f) : 0.0f;
+}
 
 /** The first-order DC blocker of the dynamics classes, one per channel. */
 struct DcBlocker

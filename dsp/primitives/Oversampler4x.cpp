@@ -4,19 +4,18 @@ namespace kol
 {
 
 Oversampler4x::Oversampler4x()
-    : oversampling ((size_t) numChannels, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR,
-                    true, true)
+    : oversampling ((size_t)numChannels, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, true)
 {
 }
 
 void Oversampler4x::prepare (int maximumBlockSize)
 {
     preparedBlockSize = juce::jmax (0, maximumBlockSize);
-    silentChannel.assign ((size_t) preparedBlockSize, 0.0f);
+    silentChannel.assign ((size_t)preparedBlockSize, 0.0f);
 
     oversampling.reset();
     if (preparedBlockSize > 0)
-        oversampling.initProcessing ((size_t) preparedBlockSize);
+        oversampling.initProcessing ((size_t)preparedBlockSize);
 }
 
 void Oversampler4x::reset() noexcept
@@ -26,7 +25,7 @@ void Oversampler4x::reset() noexcept
 
 double Oversampler4x::latencySamples() const noexcept
 {
-    return (double) oversampling.getLatencyInSamples();
+    return (double)oversampling.getLatencyInSamples();
 }
 
 } // namespace kol

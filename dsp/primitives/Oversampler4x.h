@@ -42,21 +42,23 @@ public:
     template <typename Shape>
     void process (float* const* channels, int numChannelsInUse, int numSamples, Shape&& shape) noexcept
     {
-        if (! isPrepared() || numChannelsInUse < 1)
+        if (!isPrepared() || numChannelsInUse < 1)
             return;
 
         const bool mono = numChannelsInUse < 2;
-        forEachSubBlock (numSamples, preparedBlockSize, [&] (int start, int length) {
-            float* piece[numChannels] = { channels[0] + start, mono ? silentChannel.data() : channels[1] + start };
-            if (mono)
-                std::fill_n (silentChannel.data(), length, 0.0f);
+        forEachSubBlock (numSamples, preparedBlockSize,
+            [&] (int start, int length)
+            {
+                float* piece[numChannels] = { channels[0] + start, mono ? silentChannel.data() : channels[1] + start };
+                if (mono)
+                    std::fill_n (silentChannel.data(), length, 0.0f);
 
-            juce::dsp::AudioBlock<float> block (piece, numChannels, (size_t) length);
-            auto up = oversampling.processSamplesUp (block);
-            float* oversampled[numChannels] = { up.getChannelPointer (0), up.getChannelPointer (1) };
-            shape (oversampled, mono ? 1 : numChannels, (int) up.getNumSamples());
-            oversampling.processSamplesDown (block);
-        });
+                juce::dsp::AudioBlock<float> block (piece, numChannels, (size_t)length);
+                auto up = oversampling.processSamplesUp (block);
+                float* oversampled[numChannels] = { up.getChannelPointer (0), up.getChannelPointer (1) };
+                shape (oversampled, mono ? 1 : numChannels, (int)up.getNumSamples());
+                oversampling.processSamplesDown (block);
+            });
     }
 
 private:

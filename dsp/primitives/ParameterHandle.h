@@ -16,7 +16,10 @@ class ParameterHandle
 {
 public:
     /** Builds the handle off the audio thread (the ID is copied once here). */
-    explicit ParameterHandle (const juce::String& parameterId) : id (parameterId) {}
+    explicit ParameterHandle (const juce::String& parameterId)
+        : id (parameterId)
+    {
+    }
 
     /** The parameter's current plain value for the module's tree, or the fallback. */
     float read (const Module& owner, float fallback) const noexcept

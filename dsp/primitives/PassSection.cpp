@@ -9,8 +9,7 @@ constexpr double twoPi = 6.283185307179586476925286766559;
 
 void designPass (Biquad& section, double sampleRate, double frequency, double q, bool highpass) noexcept
 {
-    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! (q > 0.0) || ! std::isfinite (q)
-        || ! (frequency > 0.0))
+    if (!detail::guardDesignFrequency (sampleRate, frequency) || !(q > 0.0) || !std::isfinite (q) || !(frequency > 0.0))
     {
         section.setIdentity();
         return;

@@ -15,10 +15,10 @@ namespace kol::saturation
 struct BiasedTanh
 {
     float drive = 1.0f; ///< into the first tanh
-    float a = 1.0f;     ///< first-stage knee (divides its output)
-    float b = 1.0f;     ///< second-stage knee
-    float bias = 0.0f;  ///< operating-point shift of the second stage
-    float t0 = 0.0f;    ///< tanh(bias)
+    float a = 1.0f; ///< first-stage knee (divides its output)
+    float b = 1.0f; ///< second-stage knee
+    float bias = 0.0f; ///< operating-point shift of the second stage
+    float t0 = 0.0f; ///< tanh(bias)
 
     /** Builds the constants; t0 follows from the bias. */
     static BiasedTanh make (float drive, float a, float b, float bias) noexcept

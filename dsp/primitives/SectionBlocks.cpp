@@ -7,8 +7,7 @@ namespace
 {
 // A local copy of the section keeps its coefficients and memories in registers for the
 // loop; the section takes its memories back when the run ends.
-template <typename Section>
-void runOne (Section& section, float* samples, int n) noexcept
+template <typename Section> void runOne (Section& section, float* samples, int n) noexcept
 {
     Section local = section;
     for (int i = 0; i < n; ++i)
@@ -16,8 +15,7 @@ void runOne (Section& section, float* samples, int n) noexcept
     section = local;
 }
 
-template <typename Section>
-void runPair (Section& left, Section& right, float* l, float* r, int n) noexcept
+template <typename Section> void runPair (Section& left, Section& right, float* l, float* r, int n) noexcept
 {
     Section a = left, b = right;
     for (int i = 0; i < n; ++i)
@@ -30,7 +28,10 @@ void runPair (Section& left, Section& right, float* l, float* r, int n) noexcept
 }
 } // namespace
 
-void processInPlace (Biquad& section, float* samples, int n) noexcept { runOne (section, samples, n); }
+void processInPlace (Biquad& section, float* samples, int n) noexcept
+{
+    runOne (section, samples, n);
+}
 
 void processInPlace (Biquad& left, Biquad& right, float* leftSamples, float* rightSamples, int n) noexcept
 {
@@ -46,7 +47,7 @@ void processInPlace (detail::ButterworthCascade& cascade, float* samples, int n)
 }
 
 void processInPlace (detail::ButterworthCascade& left, detail::ButterworthCascade& right, float* leftSamples,
-                     float* rightSamples, int n) noexcept
+    float* rightSamples, int n) noexcept
 {
     if (left.hasFirstOrder != right.hasFirstOrder || left.numBiquads != right.numBiquads)
     {

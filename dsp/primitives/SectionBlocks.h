@@ -22,6 +22,6 @@ void processInPlace (detail::ButterworthCascade& cascade, float* samples, int n)
 
 /** Runs a left and a right cascade over their channels' n samples in place. */
 void processInPlace (detail::ButterworthCascade& left, detail::ButterworthCascade& right, float* leftSamples,
-                     float* rightSamples, int n) noexcept;
+    float* rightSamples, int n) noexcept;
 
 } // namespace kol

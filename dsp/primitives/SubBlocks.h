@@ -9,8 +9,7 @@ namespace kol
     Modules whose buffers are sized in prepare use it so that a host handing them a block
     longer than promised never makes them write past those buffers. Does nothing when
     maxLength is below 1. */
-template <typename Fn>
-void forEachSubBlock (int numSamples, int maxLength, Fn&& fn)
+template <typename Fn> void forEachSubBlock (int numSamples, int maxLength, Fn&& fn)
 {
     if (maxLength < 1)
         return;

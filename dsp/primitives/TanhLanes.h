@@ -20,23 +20,21 @@ typedef float Float4 __attribute__ ((vector_size (16)));
 /** The first half of a lane tanh: the sign bits and the reduced argument. A loop that
     saturates sample after sample can begin the next sample while it finishes the one before,
     so the long chain of one evaluation never holds up the loop. */
-template <typename V>
-struct TanhReduction
+template <typename V> struct TanhReduction
 {
-    V sign;  ///< the sign bits of x (everything else zero)
-    V r;     ///< 2|x| − k ln 2, |r| ≤ ln 2 / 2
+    V sign; ///< the sign bits of x (everything else zero)
+    V r; ///< 2|x| − k ln 2, |r| ≤ ln 2 / 2
     V scale; ///< 2^k
 };
 
 /** Takes the sign off x and splits 2|x| into k ln 2 + r. Results go through references, so
     vectors wider than the caller's build are never passed by value. */
-template <typename V>
-__attribute__ ((always_inline)) inline void beginTanh (const V& x, TanhReduction<V>& t) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void beginTanh (const V& x, TanhReduction<V>& t) noexcept
 {
     using Bits = decltype (x < x); // 64-bit integers, one per lane, for the sign
     const V zero {};
-    const Bits signBit = (Bits) x & (Bits) (-zero);
-    const V magnitude = (V) ((Bits) x ^ signBit);
+    const Bits signBit = (Bits)x & (Bits)(-zero);
+    const V magnitude = (V)((Bits)x ^ signBit);
 
     // Beyond |x| = 20 tanh is 1 in double; the limit keeps the exponent in range. NaN
     // compares false and so passes through.
@@ -53,13 +51,12 @@ __attribute__ ((always_inline)) inline void beginTanh (const V& x, TanhReduction
 
     // 2^k from the integer in `shifted`, moved into the exponent field.
     typedef unsigned long long Unsigned __attribute__ ((vector_size (sizeof (V)))); // wraps, even for NaN's bits
-    t.scale = (V) ((((Unsigned) shifted - (Unsigned) magic) + 1023u) << 52);
-    t.sign = (V) signBit;
+    t.scale = (V)((((Unsigned)shifted - (Unsigned)magic) + 1023u) << 52);
+    t.sign = (V)signBit;
 }
 
 /** The second half: e^r − 1, then tanh from it, into x. */
-template <typename V>
-__attribute__ ((always_inline)) inline void finishTanh (const TanhReduction<V>& t, V& x) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void finishTanh (const TanhReduction<V>& t, V& x) noexcept
 {
     using Bits = decltype (x < x);
     const V zero {};
@@ -81,14 +78,13 @@ __attribute__ ((always_inline)) inline void finishTanh (const TanhReduction<V>& 
 
     // e^{2|x|} − 1 = 2^k·(e^r − 1) + (2^k − 1), which cancels nothing; tanh |x| = m/(m + 2).
     const V m = t.scale * q + (t.scale - 1.0);
-    x = (V) ((Bits) (m / (m + 2.0)) | (Bits) t.sign);
+    x = (V)((Bits)(m / (m + 2.0)) | (Bits)t.sign);
 }
 
 /** x becomes tanh(x) in every lane: m/(m + 2) with m = e^{2|x|} − 1 and x's sign, relative
     error under 3e-14 (float rounding is 6e-8), ±1 beyond |x| = 20 and for ±infinity, NaN
     stays NaN. Works in place and inlines into callers built for wider registers. */
-template <typename V>
-__attribute__ ((always_inline)) inline void tanhInPlace (V& x) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void tanhInPlace (V& x) noexcept
 {
     TanhReduction<V> t;
     beginTanh (x, t);

@@ -21,6 +21,9 @@ const TapeMachineConstants& Atr102TapeModule::machineConstants()
     return constants;
 }
 
-Atr102TapeModule::Atr102TapeModule() : TapeMachineModule (machineConstants()) {}
+Atr102TapeModule::Atr102TapeModule()
+    : TapeMachineModule (machineConstants())
+{
+}
 
 } // namespace kol

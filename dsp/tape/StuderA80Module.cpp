@@ -11,7 +11,7 @@ const TapeMachineConstants& StuderA80Module::machineConstants()
         1.75,
         { {
             // head bump      presence           high-cut        low-cut
-            { 60.0, 0.9, 2.5, 15500.0, 1.2, 1.5, 17000.0, 0.55, 25.0, 0.7 },  // 15 ips
+            { 60.0, 0.9, 2.5, 15500.0, 1.2, 1.5, 17000.0, 0.55, 25.0, 0.7 }, // 15 ips
             { 120.0, 0.9, 2.0, 18500.0, 1.2, 0.8, 20000.0, 0.55, 25.0, 0.7 }, // 30 ips
         } },
         0.7,
@@ -21,6 +21,9 @@ const TapeMachineConstants& StuderA80Module::machineConstants()
     return constants;
 }
 
-StuderA80Module::StuderA80Module() : TapeMachineModule (machineConstants()) {}
+StuderA80Module::StuderA80Module()
+    : TapeMachineModule (machineConstants())
+{
+}
 
 } // namespace kol

@@ -43,7 +43,10 @@ TapeMachineModule::TapeMachineModule (const TapeMachineConstants& machineConstan
 
 TapeMachineModule::~TapeMachineModule() = default;
 
-juce::String TapeMachineModule::modelId() const { return machine.modelId; }
+juce::String TapeMachineModule::modelId() const
+{
+    return machine.modelId;
+}
 
 void TapeMachineModule::Channel::reset() noexcept
 {
@@ -63,7 +66,10 @@ void TapeMachineModule::prepare (double newSampleRate, int maximumBlockSize, int
     flutterPhase = tape::flutterStartPhase;
 }
 
-void TapeMachineModule::reset() { clearState(); }
+void TapeMachineModule::reset()
+{
+    clearState();
+}
 
 void TapeMachineModule::clearState() noexcept
 {
@@ -76,19 +82,22 @@ int TapeMachineModule::latencySamples() const
 {
     // With integer latency on the framework's figure is whole already; the tolerance keeps
     // single-precision noise in its sum from rounding it up a full sample.
-    return (int) std::ceil (oversampler.latencySamples() - 1.0e-3);
+    return (int)std::ceil (oversampler.latencySamples() - 1.0e-3);
 }
 
-bool TapeMachineModule::isActive() const { return bypassParam.read (*this, 0.0f) < 0.5f; }
+bool TapeMachineModule::isActive() const
+{
+    return bypassParam.read (*this, 0.0f) < 0.5f;
+}
 
 void TapeMachineModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (! isActive() || ! oversampler.isPrepared())
+    if (!isActive() || !oversampler.isPrepared())
         return;
 
     const float driveDb = driveParam.read (*this, 0.0f);
     const float outputDb = outputParam.read (*this, 0.0f);
-    const int speed = (int) std::lround (speedParam.read (*this, 0.0f));
+    const int speed = (int)std::lround (speedParam.read (*this, 0.0f));
     const float mixPercent = mixParam.read (*this, 100.0f);
     const float wowFlutterPercent = wowFlutterParam.read (*this, 100.0f);
     const float headBump = headBumpParam.read (*this, 100.0f) * 0.01f;
@@ -109,17 +118,18 @@ void TapeMachineModule::processBlock (juce::AudioBuffer<float>& buffer, const Pr
     // Driving the curve harder lowers the output by 60 % of the drive in dB.
     const double compensation = std::pow (10.0, -0.6 * driveDb / 20.0);
     const BlockSettings settings { std::pow (10.0, driveDb / 20.0),
-                                   static_cast<float> (compensation) * common::gainFromDb (outputDb),
-                                   mixPercent * 0.01f,
-                                   tape::modulatedDelay (double (wowFlutterPercent * 0.01f) * machine.depthScale,
-                                                         sampleRate, machine.wowHz, machine.flutterHz) };
+        static_cast<float> (compensation) * common::gainFromDb (outputDb), mixPercent * 0.01f,
+        tape::modulatedDelay (
+            double (wowFlutterPercent * 0.01f) * machine.depthScale, sampleRate, machine.wowHz, machine.flutterHz) };
 
     float* const* io = buffer.getArrayOfWritePointers();
-    forEachSubBlock (buffer.getNumSamples(), oversampler.maximumBlockSize(), [&] (int start, int length) {
-        float* piece[2] = { io[0] + start, numChannels > 1 ? io[1] + start : nullptr };
-        saturate (piece, numChannels, length, settings.inputGain);
-        delayAndMix (piece, numChannels, length, settings);
-    });
+    forEachSubBlock (buffer.getNumSamples(), oversampler.maximumBlockSize(),
+        [&] (int start, int length)
+        {
+            float* piece[2] = { io[0] + start, numChannels > 1 ? io[1] + start : nullptr };
+            saturate (piece, numChannels, length, settings.inputGain);
+            delayAndMix (piece, numChannels, length, settings);
+        });
 
     // Non-finite input reaches the oversampler's filters and then the sections: once the
     // sections show it, the whole state restarts from silence rather than ringing NaN.
@@ -132,14 +142,15 @@ void TapeMachineModule::saturate (float* const* io, int numChannels, int numSamp
     const double drive = inputGain * machine.curveScale;
     const TapeCurve curve = machine.curve;
 
-    oversampler.process (io, numChannels, numSamples, [drive, curve] (float* const* up, int channelsInUse, int count) {
-        for (int c = 0; c < channelsInUse; ++c)
-            tape::saturateBlock (up[c], count, drive, curve);
-    });
+    oversampler.process (io, numChannels, numSamples,
+        [drive, curve] (float* const* up, int channelsInUse, int count)
+        {
+            for (int c = 0; c < channelsInUse; ++c)
+                tape::saturateBlock (up[c], count, drive, curve);
+        });
 }
 
-void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numSamples,
-                                     const BlockSettings& s) noexcept
+void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numSamples, const BlockSettings& s) noexcept
 {
     const double wowStep = twoPi * machine.wowHz / sampleRate;
     const double flutterStep = twoPi * machine.flutterHz / sampleRate;
@@ -156,7 +167,8 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
     const double flutterOffset = stereo ? tape::secondChannelFlutterOffset : 0.0;
 
     const tape::CosineSequence wowLow (wowPhase, wowStep), wowHigh (wowPhase + wowOffset, wowStep);
-    const tape::CosineSequence flutterLow (flutterPhase, flutterStep), flutterHigh (flutterPhase + flutterOffset, flutterStep);
+    const tape::CosineSequence flutterLow (flutterPhase, flutterStep),
+        flutterHigh (flutterPhase + flutterOffset, flutterStep);
     __m128d wowCos = lanes::pairOf (wowLow.current, wowHigh.current);
     __m128d wowPrevious = lanes::pairOf (wowLow.previous, wowHigh.previous);
     const __m128d wowTwiceCosStep = lanes::pairOf (wowLow.twiceCosStep, wowHigh.twiceCosStep);
@@ -168,7 +180,8 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
     const __m128d wowDepth = _mm_set1_pd (s.delay.wow);
     const __m128d flutterDepth = _mm_set1_pd (s.delay.flutter);
     const __m128d one = _mm_set1_pd (1.0);
-    const __m128 mix = _mm_set1_ps (s.mix), dryShare = _mm_set1_ps (1.0f - s.mix), outputGain = _mm_set1_ps (s.outputGain);
+    const __m128 mix = _mm_set1_ps (s.mix), dryShare = _mm_set1_ps (1.0f - s.mix),
+                 outputGain = _mm_set1_ps (s.outputGain);
 
     TapeSectionsPair sections (low.sections, high.sections);
     int writeLow = low.writeIndex, writeHigh = high.writeIndex;
@@ -186,9 +199,10 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
 
         for (int i = 0; i < length; ++i)
         {
-            lanes::store (filtered[i], low.ring[(size_t) writeLow], high.ring[(size_t) writeHigh]);
+            lanes::store (filtered[i], low.ring[(size_t)writeLow], high.ring[(size_t)writeHigh]);
 
-            const __m128d delay = _mm_add_pd (_mm_add_pd (centre, _mm_mul_pd (wowDepth, wowCos)), _mm_mul_pd (flutterDepth, flutterCos));
+            const __m128d delay = _mm_add_pd (
+                _mm_add_pd (centre, _mm_mul_pd (wowDepth, wowCos)), _mm_mul_pd (flutterDepth, flutterCos));
             const __m128d readAt = _mm_sub_pd (lanes::pairOf (double (writeLow), double (writeHigh)), delay);
             writeLow = (writeLow + 1) & ringMask;
             writeHigh = (writeHigh + 1) & ringMask;
@@ -202,10 +216,12 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
             const __m128i n = _mm_cvttpd_epi32 (whole);
             const int nLow = _mm_cvtsi128_si32 (n), nHigh = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (n, 1));
 
-            const __m128d before = lanes::load (low.ring[(size_t) (nLow & ringMask)], high.ring[(size_t) (nHigh & ringMask)]);
-            const __m128d after = lanes::load (low.ring[(size_t) ((nLow + 1) & ringMask)],
-                                               high.ring[(size_t) ((nHigh + 1) & ringMask)]);
-            const __m128 v = _mm_cvtpd_ps (_mm_add_pd (_mm_mul_pd (before, _mm_sub_pd (one, f)), _mm_mul_pd (after, f)));
+            const __m128d before
+                = lanes::load (low.ring[(size_t)(nLow & ringMask)], high.ring[(size_t)(nHigh & ringMask)]);
+            const __m128d after
+                = lanes::load (low.ring[(size_t)((nLow + 1) & ringMask)], high.ring[(size_t)((nHigh + 1) & ringMask)]);
+            const __m128 v
+                = _mm_cvtpd_ps (_mm_add_pd (_mm_mul_pd (before, _mm_sub_pd (one, f)), _mm_mul_pd (after, f)));
 
             const __m128 y = _mm_setr_ps (l[i], r[i], 0.0f, 0.0f);
             const __m128 out = _mm_mul_ps (_mm_add_ps (_mm_mul_ps (v, mix), _mm_mul_ps (y, dryShare)), outputGain);

@@ -10,9 +10,12 @@ namespace
 {
 // Index = the "routing.tapeModel" choice: 0 Studer A80, 1 Empty, 2 Ampex ATR-102.
 constexpr std::array<ModuleCreator, 3> tapeModels { &makeModule<StuderA80Module>, nullptr,
-                                                    &makeModule<Atr102TapeModule> };
+    &makeModule<Atr102TapeModule> };
 } // namespace
 
-std::unique_ptr<Module> createTapeModule (int model) { return createFromTable (tapeModels, model); }
+std::unique_ptr<Module> createTapeModule (int model)
+{
+    return createFromTable (tapeModels, model);
+}
 
 } // namespace kol

@@ -11,8 +11,7 @@ namespace kol::tape
 namespace
 {
 /** saturation::a80TapeCurve on every lane of driven samples u. */
-template <typename V>
-__attribute__ ((always_inline)) inline void a80Curve (V& u) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void a80Curve (V& u) noexcept
 {
     u = u + 0.003 * u * u;
     lanes::tanhInPlace (u);
@@ -20,8 +19,7 @@ __attribute__ ((always_inline)) inline void a80Curve (V& u) noexcept
 }
 
 /** saturation::atr102TapeCurve on every lane of driven samples u. */
-template <typename V>
-__attribute__ ((always_inline)) inline void atr102Curve (V& u) noexcept
+template <typename V> __attribute__ ((always_inline)) inline void atr102Curve (V& u) noexcept
 {
     const V v = u + 0.06 * u * u * u / (1.0 + u * u);
     u = v + 0.0015 * v * v;
@@ -40,19 +38,20 @@ __attribute__ ((always_inline)) inline void runCurve (float* samples, int count,
     {
         const int n = count - i < width ? count - i : width;
         Floats stored {};
-        std::memcpy (&stored, samples + i, sizeof (float) * (size_t) n);
-        Doubles u = __builtin_convertvector (stored, Doubles) * drive;
+        std::memcpy (&stored, samples + i, sizeof (float) * (size_t)n);
+        Doubles u = __builtin_convertvector(stored, Doubles) * drive;
         if constexpr (curve == TapeCurve::a80)
             a80Curve (u);
         else
             atr102Curve (u);
-        stored = __builtin_convertvector (u, Floats);
-        std::memcpy (samples + i, &stored, sizeof (float) * (size_t) n);
+        stored = __builtin_convertvector(u, Floats);
+        std::memcpy (samples + i, &stored, sizeof (float) * (size_t)n);
     }
 }
 
 template <typename Doubles, typename Floats>
-__attribute__ ((always_inline)) inline void runMachineCurve (float* samples, int count, double drive, TapeCurve curve) noexcept
+__attribute__ ((always_inline)) inline void runMachineCurve (
+    float* samples, int count, double drive, TapeCurve curve) noexcept
 {
     if (curve == TapeCurve::a80)
         runCurve<Doubles, Floats, TapeCurve::a80> (samples, count, drive);
@@ -76,7 +75,7 @@ void saturateBlockTwoLanes (float* samples, int count, double drive, TapeCurve c
 
 bool saturateBlockFourLanes (float* samples, int count, double drive, TapeCurve curve) noexcept
 {
-    if (! cpu::hasAvx2())
+    if (!cpu::hasAvx2())
         return false;
     runFourLanes (samples, count, drive, curve);
     return true;
@@ -85,7 +84,7 @@ bool saturateBlockFourLanes (float* samples, int count, double drive, TapeCurve 
 
 void saturateBlock (float* samples, int count, double drive, TapeCurve curve) noexcept
 {
-    if (! detail::saturateBlockFourLanes (samples, count, drive, curve))
+    if (!detail::saturateBlockFourLanes (samples, count, drive, curve))
         detail::saturateBlockTwoLanes (samples, count, drive, curve);
 }
 

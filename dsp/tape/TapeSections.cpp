@@ -28,7 +28,7 @@ void setSecondOrderPass (Biquad& section, double sampleRate, double frequency, d
 void designHighCut (Biquad& section, double sampleRate, double frequency, double q) noexcept
 {
     const double requested = frequency;
-    if (! detail::guardDesignFrequency (sampleRate, frequency) || frequency < requested || ! (q > 0.0))
+    if (!detail::guardDesignFrequency (sampleRate, frequency) || frequency < requested || !(q > 0.0))
         section.setIdentity();
     else
         setSecondOrderPass (section, sampleRate, frequency, q, false);
@@ -37,7 +37,7 @@ void designHighCut (Biquad& section, double sampleRate, double frequency, double
 /** The low-cut, its frequency limited below half the rate. */
 void designLowCut (Biquad& section, double sampleRate, double frequency, double q) noexcept
 {
-    if (! detail::guardDesignFrequency (sampleRate, frequency) || ! (q > 0.0))
+    if (!detail::guardDesignFrequency (sampleRate, frequency) || !(q > 0.0))
         section.setIdentity();
     else
         setSecondOrderPass (section, sampleRate, frequency, q, true);

@@ -17,7 +17,10 @@ struct TapeSections
     void design (const TapeSpeedSections& speed, float headBump, double sampleRate) noexcept;
 
     /** One sample through the four sections in order (float between sections). */
-    float process (float y) noexcept { return lowCut.process (highCut.process (presence.process (headBump.process (y)))); }
+    float process (float y) noexcept
+    {
+        return lowCut.process (highCut.process (presence.process (headBump.process (y))));
+    }
 
     /** Clears the memories; coefficients stay. */
     void reset() noexcept;
@@ -34,8 +37,10 @@ struct TapeSectionsPair
 
     /** Takes both channels' coefficients and memories. */
     TapeSectionsPair (const TapeSections& low, const TapeSections& high) noexcept
-        : headBump (low.headBump, high.headBump), presence (low.presence, high.presence),
-          highCut (low.highCut, high.highCut), lowCut (low.lowCut, high.lowCut)
+        : headBump (low.headBump, high.headBump)
+        , presence (low.presence, high.presence)
+        , highCut (low.highCut, high.highCut)
+        , lowCut (low.lowCut, high.lowCut)
     {
     }
 

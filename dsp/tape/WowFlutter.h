@@ -23,8 +23,8 @@ inline constexpr double flutterStartPhase = 0.35;
 struct ModulatedDelay
 {
     double centre = baseDelaySamples; ///< delay at rest
-    double wow = 0.0;                 ///< wow amplitude
-    double flutter = 0.0;             ///< flutter amplitude
+    double wow = 0.0; ///< wow amplitude
+    double flutter = 0.0; ///< flutter amplitude
 };
 
 /** The modulation for a depth (relative speed scale), rate and wow/flutter rates. Peak
@@ -62,7 +62,9 @@ struct CosineSequence
     double current, previous, twiceCosStep;
 
     CosineSequence (double startPhase, double step) noexcept
-        : current (std::cos (startPhase)), previous (std::cos (startPhase - step)), twiceCosStep (2.0 * std::cos (step))
+        : current (std::cos (startPhase))
+        , previous (std::cos (startPhase - step))
+        , twiceCosStep (2.0 * std::cos (step))
     {
     }
 };

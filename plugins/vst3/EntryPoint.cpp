@@ -42,7 +42,8 @@ class GuardedComponent final : public Vst::IComponent, public Vst::IAudioProcess
 {
 public:
     GuardedComponent (Vst::IComponent* componentIn, Vst::IAudioProcessor* processorIn)
-        : component (componentIn), processor (processorIn)
+        : component (componentIn)
+        , processor (processorIn)
     {
     }
 
@@ -87,9 +88,15 @@ public:
     tresult PLUGIN_API terminate() override { return component->terminate(); }
 
     // IComponent
-    tresult PLUGIN_API getControllerClassId (TUID classId) override { return component->getControllerClassId (classId); }
+    tresult PLUGIN_API getControllerClassId (TUID classId) override
+    {
+        return component->getControllerClassId (classId);
+    }
     tresult PLUGIN_API setIoMode (Vst::IoMode mode) override { return component->setIoMode (mode); }
-    int32 PLUGIN_API getBusCount (Vst::MediaType type, Vst::BusDirection dir) override { return component->getBusCount (type, dir); }
+    int32 PLUGIN_API getBusCount (Vst::MediaType type, Vst::BusDirection dir) override
+    {
+        return component->getBusCount (type, dir);
+    }
     tresult PLUGIN_API getBusInfo (Vst::MediaType type, Vst::BusDirection dir, int32 index, Vst::BusInfo& bus) override
     {
         return component->getBusInfo (type, dir, index, bus);
@@ -121,8 +128,8 @@ public:
     tresult PLUGIN_API getState (IBStream* state) override { return component->getState (state); }
 
     // IAudioProcessor
-    tresult PLUGIN_API setBusArrangements (Vst::SpeakerArrangement* inputs, int32 numIns, Vst::SpeakerArrangement* outputs,
-                                           int32 numOuts) override
+    tresult PLUGIN_API setBusArrangements (
+        Vst::SpeakerArrangement* inputs, int32 numIns, Vst::SpeakerArrangement* outputs, int32 numOuts) override
     {
         return processor->setBusArrangements (inputs, numIns, outputs, numOuts);
     }
@@ -144,7 +151,8 @@ public:
 
         // Room for the pieces' bus descriptions, sized here, never on the audio thread.
         maxSamples = std::max (1, int (setup.maxSamplesPerBlock));
-        const auto buses = size_t (component->getBusCount (Vst::kAudio, Vst::kInput) + component->getBusCount (Vst::kAudio, Vst::kOutput));
+        const auto buses = size_t (
+            component->getBusCount (Vst::kAudio, Vst::kInput) + component->getBusCount (Vst::kAudio, Vst::kOutput));
         pieceBuses.assign (std::max<size_t> (buses, 2), {});
         pieceChannels.assign (pieceBuses.size() * maxChannelsPerBus, nullptr);
         return processor->setupProcessing (setup);
@@ -152,7 +160,7 @@ public:
 
     tresult PLUGIN_API process (Vst::ProcessData& data) override
     {
-        if (data.numSamples <= maxSamples || ! fitsStorage (data))
+        if (data.numSamples <= maxSamples || !fitsStorage (data))
             return processor->process (data);
 
         tresult result = kResultOk;
@@ -203,7 +211,8 @@ private:
     {
         if (size_t (std::max (0, data.numInputs) + std::max (0, data.numOutputs)) > pieceBuses.size())
             return false;
-        auto fits = [] (const Vst::AudioBusBuffers* buses, int32 count) {
+        auto fits = [] (const Vst::AudioBusBuffers* buses, int32 count)
+        {
             for (int32 b = 0; b < count; ++b)
                 if (buses == nullptr || buses[b].numChannels < 0 || size_t (buses[b].numChannels) > maxChannelsPerBus)
                     return false;
@@ -213,8 +222,8 @@ private:
     }
 
     /** The buses of a piece starting `start` samples into the block, in the storage from `bus` on. */
-    Vst::AudioBusBuffers* offsetBuses (const Vst::AudioBusBuffers* source, int32 count, int32 start, int32 sampleSize,
-                                       size_t& bus) noexcept
+    Vst::AudioBusBuffers* offsetBuses (
+        const Vst::AudioBusBuffers* source, int32 count, int32 start, int32 sampleSize, size_t& bus) noexcept
     {
         if (count <= 0 || source == nullptr)
             return nullptr;
@@ -228,9 +237,11 @@ private:
             for (int32 c = 0; c < source[b].numChannels; ++c)
             {
                 if (sampleSize == Vst::kSample64)
-                    pointers[c] = source[b].channelBuffers64 != nullptr ? source[b].channelBuffers64[c] + start : nullptr;
+                    pointers[c]
+                        = source[b].channelBuffers64 != nullptr ? source[b].channelBuffers64[c] + start : nullptr;
                 else
-                    pointers[c] = source[b].channelBuffers32 != nullptr ? source[b].channelBuffers32[c] + start : nullptr;
+                    pointers[c]
+                        = source[b].channelBuffers32 != nullptr ? source[b].channelBuffers32[c] + start : nullptr;
             }
             if (sampleSize == Vst::kSample64)
                 out.channelBuffers64 = reinterpret_cast<Vst::Sample64**> (pointers);
@@ -250,7 +261,8 @@ private:
 class GuardedFactory final : public IPluginFactory3, private RefCounted
 {
 public:
-    explicit GuardedFactory (IPluginFactory* innerFactory) : inner (innerFactory)
+    explicit GuardedFactory (IPluginFactory* innerFactory)
+        : inner (innerFactory)
     {
         inner->queryInterface (IPluginFactory2::iid, reinterpret_cast<void**> (&inner2));
         inner->queryInterface (IPluginFactory3::iid, reinterpret_cast<void**> (&inner3));
@@ -275,7 +287,10 @@ public:
 
     tresult PLUGIN_API getFactoryInfo (PFactoryInfo* info) override { return inner->getFactoryInfo (info); }
     int32 PLUGIN_API countClasses() override { return inner->countClasses(); }
-    tresult PLUGIN_API getClassInfo (int32 index, PClassInfo* info) override { return inner->getClassInfo (index, info); }
+    tresult PLUGIN_API getClassInfo (int32 index, PClassInfo* info) override
+    {
+        return inner->getClassInfo (index, info);
+    }
     tresult PLUGIN_API getClassInfo2 (int32 index, PClassInfo2* info) override
     {
         return inner2 != nullptr ? inner2->getClassInfo2 (index, info) : kNotImplemented;

@@ -43,7 +43,11 @@ bool isUtf8 (const unsigned char* p, const unsigned char* end) noexcept
 class TreeReader
 {
 public:
-    TreeReader (const unsigned char* begin, std::size_t size) noexcept : p (begin), end (begin + size) {}
+    TreeReader (const unsigned char* begin, std::size_t size) noexcept
+        : p (begin)
+        , end (begin + size)
+    {
+    }
 
     /** A tree: its type, its properties and its children. */
     bool tree (int depth) noexcept
@@ -143,48 +147,47 @@ private:
         const auto bodyIs = [&] (std::int64_t bytes) { return length - 1 == bytes; };
         switch (marker)
         {
-            case intMarker:
-                if (!bodyIs (4))
-                    return false;
-                break;
-            case int64Marker:
-            case doubleMarker:
-                if (!bodyIs (8))
-                    return false;
-                break;
-            case trueMarker:
-            case falseMarker:
-            case undefinedMarker:
-                if (!bodyIs (0))
-                    return false;
-                break;
-            case arrayMarker:
-            {
-                if (depth >= maxDepth)
-                    return false;
-                // The framework reads the elements one after another, whatever the length
-                // says; they must end where the length does.
-                const unsigned char* const outerEnd = end;
-                end = bodyEnd;
-                std::size_t elements = 0;
-                bool sound = count (elements);
-                for (std::size_t i = 0; sound && i < elements; ++i)
-                    sound = value (depth + 1);
-                sound = sound && p == bodyEnd;
-                end = outerEnd;
-                return sound;
-            }
-            case stringMarker:
-            {
-                // The text is the body up to its terminator, or the whole body without one.
-                const auto* terminator
-                    = static_cast<const unsigned char*> (std::memchr (p, 0, std::size_t (bodyEnd - p)));
-                if (!isUtf8 (p, terminator != nullptr ? terminator : bodyEnd))
-                    return false;
-                break;
-            }
-            default: // binary data and kinds the reader skips by their length
-                break;
+        case intMarker:
+            if (!bodyIs (4))
+                return false;
+            break;
+        case int64Marker:
+        case doubleMarker:
+            if (!bodyIs (8))
+                return false;
+            break;
+        case trueMarker:
+        case falseMarker:
+        case undefinedMarker:
+            if (!bodyIs (0))
+                return false;
+            break;
+        case arrayMarker:
+        {
+            if (depth >= maxDepth)
+                return false;
+            // The framework reads the elements one after another, whatever the length
+            // says; they must end where the length does.
+            const unsigned char* const outerEnd = end;
+            end = bodyEnd;
+            std::size_t elements = 0;
+            bool sound = count (elements);
+            for (std::size_t i = 0; sound && i < elements; ++i)
+                sound = value (depth + 1);
+            sound = sound && p == bodyEnd;
+            end = outerEnd;
+            return sound;
+        }
+        case stringMarker:
+        {
+            // The text is the body up to its terminator, or the whole body without one.
+            const auto* terminator = static_cast<const unsigned char*> (std::memchr (p, 0, std::size_t (bodyEnd - p)));
+            if (!isUtf8 (p, terminator != nullptr ? terminator : bodyEnd))
+                return false;
+            break;
+        }
+        default: // binary data and kinds the reader skips by their length
+            break;
         }
         p = bodyEnd;
         return true;
@@ -217,7 +220,8 @@ bool stateTrailerIsSound (const char* data, std::size_t size) noexcept
     if (privateSize == 0)
         return true;
 
-    TreeReader reader (reinterpret_cast<const unsigned char*> (data) + (before - privateSize), std::size_t (privateSize));
+    TreeReader reader (
+        reinterpret_cast<const unsigned char*> (data) + (before - privateSize), std::size_t (privateSize));
     return reader.tree (0);
 }
 

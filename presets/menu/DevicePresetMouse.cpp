@@ -81,7 +81,7 @@ juce::String DevicePresetMouse::bundleKeyFor (const juce::String& name)
 
 void DevicePresetMouse::mouseUp (const juce::MouseEvent& event)
 {
-    if (! event.mods.isRightButtonDown() || event.eventComponent == nullptr)
+    if (!event.mods.isRightButtonDown() || event.eventComponent == nullptr)
         return;
 
     auto* editor = event.eventComponent->findParentComponentOfClass<juce::AudioProcessorEditor>();
@@ -146,7 +146,7 @@ void DevicePresetMouse::addBundleMenu (juce::PopupMenu& menu, KolProcessor& proc
             addFactoryItem (bundle, processor, preset);
 
     const auto files = kol::presets::list (Kind::Device, folderName);
-    if (! files.isEmpty())
+    if (!files.isEmpty())
     {
         bundle.addSeparator();
         for (const auto& file : files)

@@ -45,7 +45,7 @@ private:
     void finish (int result)
     {
         const auto name = dialog->getTextEditorContents ("name").trim();
-        const bool processorAlive = ! watchesEditor || editor != nullptr;
+        const bool processorAlive = !watchesEditor || editor != nullptr;
         stopWatching();
 
         if (result == saveResult && name.isNotEmpty() && processorAlive)

@@ -36,7 +36,7 @@ private:
 
     bool startsWith (const char* literal) const noexcept
     {
-        return juce::CharacterFunctions::compareUpTo (p, juce::CharPointer_ASCII (literal), (int) std::strlen (literal))
+        return juce::CharacterFunctions::compareUpTo (p, juce::CharPointer_ASCII (literal), (int)std::strlen (literal))
             == 0;
     }
 
@@ -52,7 +52,7 @@ private:
         const auto offset = p.indexOf (juce::CharPointer_ASCII (terminator));
         if (offset < 0)
             return false;
-        p += offset + (int) std::strlen (terminator);
+        p += offset + (int)std::strlen (terminator);
         return true;
     }
 
@@ -78,7 +78,7 @@ private:
         {
             if (startsWith (kind.open))
             {
-                p += (int) std::strlen (kind.open);
+                p += (int)std::strlen (kind.open);
                 skipped = true;
                 return skipPast (kind.close);
             }
@@ -94,9 +94,9 @@ private:
         {
             skipSpace();
             bool skipped = false;
-            if (! skipSection ({ { "<!--", "-->" }, { "<?", "?>" } }, skipped))
+            if (!skipSection ({ { "<!--", "-->" }, { "<?", "?>" } }, skipped))
                 return false;
-            if (! skipped)
+            if (!skipped)
                 return *p == '<';
         }
     }
@@ -128,7 +128,7 @@ private:
                 ++p;
                 return content (depth, juce::String (nameStart, nameEnd));
             }
-            if (! spaced || ! attribute())
+            if (!spaced || !attribute())
                 return false;
         }
     }
@@ -162,7 +162,7 @@ private:
                 return false;
             if (c == '&')
             {
-                if (! reference())
+                if (!reference())
                     return false;
             }
             else
@@ -199,7 +199,7 @@ private:
         {
             const auto c = *p;
             const int digit
-                = hex ? juce::CharacterFunctions::getHexDigitValue (c) : (c >= '0' && c <= '9' ? (int) (c - '0') : -1);
+                = hex ? juce::CharacterFunctions::getHexDigitValue (c) : (c >= '0' && c <= '9' ? (int)(c - '0') : -1);
             if (digit < 0)
                 break;
             if (++digits > maxDigits)
@@ -223,7 +223,7 @@ private:
                 return false;
             if (c == '&')
             {
-                if (! reference())
+                if (!reference())
                     return false;
                 continue;
             }
@@ -236,7 +236,7 @@ private:
             // Processing instructions are not among these: inside an element the framework's
             // parser loops forever on one that text follows.
             bool skipped = false;
-            if (! skipSection ({ { "<!--", "-->" }, { "<![CDATA[", "]]>" } }, skipped))
+            if (!skipSection ({ { "<!--", "-->" }, { "<![CDATA[", "]]>" } }, skipped))
                 return false;
             if (skipped)
                 continue;
@@ -254,7 +254,7 @@ private:
                 ++p;
                 return true;
             }
-            if (! isNameChar (p[1]) || ! element (depth + 1))
+            if (!isNameChar (p[1]) || !element (depth + 1))
             {
                 return false;
             }
@@ -272,21 +272,21 @@ std::optional<juce::String> readPresetText (const juce::File& file)
     struct stat info
     {
     };
-    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISREG (info.st_mode)
+    if (::stat (file.getFullPathName().toRawUTF8(), &info) != 0 || !S_ISREG (info.st_mode)
         || info.st_size > maxPresetFileBytes)
         return std::nullopt;
 
     juce::FileInputStream in (file);
-    if (! in.openedOk())
+    if (!in.openedOk())
         return std::nullopt;
 
     // One byte more than allowed, so that a file that grew since the size check is still caught.
     juce::MemoryBlock data;
-    in.readIntoMemoryBlock (data, (ssize_t) maxPresetFileBytes + 1);
-    if ((juce::int64) data.getSize() > maxPresetFileBytes || in.getStatus().failed())
+    in.readIntoMemoryBlock (data, (ssize_t)maxPresetFileBytes + 1);
+    if ((juce::int64)data.getSize() > maxPresetFileBytes || in.getStatus().failed())
         return std::nullopt;
 
-    return juce::String::createStringFromData (data.getData(), (int) data.getSize());
+    return juce::String::createStringFromData (data.getData(), (int)data.getSize());
 }
 
 bool isPlainXmlDocument (const juce::String& text)

@@ -25,7 +25,7 @@ juce::File presetRoot()
 /** One path component that cannot climb out of or past its folder. */
 bool isFolderName (const juce::String& name)
 {
-    return name.isNotEmpty() && ! name.containsAnyOf ("/\\") && name != "." && name != "..";
+    return name.isNotEmpty() && !name.containsAnyOf ("/\\") && name != "." && name != "..";
 }
 
 /** folder/name for a name that is one path component. Not getChildFile: that takes a name
@@ -56,9 +56,9 @@ void writeThroughTemporary (const juce::XmlElement& document, const juce::File& 
     juce::File temporary;
     for (int attempt = 0; attempt < 100 && temporary == juce::File(); ++attempt)
     {
-        const auto candidate = childOf (folder, stem + juce::String::toHexString (juce::Random::getSystemRandom().nextInt())
-                                                    + target.getFileExtension());
-        if (candidate != juce::File() && ! candidate.exists())
+        const auto candidate = childOf (folder,
+            stem + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()) + target.getFileExtension());
+        if (candidate != juce::File() && !candidate.exists())
             temporary = candidate;
     }
     if (temporary == juce::File())
@@ -67,7 +67,7 @@ void writeThroughTemporary (const juce::XmlElement& document, const juce::File& 
     juce::TemporaryFile replacement (target, temporary);
     {
         juce::FileOutputStream out (replacement.getFile());
-        if (! out.openedOk())
+        if (!out.openedOk())
             return;
         document.writeTo (out);
         out.flush();
@@ -98,7 +98,7 @@ juce::File dirFor (Kind kind, const juce::String& name)
 juce::Array<juce::File> list (Kind kind, const juce::String& name)
 {
     const auto folder = dirFor (kind, name);
-    if (folder == juce::File() || ! folder.isDirectory())
+    if (folder == juce::File() || !folder.isDirectory())
         return {};
 
     auto files = folder.findChildFiles (juce::File::findFiles, false, "*.xml");
@@ -109,7 +109,7 @@ juce::Array<juce::File> list (Kind kind, const juce::String& name)
 bool load (const juce::File& file, ParamMap& out)
 {
     const auto text = detail::readPresetText (file);
-    if (! text.has_value() || ! detail::isPlainXmlDocument (*text))
+    if (!text.has_value() || !detail::isPlainXmlDocument (*text))
         return false;
 
     const auto root = juce::XmlDocument::parse (*text);
@@ -119,15 +119,15 @@ bool load (const juce::File& file, ParamMap& out)
     out.clear();
     for (const auto* child : root->getChildIterator())
     {
-        if (! child->getTagName().equalsIgnoreCase ("param"))
+        if (!child->getTagName().equalsIgnoreCase ("param"))
             continue;
 
         // "nan", "inf" and out-of-range numbers read as numbers; no parameter can hold them.
         const double value = child->getDoubleAttribute ("v", 0.0);
         if (fitsInFloat (value))
-            out[child->getStringAttribute ("id")] = (float) value;
+            out[child->getStringAttribute ("id")] = (float)value;
     }
-    return ! out.empty();
+    return !out.empty();
 }
 
 void save (const juce::File& folder, const juce::String& name, const ParamMap& values)
@@ -141,11 +141,11 @@ void save (const juce::File& folder, const juce::String& name, const ParamMap& v
     root.setAttribute ("name", name);
     for (const auto& [id, value] : values)
     {
-        if (! std::isfinite (value))
+        if (!std::isfinite (value))
             continue;
         auto* param = root.createNewChildElement ("param");
         param->setAttribute ("id", id);
-        param->setAttribute ("v", (double) value);
+        param->setAttribute ("v", (double)value);
     }
 
     const auto target = childOf (folder, presetFileNameFor (name) + ".xml");
@@ -156,7 +156,7 @@ void save (const juce::File& folder, const juce::String& name, const ParamMap& v
 juce::String presetFileNameFor (const juce::String& name)
 {
     auto legal = juce::File::createLegalFileName (name);
-    while ((int) legal.getNumBytesAsUTF8() > maxPresetNameBytes)
+    while ((int)legal.getNumBytesAsUTF8() > maxPresetNameBytes)
         legal = legal.dropLastCharacters (1);
     return legal;
 }

@@ -9,9 +9,9 @@ namespace
 struct PlainModule : kol::Module
 {
     juce::String modelId() const override { return "eq.neve1073"; }
-    void prepare (double, int, int) override {}
-    void reset() override {}
-    void processBlock (juce::AudioBuffer<float>&, const kol::ProcessContext&) override {}
+    void prepare (double, int, int) override { }
+    void reset() override { }
+    void processBlock (juce::AudioBuffer<float>&, const kol::ProcessContext&) override { }
     bool isActive() const override { return true; }
 };
 
@@ -48,7 +48,7 @@ namespace
 
 TEST (AllocationHook, CountsOnlyWhileArmedOnThisThread)
 {
-    if (! kol::test::AllocationCounter::isCounting())
+    if (!kol::test::AllocationCounter::isCounting())
         GTEST_SKIP() << "allocations are not counted in this build";
     std::unique_ptr<int> before (new int (1));
     std::size_t allocations = 0, frees = 0;

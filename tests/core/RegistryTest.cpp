@@ -37,7 +37,8 @@ TEST (Registry, HoldsEveryRowInRegistryOrder)
     {
         const auto* before = pair.first;
         const auto* after = pair.second;
-        auto it = std::find_if (rows.begin(), rows.end(), [before] (const auto& r) { return juce::String (r.id) == before; });
+        auto it = std::find_if (
+            rows.begin(), rows.end(), [before] (const auto& r) { return juce::String (r.id) == before; });
         ASSERT_NE (it, rows.end()) << before;
         ASSERT_NE (it + 1, rows.end()) << before;
         EXPECT_STREQ ((it + 1)->id, after);
@@ -69,51 +70,51 @@ TEST (Registry, InvariantsHoldForEveryRow)
 
         switch (row.kind)
         {
-            case kol::Choice:
-                ASSERT_NE (row.choices, nullptr);
-                EXPECT_GT (row.numChoices, 0);
-                EXPECT_EQ (row.minValue, 0.0f);
-                EXPECT_EQ (row.maxValue, float (row.numChoices - 1));
-                EXPECT_EQ (row.defaultValue, std::floor (row.defaultValue));
-                EXPECT_GE (row.defaultValue, 0.0f);
-                EXPECT_LT (row.defaultValue, float (row.numChoices));
-                EXPECT_EQ (row.skewCentre, 0.0f);
-                for (int i = 0; i < row.numChoices; ++i)
-                    EXPECT_NE (row.choices[i], nullptr);
-                break;
-            case kol::Bool:
-                EXPECT_EQ (row.minValue, 0.0f);
-                EXPECT_EQ (row.maxValue, 1.0f);
-                EXPECT_TRUE (row.defaultValue == 0.0f || row.defaultValue == 1.0f);
-                EXPECT_EQ (row.unit, nullptr);
-                EXPECT_EQ (row.choices, nullptr);
-                EXPECT_EQ (row.skewCentre, 0.0f);
-                break;
-            default:
-                EXPECT_EQ (row.choices, nullptr);
-                EXPECT_EQ (row.numChoices, 0);
-                EXPECT_GE (row.defaultValue, row.minValue);
-                EXPECT_LE (row.defaultValue, row.maxValue);
-                if (row.skewCentre != 0.0f)
-                {
-                    EXPECT_GT (row.skewCentre, row.minValue);
-                    EXPECT_LT (row.skewCentre, row.maxValue);
-                }
-                break;
+        case kol::Choice:
+            ASSERT_NE (row.choices, nullptr);
+            EXPECT_GT (row.numChoices, 0);
+            EXPECT_EQ (row.minValue, 0.0f);
+            EXPECT_EQ (row.maxValue, float (row.numChoices - 1));
+            EXPECT_EQ (row.defaultValue, std::floor (row.defaultValue));
+            EXPECT_GE (row.defaultValue, 0.0f);
+            EXPECT_LT (row.defaultValue, float (row.numChoices));
+            EXPECT_EQ (row.skewCentre, 0.0f);
+            for (int i = 0; i < row.numChoices; ++i)
+                EXPECT_NE (row.choices[i], nullptr);
+            break;
+        case kol::Bool:
+            EXPECT_EQ (row.minValue, 0.0f);
+            EXPECT_EQ (row.maxValue, 1.0f);
+            EXPECT_TRUE (row.defaultValue == 0.0f || row.defaultValue == 1.0f);
+            EXPECT_EQ (row.unit, nullptr);
+            EXPECT_EQ (row.choices, nullptr);
+            EXPECT_EQ (row.skewCentre, 0.0f);
+            break;
+        default:
+            EXPECT_EQ (row.choices, nullptr);
+            EXPECT_EQ (row.numChoices, 0);
+            EXPECT_GE (row.defaultValue, row.minValue);
+            EXPECT_LE (row.defaultValue, row.maxValue);
+            if (row.skewCentre != 0.0f)
+            {
+                EXPECT_GT (row.skewCentre, row.minValue);
+                EXPECT_LT (row.skewCentre, row.maxValue);
+            }
+            break;
         }
 
         const juce::String id (row.id);
         const bool hostOnly = id.startsWith ("routing.") || id == "quality.mode" || id.startsWith ("meter.");
-        EXPECT_EQ (row.automatable, ! hostOnly);
+        EXPECT_EQ (row.automatable, !hostOnly);
         EXPECT_EQ (row.meta, hostOnly || id == "noise.enabled");
     }
 
     const auto steppedRows = std::count_if (kol::allParameters().begin(), kol::allParameters().end(),
-                                            [] (const auto& r) { return r.kind == kol::Stepped; });
+        [] (const auto& r) { return r.kind == kol::Stepped; });
     EXPECT_EQ (steppedRows, 1);
 
     const auto emptyUnits = std::count_if (kol::allParameters().begin(), kol::allParameters().end(),
-                                           [] (const auto& r) { return r.unit != nullptr && *r.unit == 0; });
+        [] (const auto& r) { return r.unit != nullptr && *r.unit == 0; });
     EXPECT_EQ (emptyUnits, 9);
 }
 
@@ -188,11 +189,16 @@ TEST (Registry, SpotChecksAgainstTheTables)
 TEST (Registry, SkewsPutTheCentreMidTravel)
 {
     const std::pair<const char*, float> skews[] = {
-        { "filter.clean.hpfHz", 0.14970f }, { "filter.clean.lpfHz", 0.63093f },
-        { "comp.ssl9kj.ratio", 0.37552f },  { "comp.ssl9kj.release", 0.33744f },
-        { "filter.urei565.hpfHz", 0.43068f }, { "filter.urei565.lpfHz", 0.51921f },
-        { "filter.urei565.np1Hz", 0.5f },   { "exciter.aphex204.tuneHz", 1.05758f },
-        { "exciter.aphex204.bbTuneHz", 0.67321f }, { "input.trim", 1.0f },
+        { "filter.clean.hpfHz", 0.14970f },
+        { "filter.clean.lpfHz", 0.63093f },
+        { "comp.ssl9kj.ratio", 0.37552f },
+        { "comp.ssl9kj.release", 0.33744f },
+        { "filter.urei565.hpfHz", 0.43068f },
+        { "filter.urei565.lpfHz", 0.51921f },
+        { "filter.urei565.np1Hz", 0.5f },
+        { "exciter.aphex204.tuneHz", 1.05758f },
+        { "exciter.aphex204.bbTuneHz", 0.67321f },
+        { "input.trim", 1.0f },
     };
     for (const auto& [id, skew] : skews)
         EXPECT_NEAR (kol::skewFor (*kol::findParameter (id)), skew, 5e-5f) << id;
@@ -222,7 +228,8 @@ TEST (Registry, LayoutTakesRowsByPrefixInRegistryOrder)
         { { "filter.urei565" }, 13, "filter.urei565.hpfHz", "filter.urei565.np2Bal" },
         { { "no.such.family" }, 0, nullptr, nullptr },
         { { "eq.neve1073.", "eq.neve1073." }, 7, "eq.neve1073.highGainDb", "eq.neve1073.bypass" },
-        { { "preamp.neve1073.", "eq.neve1073.", "eq.neve1073.hpf" }, 11, "eq.neve1073.highGainDb", "preamp.neve1073.autoGain" },
+        { { "preamp.neve1073.", "eq.neve1073.", "eq.neve1073.hpf" }, 11, "eq.neve1073.highGainDb",
+            "preamp.neve1073.autoGain" },
         { { "Input.trim" }, 0, nullptr, nullptr },
     };
 
@@ -306,8 +313,8 @@ TEST (Registry, VstParameterIdsNeverCollide)
     {
         const auto hash = juce::uint32 (juce::String (row.id).hashCode()) & 0x7fffffffu;
         EXPECT_TRUE (byHash.emplace (hash, row.id).second) << row.id << " collides with " << byHash[hash];
-        EXPECT_NE (hash, 0x62797073u) << row.id;  // the wrapper's bypass
-        EXPECT_NE (hash, 0x70727374u) << row.id;  // the wrapper's program parameter
+        EXPECT_NE (hash, 0x62797073u) << row.id; // the wrapper's bypass
+        EXPECT_NE (hash, 0x70727374u) << row.id; // the wrapper's program parameter
     }
 }
 

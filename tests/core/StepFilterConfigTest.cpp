@@ -1,5 +1,5 @@
-#include "core/ParameterRegistry.h"
 #include "core/StepFilterConfig.h"
+#include "core/ParameterRegistry.h"
 
 #include <gtest/gtest.h>
 

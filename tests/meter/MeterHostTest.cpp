@@ -28,7 +28,7 @@ TEST (HostedMeterBridge, IdentityParametersLayoutsAndState)
     int bridgeRows = 0;
     for (const auto& row : kol::allParameters())
     {
-        if (! juce::String (row.id).startsWith ("meter.bridge."))
+        if (!juce::String (row.id).startsWith ("meter.bridge."))
             continue;
         ++bridgeRows;
         auto* p = hostedParameter (*plugin, row.id);
@@ -38,7 +38,8 @@ TEST (HostedMeterBridge, IdentityParametersLayoutsAndState)
     EXPECT_EQ (bridgeRows, 8);
 
     // Any layout the host proposes.
-    for (const auto& set : { juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo(), juce::AudioChannelSet::create5point1() })
+    for (const auto& set :
+        { juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo(), juce::AudioChannelSet::create5point1() })
     {
         auto layout = plugin->getBusesLayout();
         layout.inputBuses.getReference (0) = set;
@@ -65,7 +66,7 @@ TEST (HostedMeterBridge, IdentityParametersLayoutsAndState)
     other->setStateInformation (saved.getData(), int (saved.getSize()));
     pumpMessages (30);
     EXPECT_NEAR (hostedParameter (*other, "meter.bridge.targetLufs")->getValue(),
-                 hostedParameter (*plugin, "meter.bridge.targetLufs")->getValue(), 1e-6f);
+        hostedParameter (*plugin, "meter.bridge.targetLufs")->getValue(), 1e-6f);
     EXPECT_EQ (hostedParameter (*other, "meter.bridge.squareLeds")->getValue(), 1.0f);
 }
 

@@ -5,12 +5,12 @@
 #include "PresetTestSupport.h"
 
 #include "core/KolProcessor.h"
-#include "core/rack/KolvariumProcessor.h"
-#include "support/StubModels.h"
 #include "core/ParameterRegistry.h"
+#include "core/rack/KolvariumProcessor.h"
 #include "presets/DevicePresets.h"
 #include "presets/RackPresets.h"
 #include "support/SilentProcessor.h"
+#include "support/StubModels.h"
 
 #include <gtest/gtest.h>
 

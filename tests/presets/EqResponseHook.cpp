@@ -17,8 +17,7 @@ namespace kol::test
 namespace
 {
 /** Runs an equaliser on the entries and reads its analyser curve at hz. */
-template <typename Eq>
-double curveDb (const juce::String& key, const std::vector<presets::Entry>& entries, double hz)
+template <typename Eq> double curveDb (const juce::String& key, const std::vector<presets::Entry>& entries, double hz)
 {
     ParameterTree tree (juce::StringArray { key + "." });
     for (const auto& e : entries)
@@ -40,9 +39,12 @@ double curveDb (const juce::String& key, const std::vector<presets::Entry>& entr
 using CurveFn = double (*) (const juce::String&, const std::vector<presets::Entry>&, double);
 
 const std::pair<const char*, CurveFn> curves[] = {
-    { "eq.pultec", &curveDb<PultecEqModule> },       { "eq.api550a", &curveDb<Api550aEqModule> },
-    { "eq.neve1073", &curveDb<Neve1073EqModule> },   { "eq.arange", &curveDb<TridentArangeEqModule> },
-    { "eq.ssl9kj", &curveDb<Ssl9kjEqModule> },       { "eq.neve1081", &curveDb<Neve1081EqModule> },
+    { "eq.pultec", &curveDb<PultecEqModule> },
+    { "eq.api550a", &curveDb<Api550aEqModule> },
+    { "eq.neve1073", &curveDb<Neve1073EqModule> },
+    { "eq.arange", &curveDb<TridentArangeEqModule> },
+    { "eq.ssl9kj", &curveDb<Ssl9kjEqModule> },
+    { "eq.neve1081", &curveDb<Neve1081EqModule> },
 };
 } // namespace
 

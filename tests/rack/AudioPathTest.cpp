@@ -13,7 +13,10 @@ using kol::ChainStage;
 using kol::test::RackFixture;
 using kol::test::stubGain;
 
-juce::AudioBuffer<float> ones (int n) { return kol::test::stereo (kol::test::signal::dc (n, 1.0f)); }
+juce::AudioBuffer<float> ones (int n)
+{
+    return kol::test::stereo (kol::test::signal::dc (n, 1.0f));
+}
 
 /** A rack whose chain is the stand-in compressor alone, settled. */
 void compOnly (RackFixture& f, int compModel)
@@ -28,7 +31,8 @@ TEST (AudioPath, PassesAudioBeforeTheFirstPrepare)
 {
     kol::test::StubModelFactory models;
     KolvariumProcessor rack ({ models, nullptr });
-    rack.apvts.getParameter (kol::id::inputTrim)->setValueNotifyingHost (rack.apvts.getParameter (kol::id::inputTrim)->convertTo0to1 (6.0f));
+    rack.apvts.getParameter (kol::id::inputTrim)
+        ->setValueNotifyingHost (rack.apvts.getParameter (kol::id::inputTrim)->convertTo0to1 (6.0f));
     auto buffer = kol::test::stereo (kol::test::signal::sine (256, 1000.0, 48000.0, 0.25f));
     const auto input = buffer;
     juce::MidiBuffer midi;
@@ -190,8 +194,8 @@ TEST (AudioPath, MidSideEncodesAroundTheChain)
     struct Probe : kol::Module
     {
         juce::String modelId() const override { return "probe"; }
-        void prepare (double, int, int) override {}
-        void reset() override {}
+        void prepare (double, int, int) override { }
+        void reset() override { }
         void processBlock (juce::AudioBuffer<float>& b, const kol::ProcessContext&) override
         {
             left = b.getSample (0, 3);
@@ -257,17 +261,19 @@ TEST (AudioPath, NoAllocationAcrossChainChangesAndRetiredChainsDieElsewhere)
     std::atomic<bool> stop { false };
     std::atomic<size_t> allocations { 0 };
     std::atomic<int> blocks { 0 };
-    std::thread audio ([&] {
-        kol::test::StubDestructions::watchThread (std::this_thread::get_id());
-        auto buffer = kol::test::stereo (kol::test::signal::noise (64, 0.5f));
-        kol::test::AllocationCounter counter;
-        while (! stop.load())
+    std::thread audio (
+        [&]
         {
-            f.process (buffer);
-            ++blocks;
-        }
-        allocations = counter.allocations();
-    });
+            kol::test::StubDestructions::watchThread (std::this_thread::get_id());
+            auto buffer = kol::test::stereo (kol::test::signal::noise (64, 0.5f));
+            kol::test::AllocationCounter counter;
+            while (!stop.load())
+            {
+                f.process (buffer);
+                ++blocks;
+            }
+            allocations = counter.allocations();
+        });
 
     for (int k = 0; k < 40; ++k)
     {

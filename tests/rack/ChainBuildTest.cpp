@@ -11,7 +11,10 @@ namespace
 using kol::ChainStage;
 using kol::test::RackFixture;
 
-juce::String stubId (ChainStage stage, int model) { return "stub." + juce::String (int (stage)) + "." + juce::String (model); }
+juce::String stubId (ChainStage stage, int model)
+{
+    return "stub." + juce::String (int (stage)) + "." + juce::String (model);
+}
 
 TEST (StageOrder, DecodesTheRankOfEveryPermutation)
 {
@@ -55,16 +58,16 @@ TEST (ChainBuilder, BuildsFilterFirstStagesInOrderLimiterLast)
     f.set (kol::id::routingFilterModel, 4);
     f.set (kol::id::routingLimiterModel, 3);
     f.set (kol::id::routingOrder, 119);
-    EXPECT_TRUE (f.waitForChain ({ stubId (ChainStage::filter, 4), stubId (ChainStage::exciter, 0), stubId (ChainStage::tape, 0),
-                                   stubId (ChainStage::comp, 0), stubId (ChainStage::eq, 0), stubId (ChainStage::preamp, 0),
-                                   stubId (ChainStage::limiter, 3) }))
+    EXPECT_TRUE (f.waitForChain ({ stubId (ChainStage::filter, 4), stubId (ChainStage::exciter, 0),
+        stubId (ChainStage::tape, 0), stubId (ChainStage::comp, 0), stubId (ChainStage::eq, 0),
+        stubId (ChainStage::preamp, 0), stubId (ChainStage::limiter, 3) }))
         << f.chainIds().joinIntoString (" ");
 
     f.set (kol::id::routingOrder, -1);
     f.set (kol::id::routingEqCompSwap, 1);
-    EXPECT_TRUE (f.waitForChain ({ stubId (ChainStage::filter, 4), stubId (ChainStage::preamp, 0), stubId (ChainStage::comp, 0),
-                                   stubId (ChainStage::eq, 0), stubId (ChainStage::tape, 0), stubId (ChainStage::exciter, 0),
-                                   stubId (ChainStage::limiter, 3) }))
+    EXPECT_TRUE (f.waitForChain ({ stubId (ChainStage::filter, 4), stubId (ChainStage::preamp, 0),
+        stubId (ChainStage::comp, 0), stubId (ChainStage::eq, 0), stubId (ChainStage::tape, 0),
+        stubId (ChainStage::exciter, 0), stubId (ChainStage::limiter, 3) }))
         << f.chainIds().joinIntoString (" ");
 }
 
@@ -75,7 +78,8 @@ TEST (ChainBuilder, SkipsTheFilterThatTheEqualiserHolds)
         int filter, eq;
         bool filterBuilt;
     };
-    const Case cases[] = { { 1, 4, false }, { 2, 2, false }, { 3, 5, false }, { 2, 5, true }, { 1, 0, true }, { 5, 4, true } };
+    const Case cases[]
+        = { { 1, 4, false }, { 2, 2, false }, { 3, 5, false }, { 2, 5, true }, { 1, 0, true }, { 5, 4, true } };
 
     RackFixture f;
     f.emptyChain();
@@ -148,11 +152,12 @@ TEST (ChainBuilder, MeterSourcesPointIntoTheirOwnSnapshot)
     {
         const auto& source = s->meterSources[size_t (k)];
         const bool expected = k == kol::ModuleGraph::la2aComp || k == kol::ModuleGraph::neve2264Limiter
-                              || k == kol::ModuleGraph::ssl9kjEq || k == kol::ModuleGraph::api312Preamp;
+            || k == kol::ModuleGraph::ssl9kjEq || k == kol::ModuleGraph::api312Preamp;
         EXPECT_EQ (source.module != nullptr, expected) << k;
         if (source.module != nullptr)
         {
-            const bool owned = std::any_of (s->modules.begin(), s->modules.end(), [&] (auto& m) { return m.get() == source.module; });
+            const bool owned = std::any_of (
+                s->modules.begin(), s->modules.end(), [&] (auto& m) { return m.get() == source.module; });
             EXPECT_TRUE (owned) << k;
             EXPECT_NE (source.reading, nullptr);
         }
@@ -164,9 +169,15 @@ TEST (ChainBuilder, RebuildsForTheNineChainParametersOnly)
     RackFixture f;
     f.waitForStableChain();
     const std::pair<juce::String, float> changes[] = {
-        { kol::id::routingPreampModel, 1 }, { kol::id::routingEqModel, 3 },  { kol::id::routingCompModel, 4 },
-        { kol::id::routingTapeModel, 2 },   { kol::id::routingExciterModel, 1 }, { kol::id::routingFilterModel, 5 },
-        { kol::id::routingLimiterModel, 2 }, { kol::id::routingEqCompSwap, 1 }, { kol::id::routingOrder, 17 },
+        { kol::id::routingPreampModel, 1 },
+        { kol::id::routingEqModel, 3 },
+        { kol::id::routingCompModel, 4 },
+        { kol::id::routingTapeModel, 2 },
+        { kol::id::routingExciterModel, 1 },
+        { kol::id::routingFilterModel, 5 },
+        { kol::id::routingLimiterModel, 2 },
+        { kol::id::routingEqCompSwap, 1 },
+        { kol::id::routingOrder, 17 },
     };
     for (const auto& [id, value] : changes)
     {

@@ -77,7 +77,8 @@ TEST (RackMetering, BlocksFollowTheSampleCountAndResetKeepsTheWindows)
     feed (f, sine, sine, 16384);
     EXPECT_EQ (f.rack->loudness.pendingSamples(), 16384 - 3 * 4800);
 
-    feed (f, kol::test::signal::sine (48000 * 2, 500.0, 48000.0, 0.5f), kol::test::signal::sine (48000 * 2, 500.0, 48000.0, 0.5f), 16384);
+    feed (f, kol::test::signal::sine (48000 * 2, 500.0, 48000.0, 0.5f),
+        kol::test::signal::sine (48000 * 2, 500.0, 48000.0, 0.5f), 16384);
     const float momentary = f.rack->lufsMomentary.load();
     EXPECT_GT (f.rack->lufsIntegrated.load(), -20.0f);
 
@@ -94,10 +95,10 @@ TEST (RackMetering, GainReductionAndLevelsComeFromTheRunningChain)
 {
     RackFixture f;
     f.emptyChain();
-    f.set (kol::id::routingCompModel, 0);     // SSL G stand-in
-    f.set (kol::id::routingLimiterModel, 1);  // Neve 2264A stand-in
-    f.set (kol::id::routingEqModel, 4);       // SSL 9000 J EQ stand-in
-    f.set (kol::id::routingPreampModel, 1);   // API 312 stand-in
+    f.set (kol::id::routingCompModel, 0); // SSL G stand-in
+    f.set (kol::id::routingLimiterModel, 1); // Neve 2264A stand-in
+    f.set (kol::id::routingEqModel, 4); // SSL 9000 J EQ stand-in
+    f.set (kol::id::routingPreampModel, 1); // API 312 stand-in
     f.waitForStableChain();
 
     auto chain = f.rack->graph.current();
@@ -105,8 +106,10 @@ TEST (RackMetering, GainReductionAndLevelsComeFromTheRunningChain)
     for (auto& m : chain->modules)
     {
         auto* stub = static_cast<kol::test::StubModule*> (m.get());
-        stub->reading = stub->stage == ChainStage::comp ? 4.5f : stub->stage == ChainStage::limiter ? 2.0f
-                      : stub->stage == ChainStage::eq   ? -12.0f : -6.0f;
+        stub->reading = stub->stage == ChainStage::comp ? 4.5f
+            : stub->stage == ChainStage::limiter        ? 2.0f
+            : stub->stage == ChainStage::eq             ? -12.0f
+                                                        : -6.0f;
     }
     auto block = kol::test::stereo (kol::test::signal::noise (512, 0.1f));
     for (int k = 0; k < 4; ++k)

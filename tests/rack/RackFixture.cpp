@@ -6,7 +6,9 @@
 namespace kol::test
 {
 
-RackFixture::RackFixture (double rate, int block) : sampleRate (rate), blockSize (block)
+RackFixture::RackFixture (double rate, int block)
+    : sampleRate (rate)
+    , blockSize (block)
 {
     rack = std::make_unique<KolvariumProcessor> (RackParts { models, nullptr });
     rack->setRateAndBufferSizeDetails (rate, block);
@@ -76,7 +78,10 @@ bool RackFixture::waitForChain (const juce::StringArray& ids, int timeoutMs)
     return false;
 }
 
-void RackFixture::process (juce::AudioBuffer<float>& buffer) { rack->processBlock (buffer, midi); }
+void RackFixture::process (juce::AudioBuffer<float>& buffer)
+{
+    rack->processBlock (buffer, midi);
+}
 
 juce::StringArray RackFixture::chainIds()
 {

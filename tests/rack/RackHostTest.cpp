@@ -39,8 +39,12 @@ struct HostedRack : ::testing::Test
     void emptyChain()
     {
         const std::pair<const juce::String*, float> empty[] = {
-            { &kol::id::routingFilterModel, 0 }, { &kol::id::routingPreampModel, 2 }, { &kol::id::routingEqModel, 6 },
-            { &kol::id::routingCompModel, 2 },   { &kol::id::routingTapeModel, 1 },   { &kol::id::routingExciterModel, 1 },
+            { &kol::id::routingFilterModel, 0 },
+            { &kol::id::routingPreampModel, 2 },
+            { &kol::id::routingEqModel, 6 },
+            { &kol::id::routingCompModel, 2 },
+            { &kol::id::routingTapeModel, 1 },
+            { &kol::id::routingExciterModel, 1 },
             { &kol::id::routingLimiterModel, 0 },
         };
         for (const auto& [id, v] : empty)

@@ -48,17 +48,25 @@ struct Observable
     std::map<juce::String, float> slotA, slotB;
 
     explicit Observable (KolvariumProcessor& r)
-        : params (plainValues (r)), presetA (r.uiPresetIdA), presetB (r.uiPresetIdB), loudness (r.uiLoudnessTarget),
-          led (r.uiLedStyle), active (r.abActive), validA (r.abSlotAValid), validB (r.abSlotBValid), seed (r.seed),
-          slotA (r.abSlotA), slotB (r.abSlotB)
+        : params (plainValues (r))
+        , presetA (r.uiPresetIdA)
+        , presetB (r.uiPresetIdB)
+        , loudness (r.uiLoudnessTarget)
+        , led (r.uiLedStyle)
+        , active (r.abActive)
+        , validA (r.abSlotAValid)
+        , validB (r.abSlotBValid)
+        , seed (r.seed)
+        , slotA (r.abSlotA)
+        , slotB (r.abSlotB)
     {
     }
 
     bool operator== (const Observable& o) const
     {
-        return params == o.params && presetA == o.presetA && presetB == o.presetB && loudness == o.loudness && led == o.led
-               && active == o.active && validA == o.validA && validB == o.validB && seed == o.seed && slotA == o.slotA
-               && slotB == o.slotB;
+        return params == o.params && presetA == o.presetA && presetB == o.presetB && loudness == o.loudness
+            && led == o.led && active == o.active && validA == o.validA && validB == o.validB && seed == o.seed
+            && slotA == o.slotA && slotB == o.slotB;
     }
 };
 
@@ -76,8 +84,9 @@ TEST (RackState, FreshProcessorSavesTheDocumentedBlock)
     const juce::String text (juce::CharPointer_UTF8 (bytes + 8));
     EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <KolvariumState "));
     EXPECT_FALSE (text.containsChar ('\n'));
-    EXPECT_TRUE (text.contains ("<KolvariumState schemaVersion=\"1\" modelRevision=\"1\" seed=\"1592594996\" abActive=\"0\" "
-                                "uiPresetIdA=\"1\" uiPresetIdB=\"1\" uiLoudnessTarget=\"0\" uiLedStyle=\"0\"><KolvariumParams id=\"APVTS\">"))
+    EXPECT_TRUE (text.contains (
+        "<KolvariumState schemaVersion=\"1\" modelRevision=\"1\" seed=\"1592594996\" abActive=\"0\" "
+        "uiPresetIdA=\"1\" uiPresetIdB=\"1\" uiLoudnessTarget=\"0\" uiLedStyle=\"0\"><KolvariumParams id=\"APVTS\">"))
         << text.substring (0, 300);
     EXPECT_FALSE (text.contains ("AB_A"));
     EXPECT_FALSE (text.contains ("AB_B"));
@@ -125,29 +134,38 @@ TEST (RackState, RestoreTable)
     };
     const Case cases[] = {
         { "8 bytes", rawBlock (0x21324356u, 0, ""), false, false, false, false },
-        { "wrong magic", rawBlock (0x12345678u, 60, "<KolvariumState uiPresetIdA=\"9\"/>"), false, false, false, false },
+        { "wrong magic", rawBlock (0x12345678u, 60, "<KolvariumState uiPresetIdA=\"9\"/>"), false, false, false,
+            false },
         { "length 0", rawBlock (0x21324356u, 0, "<KolvariumState uiPresetIdA=\"9\"/>"), false, false, false, false },
         { "not xml", rawBlock (0x21324356u, 12, "hello world!"), false, false, false, false },
-        { "cut short", rawBlock (0x21324356u, 40, "<KolvariumState uiLedStyle=\"0\"><KolvariumPa"), false, false, false, false },
+        { "cut short", rawBlock (0x21324356u, 40, "<KolvariumState uiLedStyle=\"0\"><KolvariumPa"), false, false, false,
+            false },
         { "another root", blockOf ("<SomethingElse uiLedStyle=\"0\"/>"), false, true, false, false },
         { "bare parameter tree", blockOf (params), true, true, false, false },
-        { "newer schema", blockOf ("<KolvariumState schemaVersion=\"2\">" + params + "</KolvariumState>"), false, true, false, false },
-        { "length past the block", rawBlock (0x21324356u, 0x7ffffff0u, "<KolvariumState/>"), false, false, false, false },
+        { "newer schema", blockOf ("<KolvariumState schemaVersion=\"2\">" + params + "</KolvariumState>"), false, true,
+            false, false },
+        { "length past the block", rawBlock (0x21324356u, 0x7ffffff0u, "<KolvariumState/>"), false, false, false,
+            false },
         // Bytes that are not UTF-8: the parser skips the bytes a lead byte announces unseen, so a
         // sequence cut short at the end of the text would carry it into the memory beyond.
-        { "sequence cut short at the end", rawBlock (0x21324356u, 40, "<KolvariumState uiPresetIdA=\"9\" note=\"\xe6\x97"),
-          false, false, false, false },
+        { "sequence cut short at the end",
+            rawBlock (0x21324356u, 40, "<KolvariumState uiPresetIdA=\"9\" note=\"\xe6\x97"), false, false, false,
+            false },
         { "sequence cut short", rawBlock (0x21324356u, 43, "<KolvariumState note=\"\xe6\x97\" uiPresetIdA=\"9\"/>"),
-          false, false, false, false },
-        { "stray continuation", rawBlock (0x21324356u, 42, "<KolvariumState note=\"\x97\" uiPresetIdA=\"9\"/>"),
-          false, false, false, false },
-        { "byte 0xff", rawBlock (0x21324356u, 42, "<KolvariumState note=\"\xff\" uiPresetIdA=\"9\"/>"), false, false, false, false },
+            false, false, false, false },
+        { "stray continuation", rawBlock (0x21324356u, 42, "<KolvariumState note=\"\x97\" uiPresetIdA=\"9\"/>"), false,
+            false, false, false },
+        { "byte 0xff", rawBlock (0x21324356u, 42, "<KolvariumState note=\"\xff\" uiPresetIdA=\"9\"/>"), false, false,
+            false, false },
         { "two-, three- and four-byte characters",
-          blockOf (juce::String::fromUTF8 ("<KolvariumState note=\"Gr\xc3\xbc\xc3\x9f \xe6\x97\xa5 \xf0\x9f\x8e\x9b\">"
-                                           "<AB_A input.trim=\"2\"/></KolvariumState>")),
-          false, true, true, true },
-        { "partial AB_A", blockOf ("<KolvariumState><AB_A input.trim=\"2\" no.such=\"1\" eq.neve1081.hfGainDb=\"nan\"/></KolvariumState>"),
-          false, true, true, true },
+            blockOf (
+                juce::String::fromUTF8 ("<KolvariumState note=\"Gr\xc3\xbc\xc3\x9f \xe6\x97\xa5 \xf0\x9f\x8e\x9b\">"
+                                        "<AB_A input.trim=\"2\"/></KolvariumState>")),
+            false, true, true, true },
+        { "partial AB_A",
+            blockOf (
+                "<KolvariumState><AB_A input.trim=\"2\" no.such=\"1\" eq.neve1081.hfGainDb=\"nan\"/></KolvariumState>"),
+            false, true, true, true },
     };
 
     for (const auto& c : cases)
@@ -193,16 +211,17 @@ TEST (RackState, NonFiniteValuesNeverReachTheParameters)
 {
     RackFixture f;
     f.set (kol::id::inputTrim, 1.5f);
-    const auto block = blockOf ("<KolvariumState><KolvariumParams id=\"APVTS\"><PARAM id=\"input.trim\" value=\"nan\"/>"
-                                "<PARAM id=\"eq.neve1081.hfGainDb\" value=\"inf\"/><PARAM id=\"comp.la2a.gainDb\" value=\"3\"/>"
-                                "</KolvariumParams></KolvariumState>");
+    const auto block
+        = blockOf ("<KolvariumState><KolvariumParams id=\"APVTS\"><PARAM id=\"input.trim\" value=\"nan\"/>"
+                   "<PARAM id=\"eq.neve1081.hfGainDb\" value=\"inf\"/><PARAM id=\"comp.la2a.gainDb\" value=\"3\"/>"
+                   "</KolvariumParams></KolvariumState>");
     f.rack->setStateInformation (block.getData(), int (block.getSize()));
     EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::inputTrim)->load(), 1.5f);
     EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::n81HfGain)->load(), 0.0f);
     EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::la2aGain)->load(), 3.0f);
 
     std::map<juce::String, float> map { { kol::id::inputTrim, std::numeric_limits<float>::quiet_NaN() },
-                                        { kol::id::la2aGain, -std::numeric_limits<float>::infinity() } };
+        { kol::id::la2aGain, -std::numeric_limits<float>::infinity() } };
     kol::state::applyParamMap (f.rack->apvts, map, true);
     EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::inputTrim)->load(), 1.5f);
     EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::la2aGain)->load(), 3.0f);
@@ -244,7 +263,9 @@ TEST (RackState, RandomAndTruncatedBlocksChangeNothingAndNeverCrash)
         }
         f.rack->setStateInformation (block.getData(), int (block.getSize()));
         ASSERT_TRUE (Observable (*f.rack) == before)
-            << k << ": " << juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8, std::min (200, int (block.getSize()) - 8));
+            << k << ": "
+            << juce::String::fromUTF8 (
+                   static_cast<const char*> (block.getData()) + 8, std::min (200, int (block.getSize()) - 8));
     }
     f.rack->setStateInformation (nullptr, 0);
     EXPECT_TRUE (Observable (*f.rack) == before);
@@ -259,7 +280,7 @@ TEST (RackState, ApplyEntriesAndParamMapContracts)
     struct Recorder : juce::AudioProcessorListener
     {
         void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++changes; }
-        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override { }
         int changes = 0;
     } host;
     f.rack->addListener (&host);
@@ -268,9 +289,9 @@ TEST (RackState, ApplyEntriesAndParamMapContracts)
     EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::inputTrim)->load(), 5.0f);
     EXPECT_EQ (host.changes, 0);
 
-    f.rack->applyEntries ({ { "no.such.param", 1.0f }, { "comp.la2a.gainDb", 99.0f }, { "input.trim", -4.0f },
-                            { "input.trim", -2.0f } },
-                          false);
+    f.rack->applyEntries (
+        { { "no.such.param", 1.0f }, { "comp.la2a.gainDb", 99.0f }, { "input.trim", -4.0f }, { "input.trim", -2.0f } },
+        false);
     EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::la2aGain)->load(), 40.0f); // nearer end
     EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::inputTrim)->load(), -2.0f); // later wins
     EXPECT_GE (host.changes, 2);

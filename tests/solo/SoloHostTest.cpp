@@ -16,9 +16,15 @@ namespace
 
 using namespace kol::test;
 
-juce::String displayName (int index) { return juce::String ("KOL ") + kol::solo::device (index).name; }
+juce::String displayName (int index)
+{
+    return juce::String ("KOL ") + kol::solo::device (index).name;
+}
 
-juce::String code (int index) { return "Kz" + juce::String (index).paddedLeft ('0', 2); }
+juce::String code (int index)
+{
+    return "Kz" + juce::String (index).paddedLeft ('0', 2);
+}
 
 /** The class IDs the bundle's factory lists, as 32 hex digits. */
 juce::StringArray classIds (const juce::String& name)
@@ -26,12 +32,12 @@ juce::StringArray classIds (const juce::String& name)
     juce::StringArray ids;
     const auto bundle = vst3Bundle (name);
     juce::DynamicLibrary library;
-    if (! library.open (bundle.getChildFile ("Contents/x86_64-linux/" + name + ".so").getFullPathName()))
+    if (!library.open (bundle.getChildFile ("Contents/x86_64-linux/" + name + ".so").getFullPathName()))
         return ids;
     using Entry = bool (*) (void*);
     if (auto* entry = reinterpret_cast<Entry> (library.getFunction ("ModuleEntry")))
         entry (nullptr);
-    using GetFactory = Steinberg::IPluginFactory* (*) ();
+    using GetFactory = Steinberg::IPluginFactory* (*)();
     auto* get = reinterpret_cast<GetFactory> (library.getFunction ("GetPluginFactory"));
     if (get == nullptr)
         return ids;
@@ -78,7 +84,8 @@ TEST_P (HostedSolo, IdentityBusesParametersLatencyAudioAndState)
     EXPECT_EQ (desc.version, "0.1.0");
     EXPECT_TRUE (desc.category.contains ("Fx")) << desc.category;
 
-    const auto fourCC = [] (const juce::String& s) { return juce::String::toHexString (s.toRawUTF8(), 4, 0).toUpperCase(); };
+    const auto fourCC
+        = [] (const juce::String& s) { return juce::String::toHexString (s.toRawUTF8(), 4, 0).toUpperCase(); };
     const auto ids = classIds (name);
     ASSERT_EQ (ids.size(), 2);
     EXPECT_EQ (ids[0], "ABCDEF019182FAEB" + fourCC ("Kolv") + fourCC (code (index)));
@@ -125,7 +132,8 @@ TEST_P (HostedSolo, IdentityBusesParametersLatencyAudioAndState)
     for (const auto& row : kol::allParameters())
     {
         const juce::String id (row.id);
-        const bool published = std::any_of (prefixes.begin(), prefixes.end(), [&id] (const juce::String& p) { return id.startsWith (p); });
+        const bool published = std::any_of (
+            prefixes.begin(), prefixes.end(), [&id] (const juce::String& p) { return id.startsWith (p); });
         if (published && k++ % 3 == 0)
         {
             const float step = row.step > 0.0f ? row.step : 1.0f;

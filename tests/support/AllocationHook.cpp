@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#if ! KOL_TSAN_BUILD // the thread sanitizer brings its own allocation functions
+#if !KOL_TSAN_BUILD // the thread sanitizer brings its own allocation functions
 
 namespace
 {
@@ -58,26 +58,76 @@ void countedFree (void* p) noexcept
 // Exported, so that the plug-ins a test loads allocate through them too.
 #define KOL_EXPORTED __attribute__ ((visibility ("default")))
 
-KOL_EXPORTED void* operator new (std::size_t size) { return countedAllocate (size); }
-KOL_EXPORTED void* operator new[] (std::size_t size) { return countedAllocate (size); }
+KOL_EXPORTED void* operator new (std::size_t size)
+{
+    return countedAllocate (size);
+}
+KOL_EXPORTED void* operator new[] (std::size_t size)
+{
+    return countedAllocate (size);
+}
 KOL_EXPORTED void* operator new (std::size_t size, const std::nothrow_t&) noexcept
 {
-    try { return countedAllocate (size); } catch (...) { return nullptr; }
+    try
+    {
+        return countedAllocate (size);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
 }
 KOL_EXPORTED void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
 {
-    try { return countedAllocate (size); } catch (...) { return nullptr; }
+    try
+    {
+        return countedAllocate (size);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
 }
-KOL_EXPORTED void* operator new (std::size_t size, std::align_val_t a) { return countedAlignedAllocate (size, a); }
-KOL_EXPORTED void* operator new[] (std::size_t size, std::align_val_t a) { return countedAlignedAllocate (size, a); }
-KOL_EXPORTED void operator delete (void* p) noexcept { countedFree (p); }
-KOL_EXPORTED void operator delete[] (void* p) noexcept { countedFree (p); }
-KOL_EXPORTED void operator delete (void* p, std::size_t) noexcept { countedFree (p); }
-KOL_EXPORTED void operator delete[] (void* p, std::size_t) noexcept { countedFree (p); }
-KOL_EXPORTED void operator delete (void* p, std::align_val_t) noexcept { countedFree (p); }
-KOL_EXPORTED void operator delete[] (void* p, std::align_val_t) noexcept { countedFree (p); }
-KOL_EXPORTED void operator delete (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
-KOL_EXPORTED void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { countedFree (p); }
+KOL_EXPORTED void* operator new (std::size_t size, std::align_val_t a)
+{
+    return countedAlignedAllocate (size, a);
+}
+KOL_EXPORTED void* operator new[] (std::size_t size, std::align_val_t a)
+{
+    return countedAlignedAllocate (size, a);
+}
+KOL_EXPORTED void operator delete (void* p) noexcept
+{
+    countedFree (p);
+}
+KOL_EXPORTED void operator delete[] (void* p) noexcept
+{
+    countedFree (p);
+}
+KOL_EXPORTED void operator delete (void* p, std::size_t) noexcept
+{
+    countedFree (p);
+}
+KOL_EXPORTED void operator delete[] (void* p, std::size_t) noexcept
+{
+    countedFree (p);
+}
+KOL_EXPORTED void operator delete (void* p, std::align_val_t) noexcept
+{
+    countedFree (p);
+}
+KOL_EXPORTED void operator delete[] (void* p, std::align_val_t) noexcept
+{
+    countedFree (p);
+}
+KOL_EXPORTED void operator delete (void* p, std::size_t, std::align_val_t) noexcept
+{
+    countedFree (p);
+}
+KOL_EXPORTED void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
+{
+    countedFree (p);
+}
 
 #else
 namespace
@@ -100,11 +150,23 @@ AllocationCounter::AllocationCounter()
     }
 }
 
-AllocationCounter::~AllocationCounter() { --armedDepth; }
+AllocationCounter::~AllocationCounter()
+{
+    --armedDepth;
+}
 
-std::size_t AllocationCounter::allocations() const { return allocationCount; }
-std::size_t AllocationCounter::frees() const { return freeCount; }
+std::size_t AllocationCounter::allocations() const
+{
+    return allocationCount;
+}
+std::size_t AllocationCounter::frees() const
+{
+    return freeCount;
+}
 
-bool AllocationCounter::isCounting() { return ! KOL_TSAN_BUILD; }
+bool AllocationCounter::isCounting()
+{
+    return !KOL_TSAN_BUILD;
+}
 
 } // namespace kol::test

@@ -9,13 +9,17 @@ namespace kol::test
 
 namespace signal
 {
-std::vector<float> dc (int n, float level) { return std::vector<float> (size_t (n), level); }
+std::vector<float> dc (int n, float level)
+{
+    return std::vector<float> (size_t (n), level);
+}
 
 std::vector<float> sine (int n, double frequency, double sampleRate, float amplitude, double phase)
 {
     std::vector<float> s (static_cast<size_t> (n));
     for (int i = 0; i < n; ++i)
-        s[size_t (i)] = amplitude * float (std::sin (2.0 * juce::MathConstants<double>::pi * frequency * i / sampleRate + phase));
+        s[size_t (i)]
+            = amplitude * float (std::sin (2.0 * juce::MathConstants<double>::pi * frequency * i / sampleRate + phase));
     return s;
 }
 
@@ -48,7 +52,10 @@ juce::AudioBuffer<float> stereo (const std::vector<float>& left, const std::vect
     return b;
 }
 
-juce::AudioBuffer<float> stereo (const std::vector<float>& both) { return stereo (both, both); }
+juce::AudioBuffer<float> stereo (const std::vector<float>& both)
+{
+    return stereo (both, both);
+}
 
 void runModule (Module& module, juce::AudioBuffer<float>& buffer, double sampleRate, int blockSize)
 {
@@ -95,7 +102,7 @@ float peakAbs (const juce::AudioBuffer<float>& buffer)
         for (int i = 0; i < buffer.getNumSamples(); ++i)
         {
             const float x = buffer.getSample (c, i);
-            if (! std::isfinite (x))
+            if (!std::isfinite (x))
                 return std::numeric_limits<float>::infinity();
             peak = std::max (peak, std::abs (x));
         }

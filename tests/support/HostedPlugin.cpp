@@ -21,11 +21,11 @@ juce::PluginDescription describePlugin (const juce::String& displayName)
     return found.isEmpty() ? juce::PluginDescription() : *found.getFirst();
 }
 
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const juce::String& displayName, double sampleRate, int blockSize,
-                                                       juce::String& error)
+std::unique_ptr<juce::AudioPluginInstance> loadPlugin (
+    const juce::String& displayName, double sampleRate, int blockSize, juce::String& error)
 {
     const auto bundle = vst3Bundle (displayName);
-    if (! bundle.exists())
+    if (!bundle.exists())
     {
         error = "no bundle at " + bundle.getFullPathName();
         return nullptr;
@@ -66,8 +66,8 @@ void setHostedPlain (juce::AudioPluginInstance& plugin, const juce::String& stri
     if (row == nullptr || p == nullptr)
         return;
 
-    juce::NormalisableRange<float> range (row->minValue, row->maxValue, row->kind == kol::Choice || row->kind == kol::Bool ? 1.0f : row->step,
-                                          kol::skewFor (*row));
+    juce::NormalisableRange<float> range (row->minValue, row->maxValue,
+        row->kind == kol::Choice || row->kind == kol::Bool ? 1.0f : row->step, kol::skewFor (*row));
     p->setValueNotifyingHost (range.convertTo0to1 (juce::jlimit (row->minValue, row->maxValue, plainValue)));
 }
 

@@ -14,8 +14,8 @@ namespace kol::test
 juce::File vst3Bundle (const juce::String& displayName);
 
 /** A hosted instance of a deliverable, or null with the reason in `error`. */
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const juce::String& displayName, double sampleRate,
-                                                       int blockSize, juce::String& error);
+std::unique_ptr<juce::AudioPluginInstance> loadPlugin (
+    const juce::String& displayName, double sampleRate, int blockSize, juce::String& error);
 
 /** The description the host reads from the bundle's factory. */
 juce::PluginDescription describePlugin (const juce::String& displayName);

@@ -14,8 +14,8 @@ using BareProcessor = SilentProcessor<juce::AudioProcessor>;
 ParameterTree::ParameterTree (const juce::StringArray& prefixes)
     : holder (std::make_unique<BareProcessor>())
 {
-    tree = std::make_unique<juce::AudioProcessorValueTreeState> (*holder, nullptr, "TestParams",
-                                                                 kol::createParameterLayoutFor (prefixes));
+    tree = std::make_unique<juce::AudioProcessorValueTreeState> (
+        *holder, nullptr, "TestParams", kol::createParameterLayoutFor (prefixes));
 }
 
 ParameterTree::~ParameterTree() = default;

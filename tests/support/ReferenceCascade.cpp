@@ -77,8 +77,8 @@ Section peaking (double sampleRate, double frequency, double q, double gainDb)
     const double A = std::pow (10.0, gainDb / 40.0);
     const double w0 = 2.0 * pi * frequency / sampleRate;
     const double alpha = std::sin (w0) / (2.0 * q);
-    return normalised (1.0 + alpha * A, -2.0 * std::cos (w0), 1.0 - alpha * A,
-                       1.0 + alpha / A, -2.0 * std::cos (w0), 1.0 - alpha / A);
+    return normalised (
+        1.0 + alpha * A, -2.0 * std::cos (w0), 1.0 - alpha * A, 1.0 + alpha / A, -2.0 * std::cos (w0), 1.0 - alpha / A);
 }
 
 Section lowShelf (double sampleRate, double frequency, double gainDb, double slope)
@@ -88,8 +88,8 @@ Section lowShelf (double sampleRate, double frequency, double gainDb, double slo
     const double cw = std::cos (w0);
     const double beta = 2.0 * std::sqrt (A) * shelfAlpha (A, w0, slope);
     return normalised (A * ((A + 1.0) - (A - 1.0) * cw + beta), 2.0 * A * ((A - 1.0) - (A + 1.0) * cw),
-                       A * ((A + 1.0) - (A - 1.0) * cw - beta), (A + 1.0) + (A - 1.0) * cw + beta,
-                       -2.0 * ((A - 1.0) + (A + 1.0) * cw), (A + 1.0) + (A - 1.0) * cw - beta);
+        A * ((A + 1.0) - (A - 1.0) * cw - beta), (A + 1.0) + (A - 1.0) * cw + beta, -2.0 * ((A - 1.0) + (A + 1.0) * cw),
+        (A + 1.0) + (A - 1.0) * cw - beta);
 }
 
 Section highShelf (double sampleRate, double frequency, double gainDb, double slope)
@@ -99,8 +99,8 @@ Section highShelf (double sampleRate, double frequency, double gainDb, double sl
     const double cw = std::cos (w0);
     const double beta = 2.0 * std::sqrt (A) * shelfAlpha (A, w0, slope);
     return normalised (A * ((A + 1.0) + (A - 1.0) * cw + beta), -2.0 * A * ((A - 1.0) + (A + 1.0) * cw),
-                       A * ((A + 1.0) + (A - 1.0) * cw - beta), (A + 1.0) - (A - 1.0) * cw + beta,
-                       2.0 * ((A - 1.0) - (A + 1.0) * cw), (A + 1.0) - (A - 1.0) * cw - beta);
+        A * ((A + 1.0) + (A - 1.0) * cw - beta), (A + 1.0) - (A - 1.0) * cw + beta, 2.0 * ((A - 1.0) - (A + 1.0) * cw),
+        (A + 1.0) - (A - 1.0) * cw - beta);
 }
 
 Cascade& Cascade::butterworth (int order, double sampleRate, double cutoff, bool highpass)
@@ -143,7 +143,7 @@ double maxDifference (const std::vector<float>& a, const std::vector<float>& b)
     for (size_t i = 0; i < a.size(); ++i)
     {
         const double d = std::abs (double (a[i]) - double (b[i]));
-        if (! std::isfinite (d))
+        if (!std::isfinite (d))
             return std::numeric_limits<double>::infinity();
         worst = std::max (worst, d);
     }

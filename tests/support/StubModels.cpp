@@ -1,6 +1,5 @@
 #include "support/StubModels.h"
 
-
 namespace kol::test
 {
 
@@ -21,21 +20,36 @@ StageTable tableOf (ChainStage stage)
 {
     switch (stage)
     {
-        case ChainStage::filter: return { 6, 0 };
-        case ChainStage::preamp: return { 4, 2 };
-        case ChainStage::eq: return { 8, 6 };
-        case ChainStage::comp: return { 8, 2 };
-        case ChainStage::tape: return { 3, 1 };
-        case ChainStage::exciter: return { 2, 1 };
-        case ChainStage::limiter: return { 6, 0 };
+    case ChainStage::filter:
+        return { 6, 0 };
+    case ChainStage::preamp:
+        return { 4, 2 };
+    case ChainStage::eq:
+        return { 8, 6 };
+    case ChainStage::comp:
+        return { 8, 2 };
+    case ChainStage::tape:
+        return { 3, 1 };
+    case ChainStage::exciter:
+        return { 2, 1 };
+    case ChainStage::limiter:
+        return { 6, 0 };
     }
     return { 0, -1 };
 }
 } // namespace
 
-float stubGain (ChainStage stage, int model) { return 1.0f + float (int (stage)) / 10.0f + float (model) / 100.0f; }
+float stubGain (ChainStage stage, int model)
+{
+    return 1.0f + float (int (stage)) / 10.0f + float (model) / 100.0f;
+}
 
-StubModule::StubModule (ChainStage s, int m, int l) : stage (s), model (m), latency (l) {}
+StubModule::StubModule (ChainStage s, int m, int l)
+    : stage (s)
+    , model (m)
+    , latency (l)
+{
+}
 
 StubModule::~StubModule()
 {
@@ -44,9 +58,15 @@ StubModule::~StubModule()
         ++watchedDestructions;
 }
 
-juce::String StubModule::modelId() const { return "stub." + juce::String (int (stage)) + "." + juce::String (model); }
+juce::String StubModule::modelId() const
+{
+    return "stub." + juce::String (int (stage)) + "." + juce::String (model);
+}
 
-void StubModule::prepare (double, int maximumBlockSize, int) { preparedBlock = maximumBlockSize; }
+void StubModule::prepare (double, int maximumBlockSize, int)
+{
+    preparedBlock = maximumBlockSize;
+}
 
 void StubModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context)
 {
@@ -70,7 +90,13 @@ void StubDestructions::watchThread (std::thread::id id)
     watchedDestructions.store (0);
 }
 
-int StubDestructions::onWatchedThread() { return watchedDestructions.load(); }
-int StubDestructions::total() { return allDestructions.load(); }
+int StubDestructions::onWatchedThread()
+{
+    return watchedDestructions.load();
+}
+int StubDestructions::total()
+{
+    return allDestructions.load();
+}
 
 } // namespace kol::test

@@ -22,7 +22,7 @@ public:
 
     juce::String modelId() const override;
     void prepare (double sampleRate, int maximumBlockSize, int numChannels) override;
-    void reset() override {}
+    void reset() override { }
     void processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context) override;
     int latencySamples() const override { return latency; }
     const std::atomic<float>* grMeter() const override { return &reading; }

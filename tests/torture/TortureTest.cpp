@@ -61,11 +61,21 @@ struct Tortured : ::testing::TestWithParam<juce::String>
                 float x = 0.0f;
                 switch (kind)
                 {
-                    case 0: x = 0.0f; break;
-                    case 1: x = noise (random); break;
-                    case 2: x = 0.7f; break;
-                    case 3: x = (i % 2 ? 1.0f : -1.0f) * 1.0e-39f; break;
-                    default: x = i % 3 == 0 ? std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::infinity(); break;
+                case 0:
+                    x = 0.0f;
+                    break;
+                case 1:
+                    x = noise (random);
+                    break;
+                case 2:
+                    x = 0.7f;
+                    break;
+                case 3:
+                    x = (i % 2 ? 1.0f : -1.0f) * 1.0e-39f;
+                    break;
+                default:
+                    x = i % 3 == 0 ? std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::infinity();
+                    break;
                 }
                 b.setSample (c, i, x);
             }
@@ -132,8 +142,8 @@ TEST_P (Tortured, RatesThatAreNotRatesAreRefused)
     juce::MidiBuffer midi;
     std::mt19937 random (23);
     // The plug-in keeps running at the rate it had, as if the host had not asked.
-    for (const double rate : { 0.0, -48000.0, std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::infinity() })
+    for (const double rate :
+        { 0.0, -48000.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() })
     {
         SCOPED_TRACE (juce::String (rate) + " Hz");
         p->releaseResources();
@@ -155,7 +165,7 @@ TEST_P (Tortured, MonoInputWhereTheLayoutAllowsIt)
     ASSERT_NE (p, nullptr);
     auto layout = p->getBusesLayout();
     layout.inputBuses.getReference (0) = juce::AudioChannelSet::mono();
-    if (! p->checkBusesLayoutSupported (layout))
+    if (!p->checkBusesLayoutSupported (layout))
         GTEST_SKIP() << "stereo input only";
     ASSERT_TRUE (p->setBusesLayout (layout));
 
@@ -286,7 +296,7 @@ TEST_P (Tortured, StateBlocksOfAnyContent)
 
 TEST_P (Tortured, NoAllocationOnTheAudioThread)
 {
-    if (! AllocationCounter::isCounting())
+    if (!AllocationCounter::isCounting())
         GTEST_SKIP();
     auto p = load();
     ASSERT_NE (p, nullptr);
@@ -352,20 +362,23 @@ TEST_P (Tortured, DamagedComponentStates)
     juce::MidiBuffer midi;
     std::mt19937 random (2718);
     p->prepareToPlay (48000.0, 512);
-    const auto settle = [&] {
+    const auto settle = [&]
+    {
         juce::AudioBuffer<float> buffer (2, 512);
         fill (buffer, 1, random);
         p->processBlock (buffer, midi);
         pumpMessages (5);
         return peakAbs (buffer);
     };
-    const auto restore = [&] (const juce::MemoryBlock& block) {
+    const auto restore = [&] (const juce::MemoryBlock& block)
+    {
         p->setStateInformation (block.getData(), int (block.getSize()));
         return settle();
     };
     // What the plug-in holds, as it would save it (the host's view of a stepped value can keep
     // the raw value it last set, so the plug-in's own state is the measure).
-    const auto held = [&] {
+    const auto held = [&]
+    {
         juce::MemoryBlock block;
         p->getStateInformation (block);
         return componentStateOf (block);
@@ -390,12 +403,13 @@ TEST_P (Tortured, DamagedComponentStates)
     std::vector<std::pair<const char*, juce::MemoryBlock>> damaged {
         { "private size beyond the block", withPrivateSize (component, component.getSize()) },
         { "private size leaving no room for the zeros",
-          withPrivateSize (component, component.getSize() - trailerTail - 7) },
+            withPrivateSize (component, component.getSize() - trailerTail - 7) },
         { "private size of 2^63", withPrivateSize (component, juce::uint64 (1) << 63) },
         { "private size that wraps an int", withPrivateSize (component, (juce::uint64 (1) << 32) + privateSize) },
     };
     if (privateSize > 0)
-        damaged.emplace_back ("private data asking for 2^31 - 1 children", withEndlessChildren (component, privateSize));
+        damaged.emplace_back (
+            "private data asking for 2^31 - 1 children", withEndlessChildren (component, privateSize));
     for (const auto& [what, block] : damaged)
     {
         EXPECT_LT (restore (withComponentState (savedA, block)), 1.0e4f) << what;
@@ -410,7 +424,7 @@ TEST_P (Tortured, DamagedComponentStates)
         for (int changes = 1 + int (random() % 4); --changes >= 0;)
         {
             const size_t at = size_t (random()) % mutated.getSize();
-            bytes[at] = random() % 2 ? (unsigned char) random() : (unsigned char) (bytes[at] ^ (1u << (random() % 8)));
+            bytes[at] = random() % 2 ? (unsigned char)random() : (unsigned char)(bytes[at] ^ (1u << (random() % 8)));
         }
         ASSERT_LT (restore (withComponentState (savedA, mutated)), 1.0e4f) << "mutation " << k;
     }

@@ -50,12 +50,12 @@ TEST (BayPresetParts, EverySlotAndModel)
         { exciter, 0, false, "", {} },
         { preamp, -1, true, "", {} },
         { equaliser, 99, false, "", {} },
-        { (ChainSlot) 5, 0, true, "", {} },
+        { (ChainSlot)5, 0, true, "", {} },
     };
 
     for (const auto& row : rows)
     {
-        SCOPED_TRACE (juce::String ((int) row.slot) + "/" + juce::String (row.model) + (row.withEq ? " withEq" : ""));
+        SCOPED_TRACE (juce::String ((int)row.slot) + "/" + juce::String (row.model) + (row.withEq ? " withEq" : ""));
         const auto [name, parts] = bayPresetParts (row.slot, row.model, row.withEq);
         EXPECT_EQ (name, juce::String (row.name));
         EXPECT_EQ (parts, row.parts);

@@ -19,8 +19,8 @@ using kol::test::findItem;
 using kol::test::itemTextsAt;
 using kol::test::outlineOf;
 
-std::unique_ptr<DevicePresetMouse> deviceMenu (const juce::String& name,
-                                               std::vector<std::pair<juce::String, juce::String>> parts)
+std::unique_ptr<DevicePresetMouse> deviceMenu (
+    const juce::String& name, std::vector<std::pair<juce::String, juce::String>> parts)
 {
     auto mouse = std::make_unique<DevicePresetMouse>();
     mouse->deviceName = name;
@@ -43,7 +43,7 @@ juce::StringArray topLevel (const juce::PopupMenu& menu)
 {
     juce::StringArray lines;
     for (const auto& line : outlineOf (menu))
-        if (! line.startsWith (" "))
+        if (!line.startsWith (" "))
             lines.add (line);
     return lines;
 }
@@ -109,8 +109,9 @@ TEST_F (DeviceMenu, UserPresetsOfOnePartAreListedAppliedAndDeleted)
     const auto mouse = deviceMenu ("LA-2A", { { "comp.la2a", "Comp" } });
     const auto menu = mouse->buildMenu (rack.processor);
 
-    EXPECT_EQ (topLevel (menu), juce::StringArray ({ "# LA-2A PRESETS", "> COMP", "> MY PRESETS", "> Delete user preset",
-                                                      "-", "Save current settings..." }));
+    EXPECT_EQ (topLevel (menu),
+        juce::StringArray (
+            { "# LA-2A PRESETS", "> COMP", "> MY PRESETS", "> Delete user preset", "-", "Save current settings..." }));
     const juce::StringArray files { "Broken", "Vocal", "bass" };
     EXPECT_EQ (itemTextsAt (menu, { "MY PRESETS" }), files);
     EXPECT_EQ (itemTextsAt (menu, { "Delete user preset" }), files);
@@ -126,7 +127,8 @@ TEST_F (DeviceMenu, UserPresetsOfOnePartAreListedAppliedAndDeleted)
     EXPECT_EQ (rack.allValues(), expected);
 
     choose (menu, { "Delete user preset", "Vocal" });
-    EXPECT_EQ (itemTextsAt (mouse->buildMenu (rack.processor), { "MY PRESETS" }), juce::StringArray ({ "Broken", "bass" }));
+    EXPECT_EQ (
+        itemTextsAt (mouse->buildMenu (rack.processor), { "MY PRESETS" }), juce::StringArray ({ "Broken", "bass" }));
 
     // Deleting it again, or loading the deleted file, does nothing.
     choose (menu, { "Delete user preset", "Vocal" });
@@ -140,8 +142,9 @@ TEST_F (DeviceMenu, MultiPartDeviceHasTheBundleAndOneMenuPerPart)
         "Neve 1073", { { "preamp.neve1073", "Preamp" }, { "eq.neve1073", "EQ" }, { "filter.neve1073", "Filter" } });
     auto menu = mouse->buildMenu (rack.processor);
 
-    EXPECT_EQ (topLevel (menu), juce::StringArray ({ "# NEVE 1073 PRESETS", "> DEVICE  -  ALL PARTS", "-", "> PREAMP",
-                                                      "> EQ", "> FILTER", "-", "Save current settings..." }));
+    EXPECT_EQ (topLevel (menu),
+        juce::StringArray ({ "# NEVE 1073 PRESETS", "> DEVICE  -  ALL PARTS", "-", "> PREAMP", "> EQ", "> FILTER", "-",
+            "Save current settings..." }));
 
     juce::StringArray bundleItems;
     for (const auto& preset : kol::presets::bundles().at ("device.neve1073"))
@@ -180,12 +183,13 @@ TEST_F (DeviceMenu, MultiPartDeviceHasTheBundleAndOneMenuPerPart)
 
 TEST_F (DeviceMenu, SslStripOffersItsBundleAndFilterTable)
 {
-    const auto menu = deviceMenu ("SSL 9000 J", { { "preamp.ssl9kj", "Input" }, { "eq.ssl9kj", "EQ" },
-                                                  { "comp.ssl9kj", "Dynamics" }, { "filter.ssl9kj", "Filter" } })
+    const auto menu = deviceMenu ("SSL 9000 J",
+        { { "preamp.ssl9kj", "Input" }, { "eq.ssl9kj", "EQ" }, { "comp.ssl9kj", "Dynamics" },
+            { "filter.ssl9kj", "Filter" } })
                           ->buildMenu (rack.processor);
     EXPECT_EQ (topLevel (menu),
-               juce::StringArray ({ "# SSL 9000 J PRESETS", "> DEVICE  -  ALL PARTS", "-", "> INPUT", "> EQ",
-                                    "> DYNAMICS", "> FILTER", "-", "Save current settings..." }));
+        juce::StringArray ({ "# SSL 9000 J PRESETS", "> DEVICE  -  ALL PARTS", "-", "> INPUT", "> EQ", "> DYNAMICS",
+            "> FILTER", "-", "Save current settings..." }));
     EXPECT_EQ (itemTextsAt (menu, { "DEVICE  -  ALL PARTS" }).size(), 20);
     EXPECT_EQ (itemTextsAt (menu, { "FILTER", "MASTERING" }).size(), 8);
     EXPECT_EQ (itemTextsAt (menu, { "FILTER", "CHANNEL" }).size(), 14);
@@ -195,21 +199,28 @@ TEST_F (DeviceMenu, PartWithoutFactoryPresetsKeepsItsUserPresetsAndSave)
 {
     const auto mouse = deviceMenu ("Clean Filter", { { "filter.clean", "Filter" } });
     EXPECT_EQ (outlineOf (mouse->buildMenu (rack.processor)),
-               juce::StringArray ({ "# CLEAN FILTER PRESETS", "-", "Save current settings..." }));
+        juce::StringArray ({ "# CLEAN FILTER PRESETS", "-", "Save current settings..." }));
 
     saveUserPreset ("filter.clean", "Low", { { "filter.clean.hpfHz", 40.0f } });
     EXPECT_EQ (outlineOf (mouse->buildMenu (rack.processor)),
-               juce::StringArray ({ "# CLEAN FILTER PRESETS", "> MY PRESETS", "  Low", "> Delete user preset", "  Low",
-                                    "-", "Save current settings..." }));
+        juce::StringArray ({ "# CLEAN FILTER PRESETS", "> MY PRESETS", "  Low", "> Delete user preset", "  Low", "-",
+            "Save current settings..." }));
 }
 
 TEST (DevicePresetBundle, KeyFollowsTheDeviceName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { "Neve 1073", "neve1073" }, { "Neve 1073 EQ", "neve1073" }, { "NEVE 1073", "neve1073" },
-        { "neve 1073 eq", "neve1073" }, { "SSL 9000 J", "ssl9kj" }, { "ssl 9000 j", "ssl9kj" },
-        { "Console 9000", "ssl9kj" }, { "API 312", "" }, { "SSL 4000 G", "" },
-        { "The Neve 1073", "" }, { "", "" },
+        { "Neve 1073", "neve1073" },
+        { "Neve 1073 EQ", "neve1073" },
+        { "NEVE 1073", "neve1073" },
+        { "neve 1073 eq", "neve1073" },
+        { "SSL 9000 J", "ssl9kj" },
+        { "ssl 9000 j", "ssl9kj" },
+        { "Console 9000", "ssl9kj" },
+        { "API 312", "" },
+        { "SSL 4000 G", "" },
+        { "The Neve 1073", "" },
+        { "", "" },
     };
     for (const auto& [name, key] : cases)
         EXPECT_EQ (DevicePresetMouse::bundleKeyFor (name), juce::String (key)) << name;

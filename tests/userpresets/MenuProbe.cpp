@@ -28,7 +28,7 @@ void outline (const juce::PopupMenu& menu, const juce::String& indent, juce::Str
 const juce::PopupMenu::Item* find (const juce::PopupMenu& menu, const juce::String& text)
 {
     for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-        if (! it.getItem().isSeparator && ! it.getItem().isSectionHeader && it.getItem().text == text)
+        if (!it.getItem().isSeparator && !it.getItem().isSectionHeader && it.getItem().text == text)
             return &it.getItem();
     return nullptr;
 }
@@ -61,7 +61,7 @@ juce::StringArray itemTextsAt (const juce::PopupMenu& menu, const juce::StringAr
     const auto* item = findItem (menu, path);
     if (item != nullptr && item->subMenu != nullptr)
         for (juce::PopupMenu::MenuItemIterator it (*item->subMenu); it.next();)
-            if (! it.getItem().isSeparator)
+            if (!it.getItem().isSeparator)
                 texts.add (it.getItem().text);
     return texts;
 }

@@ -15,13 +15,14 @@ namespace
 
 struct FaceplateEditor : juce::AudioProcessorEditor
 {
-    explicit FaceplateEditor (juce::AudioProcessor& p) : AudioProcessorEditor (p)
+    explicit FaceplateEditor (juce::AudioProcessor& p)
+        : AudioProcessorEditor (p)
     {
         setSize (300, 200);
         faceplate.setBounds (10, 10, 100, 100);
         addAndMakeVisible (faceplate);
     }
-    void paint (juce::Graphics&) override {}
+    void paint (juce::Graphics&) override { }
 
     juce::Component faceplate;
 };
@@ -68,8 +69,8 @@ protected:
         static juce::int64 clock = 1000000;
         const juce::Time when (time != 0 ? time : ++clock);
         return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f },
-                                 juce::ModifierKeys (buttons), 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component, &component,
-                                 when, { 5.0f, 5.0f }, when, 1, false);
+            juce::ModifierKeys (buttons), 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component, &component, when, { 5.0f, 5.0f },
+            when, 1, false);
     }
 
     /** Hands the release to the listener; true when that opened a menu (which is then closed). */

@@ -23,8 +23,12 @@ using kol::test::openPrompt;
 
 struct PlainEditor : juce::AudioProcessorEditor
 {
-    explicit PlainEditor (juce::AudioProcessor& p) : AudioProcessorEditor (p) { setSize (300, 200); }
-    void paint (juce::Graphics&) override {}
+    explicit PlainEditor (juce::AudioProcessor& p)
+        : AudioProcessorEditor (p)
+    {
+        setSize (300, 200);
+    }
+    void paint (juce::Graphics&) override { }
 };
 
 juce::AudioProcessorEditor* makePlainEditor (KolvariumProcessor& p)
@@ -148,8 +152,8 @@ TEST_F (SavePrompt, MasterSavesEveryParameterBeforeCallingOnSavedAndRoutingOnlyR
     rack.setPlain ("comp.la2a.gainDb", -3.0f);
 
     int listedWhenCalled = -1;
-    promptSavePreset (rack.processor, Kind::Master, {},
-                      [&] { listedWhenCalled = kol::presets::list (Kind::Master, "").size(); });
+    promptSavePreset (
+        rack.processor, Kind::Master, {}, [&] { listedWhenCalled = kol::presets::list (Kind::Master, "").size(); });
     answerPrompt ("All", "Save");
     EXPECT_EQ (listedWhenCalled, 1);
     EXPECT_EQ (onlyPresetIn (Kind::Master, ""), rack.allValues());
@@ -182,7 +186,7 @@ TEST_F (SavePrompt, BundleSavesTheUnionOfItsPartsInTheBundleFolder)
     promptSaveBundle (rack.processor, "ssl9kj", kol::presets::bundleParts().at ("ssl9kj"));
     answerPrompt ("Strip", "Save");
     EXPECT_EQ (onlyPresetIn (Kind::Device, "device.ssl9kj"),
-               under (rack.allValues(), { "preamp.ssl9kj.", "eq.ssl9kj.", "comp.ssl9kj." }));
+        under (rack.allValues(), { "preamp.ssl9kj.", "eq.ssl9kj.", "comp.ssl9kj." }));
 }
 
 TEST_F (SavePrompt, FilterSavesItsEqualiserIdsInTheFilterFolder)
@@ -192,7 +196,7 @@ TEST_F (SavePrompt, FilterSavesItsEqualiserIdsInTheFilterFolder)
     promptSaveFilter (rack.processor, "filter.neve1081");
     answerPrompt ("Band", "Save");
     EXPECT_EQ (onlyPresetIn (Kind::Device, "filter.neve1081"),
-               (ParamMap { { "eq.neve1081.hpfHz", 3.0f }, { "eq.neve1081.lpfKhz", 2.0f } }));
+        (ParamMap { { "eq.neve1081.hpfHz", 3.0f }, { "eq.neve1081.lpfKhz", 2.0f } }));
 
     // The filter parts are exactly the keys of the factory filter table.
     juce::StringArray parts, tableKeys;
@@ -221,7 +225,7 @@ TEST_F (SavePrompt, MenuSaveItemsOpenThePromptOfTheFirstPartAndOfTheBundle)
     EXPECT_EQ (openPrompt()->getName(), "Save Device Preset");
     answerPrompt ("Whole", "Save");
     EXPECT_EQ (onlyPresetIn (Kind::Device, "device.neve1073"),
-               under (rack.allValues(), { "preamp.neve1073.", "eq.neve1073." }));
+        under (rack.allValues(), { "preamp.neve1073.", "eq.neve1073." }));
 
     mouse.parts = { { "preamp.neve1073", "Preamp" } };
     kol::test::findItem (mouse.buildMenu (rack.processor), { "Save current settings..." })->action();

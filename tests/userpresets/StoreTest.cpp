@@ -56,7 +56,7 @@ TEST_F (Store, FoldersFollowTheKindAndTouchNothing)
     EXPECT_EQ (kol::presets::dirFor (Kind::Routing, ""), root.getChildFile ("routing"));
     EXPECT_EQ (kol::presets::dirFor (Kind::Routing, "anything"), root.getChildFile ("routing"));
     EXPECT_EQ (kol::presets::dirFor (Kind::Master, ""), root.getChildFile ("masters"));
-    EXPECT_EQ (kol::presets::dirFor ((Kind) 7, "x"), root.getChildFile ("masters"));
+    EXPECT_EQ (kol::presets::dirFor ((Kind)7, "x"), root.getChildFile ("masters"));
     EXPECT_FALSE (home.folder().getChildFile (".config").exists());
     EXPECT_TRUE (kol::presets::list (Kind::Device, "eq.neve1073").isEmpty());
 }
@@ -149,23 +149,9 @@ TEST_F (Store, EveryParameterRoundTripsBitExactly)
     }
 
     // Values whose text form is the hardest to get back.
-    const float awkward[] = { 0.3f,
-                              0.1f,
-                              1.0f,
-                              -1.0f,
-                              1.0e-5f,
-                              1.0e-7f,
-                              1.0e-40f,
-                              std::numeric_limits<float>::min(),
-                              std::numeric_limits<float>::max(),
-                              -std::numeric_limits<float>::max(),
-                              123456.789f,
-                              999999.94f,
-                              1.0e6f,
-                              16777217.0f,
-                              2.0f / 3.0f,
-                              std::nextafter (1.0f, 2.0f),
-                              std::nextafter (0.5f, 0.0f) };
+    const float awkward[] = { 0.3f, 0.1f, 1.0f, -1.0f, 1.0e-5f, 1.0e-7f, 1.0e-40f, std::numeric_limits<float>::min(),
+        std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 123456.789f, 999999.94f, 1.0e6f,
+        16777217.0f, 2.0f / 3.0f, std::nextafter (1.0f, 2.0f), std::nextafter (0.5f, 0.0f) };
     for (size_t i = 0; i < std::size (awkward); ++i)
         saved["zz.awkward." + juce::String (i)] = awkward[i];
     for (int i = 0; i < 2000; ++i)
@@ -221,29 +207,30 @@ TEST_F (Store, LoadReadsParamsAndRejectsWhatIsNotAPreset)
         { "no params", "<preset name=\"x\"/>", false, {} },
         { "only other elements", "<preset><value id=\"a\" v=\"1\"/></preset>", false, {} },
         { "plain", "<preset name=\"n\"><param id=\"a\" v=\"0.25\"/><param id=\"b\" v=\"-3\"/></preset>", true,
-          { { "a", 0.25f }, { "b", -3.0f } } },
+            { { "a", 0.25f }, { "b", -3.0f } } },
         { "declaration, comments, BOM-less header",
-          "<?xml version=\"1.0\"?>\r\n<!-- c -->\r\n<preset><!-- d --><param id=\"a\" v=\"2\"/></preset>", true,
-          { { "a", 2.0f } } },
+            "<?xml version=\"1.0\"?>\r\n<!-- c -->\r\n<preset><!-- d --><param id=\"a\" v=\"2\"/></preset>", true,
+            { { "a", 2.0f } } },
         { "param tag in capitals", "<preset><PARAM id=\"a\" v=\"1\"/><Param id=\"b\" v=\"2\"/></preset>", true,
-          { { "a", 1.0f }, { "b", 2.0f } } },
+            { { "a", 1.0f }, { "b", 2.0f } } },
         { "duplicates: the later wins", "<preset><param id=\"a\" v=\"1\"/><param id=\"a\" v=\"5\"/></preset>", true,
-          { { "a", 5.0f } } },
+            { { "a", 5.0f } } },
         { "missing id", "<preset><param v=\"4\"/></preset>", true, { { "", 4.0f } } },
         { "missing v", "<preset><param id=\"a\"/></preset>", true, { { "a", 0.0f } } },
         { "v not a number", "<preset><param id=\"a\" v=\"abc\"/><param id=\"b\" v=\"12dB\"/></preset>", true,
-          { { "a", 0.0f }, { "b", 12.0f } } },
-        { "nested params are not read", "<preset><group><param id=\"a\" v=\"1\"/></group><param id=\"b\" v=\"2\"/></preset>",
-          true, { { "b", 2.0f } } },
+            { { "a", 0.0f }, { "b", 12.0f } } },
+        { "nested params are not read",
+            "<preset><group><param id=\"a\" v=\"1\"/></group><param id=\"b\" v=\"2\"/></preset>", true,
+            { { "b", 2.0f } } },
         { "non-finite and out-of-range values are dropped",
-          "<preset><param id=\"a\" v=\"nan\"/><param id=\"b\" v=\"inf\"/><param id=\"c\" v=\"-Inf\"/>"
-          "<param id=\"d\" v=\"1e39\"/><param id=\"e\" v=\"1e400\"/><param id=\"f\" v=\"3\"/></preset>",
-          true, { { "f", 3.0f } } },
+            "<preset><param id=\"a\" v=\"nan\"/><param id=\"b\" v=\"inf\"/><param id=\"c\" v=\"-Inf\"/>"
+            "<param id=\"d\" v=\"1e39\"/><param id=\"e\" v=\"1e400\"/><param id=\"f\" v=\"3\"/></preset>",
+            true, { { "f", 3.0f } } },
         { "a non-finite later value keeps the earlier one",
-          "<preset><param id=\"a\" v=\"1\"/><param id=\"a\" v=\"NaN\"/></preset>", true, { { "a", 1.0f } } },
+            "<preset><param id=\"a\" v=\"1\"/><param id=\"a\" v=\"NaN\"/></preset>", true, { { "a", 1.0f } } },
         { "only non-finite values", "<preset><param id=\"a\" v=\"nan\"/></preset>", false, {} },
         { "text after the root is not read", "<preset><param id=\"a\" v=\"1\"/></preset>trailing <junk", true,
-          { { "a", 1.0f } } },
+            { { "a", 1.0f } } },
         { "entities", "<preset><param id=\"a&amp;b\" v=\"&#49;\"/></preset>", true, { { "a&b", 1.0f } } },
     };
 
@@ -306,7 +293,7 @@ TEST_F (Store, HostileFilesFailQuicklyAndChangeNothing)
         const juce::String skeleton ("<preset><param id=\"a\" v=\"1\"/></preset>");
         bytes.append (skeleton.toRawUTF8(), skeleton.getNumBytesAsUTF8());
         for (int i = 0; i < 4; ++i)
-            static_cast<char*> (bytes.getData())[random.nextInt ((int) bytes.getSize())] = (char) random.nextInt (256);
+            static_cast<char*> (bytes.getData())[random.nextInt ((int)bytes.getSize())] = (char)random.nextInt (256);
         ParamMap out;
         loadBytes (bytes.getData(), bytes.getSize(), out);
     }
@@ -350,7 +337,8 @@ TEST_F (Store, NamesAreLegalisedAndStayInTheirFolder)
         { ".", "..xml" },
         { "~root", "~root.xml" },
         { "\"#@,;:<>*^|?\\/", ".xml" },
-        { juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x99\xab"), juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x99\xab.xml") },
+        { juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x99\xab"),
+            juce::CharPointer_UTF8 ("Caf\xc3\xa9 \xe2\x99\xab.xml") },
         { longAscii, juce::String::repeatedString ("x", 128) + ".xml" },
     };
 

@@ -60,8 +60,8 @@ juce::ValueTree everyKind()
     tree.setProperty ("false", false, nullptr);
     tree.setProperty ("string", "text", nullptr);
     tree.setProperty ("empty", juce::String(), nullptr);
-    tree.setProperty (juce::String::fromUTF8 ("Gr\xc3\xbc\xc3\x9f"), juce::String::fromUTF8 ("\xe6\x97\xa5 \xf0\x9f\x8e\x9b"),
-                      nullptr);
+    tree.setProperty (juce::String::fromUTF8 ("Gr\xc3\xbc\xc3\x9f"),
+        juce::String::fromUTF8 ("\xe6\x97\xa5 \xf0\x9f\x8e\x9b"), nullptr);
     tree.setProperty ("binary", juce::var (juce::MemoryBlock ("\x01\x02\x03", 3)), nullptr);
     juce::Array<juce::var> inner { 1, "two" }, outer { 3.0, juce::var (inner), juce::var() };
     tree.setProperty ("array", outer, nullptr);
@@ -126,7 +126,8 @@ TEST (StateTrailerCheck, DamagedTreesAreRefused)
         EXPECT_FALSE (sound (withTrailer (juce::MemoryBlock (tree.getData(), cut)))) << "cut at " << cut;
 
     // Counts and lengths far beyond the bytes that follow.
-    const auto raw = [] (std::initializer_list<unsigned char> bytes) {
+    const auto raw = [] (std::initializer_list<unsigned char> bytes)
+    {
         juce::MemoryBlock b;
         for (auto byte : bytes)
             b.append (&byte, 1);
@@ -143,18 +144,20 @@ TEST (StateTrailerCheck, DamagedTreesAreRefused)
         { "a five-byte count", raw ({ 'T', 0, 0x05, 1, 0, 0, 0, 0, 0 }) },
         { "binary data of 2 GiB", raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x04, 0xff, 0xff, 0xff, 0x7f, 8, 0 }) },
         { "an array of 2^31 - 1 elements",
-          raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x06, 7, 0x04, 0xff, 0xff, 0xff, 0x7f, 0 }) },
+            raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x06, 7, 0x04, 0xff, 0xff, 0xff, 0x7f, 0 }) },
         { "an int with a short body", raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x02, 1, 0, 0 }) },
         { "a nameless tree", raw ({ 0, 0, 0 }) },
         { "a nameless property", raw ({ 'T', 0, 0x01, 0x01, 0, 0x00, 0 }) },
         // Text that is not UTF-8: the framework's text pointer skips the bytes a lead byte
         // announces unseen, so a sequence cut short at the end carries it over the terminator.
         { "a text cut short at its end", raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x03, 5, 0xe0, 0xa0, 0 }) },
-        { "a text cut short before its terminator", raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x04, 5, 0xe0, 0xa0, 0, 0 }) },
+        { "a text cut short before its terminator",
+            raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x04, 5, 0xe0, 0xa0, 0, 0 }) },
         { "a continuation byte leading a text", raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x03, 5, 0x97, 0, 0 }) },
         { "a five-byte sequence in a text",
-          raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x07, 5, 0xf8, 0x88, 0x80, 0x80, 0x80, 0, 0 }) },
-        { "a text in an array cut short", raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x07, 7, 0x01, 0x01, 0x01, 0x02, 5, 0xc3, 0 }) },
+            raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x07, 5, 0xf8, 0x88, 0x80, 0x80, 0x80, 0, 0 }) },
+        { "a text in an array cut short",
+            raw ({ 'T', 0, 0x01, 0x01, 'p', 0, 0x01, 0x07, 7, 0x01, 0x01, 0x01, 0x02, 5, 0xc3, 0 }) },
         { "a tree name cut short", raw ({ 'T', 0xc3, 0, 0, 0 }) },
         { "a property name cut short", raw ({ 'T', 0, 0x01, 0x01, 'p', 0xe6, 0x97, 0, 0x01, 0x01, 3, 0 }) },
     };

@@ -17,7 +17,7 @@ TEST (HostedRackChannel, DefaultChainReportsTheTapeAndExciterLatency)
 {
     juce::dsp::Oversampling<float> os (2, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, true);
     os.initProcessing (512);
-    const int oversampler = (int) std::round (os.getLatencyInSamples());
+    const int oversampler = (int)std::round (os.getLatencyInSamples());
 
     juce::String error;
     auto plugin = loadPlugin ("Kolvarium", 48000.0, 512, error);

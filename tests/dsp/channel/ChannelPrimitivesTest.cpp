@@ -27,10 +27,10 @@ TEST (FastTanh, MatchesTheLibraryToFloatPrecision)
     for (double x = -12.0; x <= 12.0; x += 0.000731)
     {
         const double exact = std::tanh (x);
-        worstFloat = std::max (worstFloat, std::abs ((double) kol::fastTanh ((float) x) - std::tanh ((double) (float) x)));
+        worstFloat = std::max (worstFloat, std::abs ((double)kol::fastTanh ((float)x) - std::tanh ((double)(float)x)));
         worstDouble = std::max (worstDouble, std::abs (kol::fastTanh (x) - exact));
     }
-    EXPECT_LT (worstFloat, 2.5e-7);  // about two units in the last place near ±1
+    EXPECT_LT (worstFloat, 2.5e-7); // about two units in the last place near ±1
     EXPECT_LT (worstDouble, 1.0e-8); // under a tenth of a float ulp: the tape curves round to float
 
     // Small arguments keep their relative accuracy (the preamps' small-signal gain rests on it).
@@ -80,9 +80,9 @@ TEST (BlockSaturationCurves, AgreeWithTheScalarCurvesToFloatRounding)
     // An odd length, so the last samples go through the padded tail.
     std::vector<float> input;
     for (double u = -3.0; u <= 3.0; u += 0.0001237)
-        input.push_back ((float) u);
+        input.push_back ((float)u);
     for (float u : { 0.0f, -0.0f, 1.0e-30f, 40.0f, -1.0e10f, std::numeric_limits<float>::infinity(),
-                     -std::numeric_limits<float>::infinity() })
+             -std::numeric_limits<float>::infinity() })
         input.push_back (u);
     input.push_back (std::numeric_limits<float>::quiet_NaN());
     ASSERT_NE (input.size() % 4, 0u);
@@ -91,9 +91,9 @@ TEST (BlockSaturationCurves, AgreeWithTheScalarCurvesToFloatRounding)
     {
         auto block = input;
         if (c.neve)
-            kol::saturation::neveCurveInPlace (block.data(), (int) block.size(), c.curve);
+            kol::saturation::neveCurveInPlace (block.data(), (int)block.size(), c.curve);
         else
-            kol::saturation::apiCurveInPlace (block.data(), (int) block.size(), c.curve);
+            kol::saturation::apiCurveInPlace (block.data(), (int)block.size(), c.curve);
 
         double worst = 0.0;
         for (size_t i = 0; i + 1 < input.size(); ++i)
@@ -102,7 +102,7 @@ TEST (BlockSaturationCurves, AgreeWithTheScalarCurvesToFloatRounding)
                                         : kol::saturation::apiCurve (input[i], c.curve);
             ASSERT_TRUE (std::isfinite (block[i])) << c.name << " at " << input[i];
             // Relative to the curve's full swing 1/b, where a float ulp of the tanh lands.
-            worst = std::max (worst, std::abs ((double) block[i] - scalar) * c.curve.b);
+            worst = std::max (worst, std::abs ((double)block[i] - scalar) * c.curve.b);
         }
         EXPECT_LT (worst, 1.0e-6) << c.name;
 
@@ -131,9 +131,9 @@ TEST (ParameterHandle, ReadsTheTreeFallsBackAndFollowsANewTree)
     struct Host : kol::Module
     {
         juce::String modelId() const override { return "test"; }
-        void prepare (double, int, int) override {}
-        void reset() override {}
-        void processBlock (juce::AudioBuffer<float>&, const kol::ProcessContext&) override {}
+        void prepare (double, int, int) override { }
+        void reset() override { }
+        void processBlock (juce::AudioBuffer<float>&, const kol::ProcessContext&) override { }
         bool isActive() const override { return true; }
     } host;
 
@@ -162,13 +162,15 @@ TEST (Oversampler4x, RunsTheShapeOnFourTimesTheSamplesAndRestoresUnityGain)
 
     int calls = 0, oversampled = 0;
     float* io[2] = { buffer.getWritePointer (0), buffer.getWritePointer (1) };
-    os.process (io, 2, 1024, [&] (float* const*, int channelsInUse, int count) {
-        ++calls;
-        oversampled += channelsInUse * count;
-    });
+    os.process (io, 2, 1024,
+        [&] (float* const*, int channelsInUse, int count)
+        {
+            ++calls;
+            oversampled += channelsInUse * count;
+        });
     EXPECT_EQ (calls, 8) << "eight pieces of 128";
     EXPECT_EQ (oversampled, 2 * 4 * 1024);
 
-    const int latency = (int) std::lround (os.latencySamples());
+    const int latency = (int)std::lround (os.latencySamples());
     EXPECT_NEAR (rms (buffer.getReadPointer (0), 512, 1024), rms (tone.data(), 512 - latency, 1024 - latency), 0.002);
 }

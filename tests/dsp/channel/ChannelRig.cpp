@@ -6,7 +6,9 @@ namespace kol::test
 {
 
 ChannelRig::ChannelRig (std::unique_ptr<Module> m, const juce::String& modelPrefix)
-    : prefix (modelPrefix), tree (std::make_unique<ParameterTree> (juce::StringArray { modelPrefix + "." })), module (std::move (m))
+    : prefix (modelPrefix)
+    , tree (std::make_unique<ParameterTree> (juce::StringArray { modelPrefix + "." }))
+    , module (std::move (m))
 {
     module->apvts = &tree->state();
 }

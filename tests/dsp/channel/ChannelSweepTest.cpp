@@ -111,7 +111,7 @@ TEST (ChannelModels, RecoverFromNonFiniteInput)
             const auto clean = rig.run (stereo (signal::sine (1024, 500.0, fs, 0.3f)), 256);
             EXPECT_TRUE (std::isfinite (peakAbs (clean))) << m.prefix << " after " << poison;
             EXPECT_GT (peakAbs (clean), 0.01f) << m.prefix << " keeps processing";
-            (void) settle;
+            (void)settle;
         }
 }
 
@@ -204,14 +204,15 @@ TEST (ChannelModels, DefaultChainLatencyIsTheSumOfTapeAndExciter)
 {
     juce::dsp::Oversampling<float> os (2, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, true);
     os.initProcessing (512);
-    const int oversampler = (int) std::round (os.getLatencyInSamples());
+    const int oversampler = (int)std::round (os.getLatencyInSamples());
 
     // The rack's defaults: Neve 1073 preamp, Studer A80, Aphex 204 (equaliser and compressor
     // report no latency); then the tape slot set to "Empty".
-    const auto chainLatency = [] (int preamp, int tape, int exciter) {
+    const auto chainLatency = [] (int preamp, int tape, int exciter)
+    {
         int sum = 0;
         std::unique_ptr<kol::Module> chain[] { kol::createPreampModule (preamp), kol::createTapeModule (tape),
-                                               kol::createExciterModule (exciter) };
+            kol::createExciterModule (exciter) };
         for (auto& module : chain)
             if (module != nullptr)
             {

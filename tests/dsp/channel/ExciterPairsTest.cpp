@@ -22,7 +22,10 @@ namespace
 constexpr double fs = 48000.0;
 
 /** |a − b| relative to the larger of |b| and a floor that stands for the signal's scale. */
-double relativeError (double a, double b, double floor) { return std::abs (a - b) / std::max (std::abs (b), floor); }
+double relativeError (double a, double b, double floor)
+{
+    return std::abs (a - b) / std::max (std::abs (b), floor);
+}
 } // namespace
 
 TEST (FastTanhPair, MatchesTheLibraryFarInsideFloatRounding)
@@ -44,7 +47,7 @@ TEST (FastTanhPair, MatchesTheLibraryFarInsideFloatRounding)
         const double l = xs[i], r = -0.5 * xs[xs.size() - 1 - i];
         const __m128d t = kol::fastTanhPair (kol::lanes::pairOf (l, r));
         worst = std::max ({ worst, relativeError (kol::lanes::low (t), std::tanh (l), 0.0),
-                            relativeError (kol::lanes::high (t), std::tanh (r), 0.0) });
+            relativeError (kol::lanes::high (t), std::tanh (r), 0.0) });
     }
     EXPECT_LT (worst, 5.0e-14);
 
@@ -84,11 +87,12 @@ TEST (ExciterPairs, FiltersFollowTheirOneChannelFormsToDoubleRounding)
             const __m128d x = kol::lanes::load (left[i], right[i]);
             const __m128d low = lowPair.lowPass (x), high = highPair.highPass (x), peak = peakPair.process (x);
             worstFilter = std::max ({ worstFilter, relativeError (kol::lanes::low (low), lowL.lowPass (left[i]), 1.0),
-                                      relativeError (kol::lanes::high (low), lowR.lowPass (right[i]), 1.0),
-                                      relativeError (kol::lanes::low (high), highL.highPass (left[i]), 1.0),
-                                      relativeError (kol::lanes::high (high), highR.highPass (right[i]), 1.0) });
-            worstPeak = std::max ({ worstPeak, relativeError (kol::lanes::low (peak), (double) peakL.process (left[i]), 1.0e-7),
-                                    relativeError (kol::lanes::high (peak), (double) peakR.process (right[i]), 1.0e-7) });
+                relativeError (kol::lanes::high (low), lowR.lowPass (right[i]), 1.0),
+                relativeError (kol::lanes::low (high), highL.highPass (left[i]), 1.0),
+                relativeError (kol::lanes::high (high), highR.highPass (right[i]), 1.0) });
+            worstPeak = std::max (
+                { worstPeak, relativeError (kol::lanes::low (peak), (double)peakL.process (left[i]), 1.0e-7),
+                    relativeError (kol::lanes::high (peak), (double)peakR.process (right[i]), 1.0e-7) });
         }
         EXPECT_LT (worstFilter, 1.0e-12) << c.tuneL << " Hz at " << c.rate;
         // The scalar biquad rounds its output to float; the pair leaves the rounding to its caller.
@@ -115,9 +119,9 @@ ChannelRig engagedExciter()
 
 juce::AudioBuffer<float> mono (const std::vector<float>& x)
 {
-    juce::AudioBuffer<float> b (1, (int) x.size());
+    juce::AudioBuffer<float> b (1, (int)x.size());
     for (int i = 0; i < b.getNumSamples(); ++i)
-        b.setSample (0, i, x[(size_t) i]);
+        b.setSample (0, i, x[(size_t)i]);
     return b;
 }
 
@@ -156,7 +160,8 @@ TEST (ExciterPairs, ANonFiniteBurstLeavesWhatSilenceWouldHaveLeft)
     for (int i = 1000; i < 1300; ++i)
     {
         silenced.setSample (i % 2, i, 0.0f);
-        burst.setSample (i % 2, i, i % 3 == 0 ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::quiet_NaN());
+        burst.setSample (
+            i % 2, i, i % 3 == 0 ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::quiet_NaN());
     }
     const auto expected = engagedExciter().run (silenced, 256);
     const auto got = engagedExciter().run (burst, 256);

@@ -19,7 +19,10 @@ namespace
 {
 constexpr double fs = 48000.0;
 
-ChannelRig exciter() { return ChannelRig (std::make_unique<kol::Aphex204ExciterModule>(), "exciter.aphex204"); }
+ChannelRig exciter()
+{
+    return ChannelRig (std::make_unique<kol::Aphex204ExciterModule>(), "exciter.aphex204");
+}
 
 /** The input delayed by d samples, zeros before it. */
 juce::AudioBuffer<float> delayed (const juce::AudioBuffer<float>& in, int d)
@@ -38,8 +41,8 @@ double amplitudeAt (const std::vector<float>& x, int from, int n, double frequen
     for (int i = 0; i < n; ++i)
     {
         const double w = 2.0 * juce::MathConstants<double>::pi * frequency * i / fs;
-        re += x[(size_t) (from + i)] * std::cos (w);
-        im -= x[(size_t) (from + i)] * std::sin (w);
+        re += x[(size_t)(from + i)] * std::cos (w);
+        im -= x[(size_t)(from + i)] * std::sin (w);
     }
     return 2.0 * std::sqrt (re * re + im * im) / n;
 }
@@ -53,7 +56,7 @@ TEST (Aphex204Exciter, BypassedByDefaultDelaysTheInputByExactlyItsLatency)
     auto rig = exciter();
     rig.prepare (fs, 512);
     const int latency = rig.module->latencySamples();
-    EXPECT_EQ (latency, (int) std::lround (os.getLatencyInSamples()));
+    EXPECT_EQ (latency, (int)std::lround (os.getLatencyInSamples()));
     EXPECT_GT (latency, 0);
     EXPECT_FALSE (rig.module->isActive());
 
@@ -119,7 +122,8 @@ TEST (Aphex204Exciter, MixChangeRampsTheHarmonicGainAcrossOneBlock)
     rising.set ("bypass", 0.0f).set ("mix", 0.1f).set ("tuneHz", 1000.0f).prepare (fs, n);
 
     const auto first = stereo (signal::sine (n, 3000.0, fs, 0.5f));
-    const auto second = stereo (signal::sine (n, 3000.0, fs, 0.5f, 2.0 * juce::MathConstants<double>::pi * 3000.0 * n / fs));
+    const auto second
+        = stereo (signal::sine (n, 3000.0, fs, 0.5f, 2.0 * juce::MathConstants<double>::pi * 3000.0 * n / fs));
     steady.run (first, n);
     rising.run (first, n);
     rising.set ("mix", 50.0f);
@@ -127,7 +131,8 @@ TEST (Aphex204Exciter, MixChangeRampsTheHarmonicGainAcrossOneBlock)
     const auto a = steady.run (second, n);
     const auto b = rising.run (second, n);
     const int latency = steady.module->latencySamples();
-    const auto dry = [&] (int i) { return i >= latency ? second.getSample (0, i - latency) : first.getSample (0, n + i - latency); };
+    const auto dry = [&] (int i)
+    { return i >= latency ? second.getSample (0, i - latency) : first.getSample (0, n + i - latency); };
 
     const float m0 = 0.001f, m1 = 0.5f;
     int compared = 0;
@@ -149,7 +154,7 @@ TEST (Aphex204Exciter, ThirdHarmonicShareFollowsHarmonicsAndTransients)
     using G = kol::HarmonicGenerator;
     EXPECT_DOUBLE_EQ (G::baseShare (0.0), 0.15);
     EXPECT_DOUBLE_EQ (G::baseShare (100.0), 0.85);
-    EXPECT_DOUBLE_EQ (G::thirdHarmonicShare (0.15, 0.0), 0.15);  // steady tone: base share
+    EXPECT_DOUBLE_EQ (G::thirdHarmonicShare (0.15, 0.0), 0.15); // steady tone: base share
     EXPECT_DOUBLE_EQ (G::thirdHarmonicShare (0.15, 1.0), 0.525); // at most halfway to 0.9
     EXPECT_DOUBLE_EQ (G::thirdHarmonicShare (0.85, 1.0), 0.875);
 }
@@ -162,14 +167,19 @@ TEST (Aphex204Exciter, HarmonicsSettingTradesSecondForThirdHarmonic)
     for (int k = 0; k < 2; ++k)
     {
         auto rig = exciter();
-        rig.set ("bypass", 0.0f).set ("mix", 100.0f).set ("tuneHz", 800.0f).set ("harmonics", settings[k]).prepare (fs, 512);
+        rig.set ("bypass", 0.0f)
+            .set ("mix", 100.0f)
+            .set ("tuneHz", 800.0f)
+            .set ("harmonics", settings[k])
+            .prepare (fs, 512);
         const auto in = stereo (signal::sine (n, 2000.0, fs, 0.5f));
         const auto out = rig.run (in, 512);
-        const auto harm = [&] {
+        const auto harm = [&]
+        {
             auto h = channel (out, 0);
             const int latency = rig.module->latencySamples();
             for (int i = latency; i < n; ++i)
-                h[(size_t) i] -= in.getSample (0, i - latency);
+                h[(size_t)i] -= in.getSample (0, i - latency);
             return h;
         }();
         second[k] = amplitudeAt (harm, n / 2, n / 2, 4000.0);

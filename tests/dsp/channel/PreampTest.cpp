@@ -26,9 +26,18 @@ double gainDb (ChannelRig& rig, float amplitude, double frequency = 1000.0)
     return levelDb (out, 0, length / 2, length) - levelDb (in, 0, length / 2, length);
 }
 
-ChannelRig neve() { return ChannelRig (std::make_unique<kol::Neve1073Module>(), "preamp.neve1073"); }
-ChannelRig api() { return ChannelRig (std::make_unique<kol::Api312PreampModule>(), "preamp.api312"); }
-ChannelRig ssl() { return ChannelRig (std::make_unique<kol::Ssl9kjPreModule>(), "preamp.ssl9kj"); }
+ChannelRig neve()
+{
+    return ChannelRig (std::make_unique<kol::Neve1073Module>(), "preamp.neve1073");
+}
+ChannelRig api()
+{
+    return ChannelRig (std::make_unique<kol::Api312PreampModule>(), "preamp.api312");
+}
+ChannelRig ssl()
+{
+    return ChannelRig (std::make_unique<kol::Ssl9kjPreModule>(), "preamp.ssl9kj");
+}
 } // namespace
 
 TEST (Neve1073Preamp, DriveZeroPassesSmallSignalsAtUnityGain)
@@ -64,15 +73,19 @@ TEST (Api312Preamp, GainSetsAboutOnePointThreeFiveTimesItsDecibels)
         { 0.0f, false, false, 0.0 },
         { 20.0f, false, false, 27.0 }, // the default: about +27 dB
         { 40.0f, false, false, 54.0 },
-        { 20.0f, true, false, 7.0 },   // the pad enters the curve 20 dB lower
+        { 20.0f, true, false, 7.0 }, // the pad enters the curve 20 dB lower
         { 20.0f, false, true, 27.0 + 20.0 * std::log10 (0.33) },
     };
 
     for (const auto& c : cases)
     {
         auto rig = api();
-        rig.set ("gain", c.gain).set ("pad", c.pad ? 1.0f : 0.0f).set ("ratio31", c.tap ? 1.0f : 0.0f).prepare (fs, 512);
-        EXPECT_NEAR (gainDb (rig, 0.00001f), c.expectedDb, 0.3) << "gain " << c.gain << " pad " << c.pad << " tap " << c.tap;
+        rig.set ("gain", c.gain)
+            .set ("pad", c.pad ? 1.0f : 0.0f)
+            .set ("ratio31", c.tap ? 1.0f : 0.0f)
+            .prepare (fs, 512);
+        EXPECT_NEAR (gainDb (rig, 0.00001f), c.expectedDb, 0.3)
+            << "gain " << c.gain << " pad " << c.pad << " tap " << c.tap;
     }
 }
 
@@ -94,7 +107,7 @@ TEST (Api312Preamp, PolarityFlipsBeforeTheBiasedCurve)
         sumSignal += std::abs (a.getSample (0, i));
     }
     EXPECT_GT (sumError, 1.0e-3 * sumSignal); // not a mirror image: the bias is not inverted
-    EXPECT_LT (sumError, 0.5 * sumSignal);    // but nearly one
+    EXPECT_LT (sumError, 0.5 * sumSignal); // but nearly one
 }
 
 TEST (Api312Preamp, OutputLevelRisesAtOnceAndFallsATenthPerBlock)
@@ -144,7 +157,7 @@ TEST (Ssl9kjPreamp, ReferenceGainIsBitExactOnEveryChannel)
     juce::AudioBuffer<float> in (4, 1024);
     for (int c = 0; c < 4; ++c)
     {
-        const auto n = signal::noise (1024, 1.5f, 0x1000u + (std::uint32_t) c);
+        const auto n = signal::noise (1024, 1.5f, 0x1000u + (std::uint32_t)c);
         in.copyFrom (c, 0, n.data(), 1024);
     }
     in.setSample (1, 7, -0.0f);
@@ -165,8 +178,8 @@ TEST (Ssl9kjPreamp, GainPadPolarityAndCurvatureOnEveryChannel)
     const float k75 = std::pow (10.0f, 30.0f / 20.0f);
     const Case cases[] = {
         { 15.0f, false, 0.5f, 0.5f * std::pow (10.0f, -30.0f / 20.0f) }, // 30 dB quieter, linear
-        { 75.0f, false, 1.0f, k75 * (1.0f + 0.006f * k75) },               // ≈ 37.6
-        { 75.0f, false, -1.0f, -k75 * (1.0f + 0.006f * k75) },             // odd-symmetric
+        { 75.0f, false, 1.0f, k75 * (1.0f + 0.006f * k75) }, // ≈ 37.6
+        { 75.0f, false, -1.0f, -k75 * (1.0f + 0.006f * k75) }, // odd-symmetric
         { 45.0f, true, 0.25f, -0.25f },
     };
 
@@ -180,7 +193,8 @@ TEST (Ssl9kjPreamp, GainPadPolarityAndCurvatureOnEveryChannel)
 
         const auto out = rig.run (in, 16);
         for (int ch = 0; ch < 3; ++ch)
-            EXPECT_NEAR (out.getSample (ch, 15), c.expected, std::abs (c.expected) * 1.0e-5f) << "gain " << c.gain << " channel " << ch;
+            EXPECT_NEAR (out.getSample (ch, 15), c.expected, std::abs (c.expected) * 1.0e-5f)
+                << "gain " << c.gain << " channel " << ch;
     }
     EXPECT_NEAR (k75 * (1.0f + 0.006f * k75), 37.6f, 0.05f);
 }
@@ -201,7 +215,6 @@ TEST (ShelvedPreamps, ProcessOnlyTheFirstTwoChannels)
         EXPECT_FALSE (bitIdentical (out, in)) << rig.prefix;
         for (int i = 0; i < 1024; ++i)
             ASSERT_EQ (out.getSample (2, i), in.getSample (2, i)) << rig.prefix;
-
     }
 }
 
@@ -228,7 +241,8 @@ struct ReferenceChain
 
     std::vector<float> run (const std::vector<float>& in, bool neve, float setting)
     {
-        const double smoothingCoeff = 1.0 - std::exp (-2.0 * juce::MathConstants<double>::pi * (neve ? 45000.0 : 60000.0) / fs);
+        const double smoothingCoeff
+            = 1.0 - std::exp (-2.0 * juce::MathConstants<double>::pi * (neve ? 45000.0 : 60000.0) / fs);
         const double dcCoeff = std::exp (-2.0 * juce::MathConstants<double>::pi * 3.0 / fs);
         const double pole = std::exp (-2.0 * juce::MathConstants<double>::pi * 120.0 / fs);
         kol::saturation::BiasedTanh curve;
@@ -248,7 +262,8 @@ struct ReferenceChain
             pre.lowShelf (fs, 150.0, 0.05f * g, 0.9);
             de.lowShelf (fs, 150.0, -0.034f * g, 0.9);
             const float a = 0.45f + 0.045f * g;
-            curve = kol::saturation::BiasedTanh::make (G * 0.35f * a, a, 0.3f + 0.055f * g, std::fmin (0.0025f * g, 0.15f));
+            curve = kol::saturation::BiasedTanh::make (
+                G * 0.35f * a, a, 0.3f + 0.055f * g, std::fmin (0.0025f * g, 0.15f));
             weightAmount = (1.0f + 0.008f * g) - 1.0f;
             gain = std::pow (G, 0.35f) * 2.857143f;
         }
@@ -258,7 +273,7 @@ struct ReferenceChain
         {
             const float u = pre.process (x);
             float y = neve ? kol::saturation::neveCurve (u, curve) : kol::saturation::apiCurve (u, curve);
-            if (! neve)
+            if (!neve)
             {
                 weight = weight * pole + double (y) * (1.0 - pole);
                 y = static_cast<float> (weight) * weightAmount + y;
@@ -279,8 +294,8 @@ TEST (ShelvedPreamps, BlockPassesMatchTheSampleBySampleChainAtAnyBlockSize)
         float setting; // drive in % or gain in dB
         float amplitude;
     };
-    const Case cases[] = { { true, 0.0f, 0.9f }, { true, 50.0f, 0.5f }, { true, 100.0f, 1.0f },
-                           { false, 0.0f, 0.9f }, { false, 20.0f, 0.05f }, { false, 60.0f, 0.5f } };
+    const Case cases[] = { { true, 0.0f, 0.9f }, { true, 50.0f, 0.5f }, { true, 100.0f, 1.0f }, { false, 0.0f, 0.9f },
+        { false, 20.0f, 0.05f }, { false, 60.0f, 0.5f } };
     const int n = 3000;
 
     for (const auto& c : cases)
@@ -305,9 +320,9 @@ TEST (ShelvedPreamps, BlockPassesMatchTheSampleBySampleChainAtAnyBlockSize)
 
             for (int i = 0; i < n; ++i)
             {
-                ASSERT_NEAR (out.getSample (0, i), expectedLeft[(size_t) i], 2.0e-6f * swing)
+                ASSERT_NEAR (out.getSample (0, i), expectedLeft[(size_t)i], 2.0e-6f * swing)
                     << rig.prefix << " " << c.setting << " block " << block << " sample " << i;
-                ASSERT_NEAR (out.getSample (1, i), expectedRight[(size_t) i], 2.0e-6f * swing)
+                ASSERT_NEAR (out.getSample (1, i), expectedRight[(size_t)i], 2.0e-6f * swing)
                     << rig.prefix << " " << c.setting << " block " << block << " sample " << i;
                 ASSERT_EQ (monoOut.getSample (0, i), out.getSample (0, i)) << rig.prefix << " mono, sample " << i;
             }

@@ -48,7 +48,10 @@ int64_t floatUlps (float a, float b)
 }
 
 /** The curves as they stand written, with the library's tanh. */
-double exactA80 (double u) { return std::tanh (u + 0.003 * u * u) / 1.75; }
+double exactA80 (double u)
+{
+    return std::tanh (u + 0.003 * u * u) / 1.75;
+}
 double exactAtr102 (double u)
 {
     const double v = u + 0.06 * u * u * u / (1.0 + u * u);
@@ -118,7 +121,7 @@ TEST (TapeKernels, BlockCurvesMatchTheExactCurvesAndEachOther)
         {
             const double drive = std::pow (10.0, driveDb / 20.0) * c.scale;
             auto two = inputs;
-            kol::tape::detail::saturateBlockTwoLanes (two.data(), (int) two.size(), drive, c.curve);
+            kol::tape::detail::saturateBlockTwoLanes (two.data(), (int)two.size(), drive, c.curve);
 
             int differing = 0;
             for (size_t i = 0; i < inputs.size(); ++i)
@@ -128,10 +131,10 @@ TEST (TapeKernels, BlockCurvesMatchTheExactCurvesAndEachOther)
                 ASSERT_EQ (std::signbit (two[i]), std::signbit (exact)) << inputs[i];
                 differing += two[i] != exact ? 1 : 0;
             }
-            EXPECT_LT (differing, (int) inputs.size() / 10000 + 1) << driveDb << " dB";
+            EXPECT_LT (differing, (int)inputs.size() / 10000 + 1) << driveDb << " dB";
 
             auto four = inputs;
-            if (kol::tape::detail::saturateBlockFourLanes (four.data(), (int) four.size(), drive, c.curve))
+            if (kol::tape::detail::saturateBlockFourLanes (four.data(), (int)four.size(), drive, c.curve))
             {
                 EXPECT_EQ (std::memcmp (two.data(), four.data(), sizeof (float) * two.size()), 0) << driveDb << " dB";
             }
@@ -144,13 +147,14 @@ TEST (TapeKernels, BlockCurvesHandleEveryTailAndNonFiniteSamples)
     for (const auto& c : curves)
         for (int count = 0; count <= 9; ++count)
         {
-            std::vector<float> samples ((size_t) count + 4, sentinel);
+            std::vector<float> samples ((size_t)count + 4, sentinel);
             for (int i = 0; i < count; ++i)
-                samples[(size_t) i] = 0.1f * float (i) - 0.3f;
+                samples[(size_t)i] = 0.1f * float (i) - 0.3f;
             kol::tape::saturateBlock (samples.data(), count, c.scale, c.curve);
             for (int i = 0; i < count; ++i)
-                EXPECT_LE (floatUlps (samples[(size_t) i], float (c.exact ((0.1f * float (i) - 0.3f) * c.scale))), 1) << count;
-            for (size_t i = (size_t) count; i < samples.size(); ++i)
+                EXPECT_LE (floatUlps (samples[(size_t)i], float (c.exact ((0.1f * float (i) - 0.3f) * c.scale))), 1)
+                    << count;
+            for (size_t i = (size_t)count; i < samples.size(); ++i)
                 EXPECT_EQ (samples[i], sentinel) << "wrote past " << count << " samples";
         }
 
@@ -163,7 +167,7 @@ TEST (TapeKernels, BlockCurvesHandleEveryTailAndNonFiniteSamples)
         std::vector<float> samples { std::numeric_limits<float>::quiet_NaN(), inf, -inf, 0.5f };
         kol::tape::saturateBlock (samples.data(), 4, c.scale, c.curve);
         EXPECT_TRUE (std::isnan (samples[0]));
-        for (size_t i : { (size_t) 1, (size_t) 2 })
+        for (size_t i : { (size_t)1, (size_t)2 })
         {
             const auto exact = float (c.exact (double (i == 1 ? inf : -inf) * c.scale));
             if (std::isnan (exact))
@@ -229,7 +233,8 @@ TEST (TapeChannels, MonoBlocksRunChannelZeroBitForBitAsStereoOnes)
                 piece.copyFrom (1, 0, right.data() + k * block, block);
             const auto out = mixedRig.run (piece, block);
             for (int i = 0; i < block; ++i)
-                ASSERT_EQ (out.getSample (0, i), reference.getSample (0, k * block + i)) << prefix << " block " << k << " sample " << i;
+                ASSERT_EQ (out.getSample (0, i), reference.getSample (0, k * block + i))
+                    << prefix << " block " << k << " sample " << i;
         }
 
         // Nor do they touch channel 1: silent there in every stereo block, it stays exactly
@@ -265,7 +270,8 @@ TEST (TapeChannels, MonoBlocksRecoverFromNonFiniteInput)
             rig.run (mono, 512);
             const auto clean = rig.run (mono, 512);
             const auto afterwards = rig.run (stereo (tone), 512);
-            EXPECT_TRUE (std::isfinite (peakAbs (clean)) && std::isfinite (peakAbs (afterwards))) << prefix << " after " << poison;
+            EXPECT_TRUE (std::isfinite (peakAbs (clean)) && std::isfinite (peakAbs (afterwards)))
+                << prefix << " after " << poison;
             EXPECT_GT (peakAbs (clean), 0.01f) << prefix << " keeps processing";
             EXPECT_GT (peakAbs (afterwards), 0.01f) << prefix << " keeps processing in stereo";
         }

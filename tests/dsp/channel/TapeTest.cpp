@@ -32,16 +32,22 @@ const Machine machines[] = {
     { 2, "tape.atr102", &kol::Atr102TapeModule::machineConstants },
 };
 
-ChannelRig rigFor (const Machine& m) { return ChannelRig (kol::createTapeModule (m.model), m.prefix); }
+ChannelRig rigFor (const Machine& m)
+{
+    return ChannelRig (kol::createTapeModule (m.model), m.prefix);
+}
 
-kol::TapeMachineModule& tapeOf (ChannelRig& rig) { return static_cast<kol::TapeMachineModule&> (*rig.module); }
+kol::TapeMachineModule& tapeOf (ChannelRig& rig)
+{
+    return static_cast<kol::TapeMachineModule&> (*rig.module);
+}
 
 /** The framework's figure for the oversampler the tape and exciter modules are built with. */
 double frameworkLatency()
 {
     juce::dsp::Oversampling<float> os (2, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, true);
     os.initProcessing (512);
-    return (double) os.getLatencyInSamples();
+    return (double)os.getLatencyInSamples();
 }
 } // namespace
 
@@ -55,9 +61,9 @@ TEST (TapeMachines, ReportTheOversamplersLatencyAsAWholeNumber)
     {
         auto rig = rigFor (m);
         rig.prepare (fs, 512);
-        EXPECT_EQ (rig.module->latencySamples(), (int) std::round (framework)) << m.prefix;
+        EXPECT_EQ (rig.module->latencySamples(), (int)std::round (framework)) << m.prefix;
         rig.set ("bypass", 1.0f);
-        EXPECT_EQ (rig.module->latencySamples(), (int) std::round (framework)) << m.prefix << " bypassed";
+        EXPECT_EQ (rig.module->latencySamples(), (int)std::round (framework)) << m.prefix << " bypassed";
     }
 }
 
@@ -152,7 +158,8 @@ TEST (TapeMachines, SpeedOrHeadBumpChangesRedesignOnce)
         auto rig = rigFor (m);
         rig.prepare (fs, 256);
         const auto block = stereo (signal::noise (256, 0.1f));
-        const auto runBlocks = [&] (int n) {
+        const auto runBlocks = [&] (int n)
+        {
             for (int i = 0; i < n; ++i)
                 rig.run (block, 256);
         };
@@ -179,14 +186,17 @@ TEST (TapeMachines, WowFlutterReadStaysInsideTheRingAtEveryRateAndDepth)
             for (float percent : { 0.0f, 50.0f, 100.0f, 150.0f, 200.0f })
             {
                 const auto& c = m.constants();
-                const auto delay = kol::tape::modulatedDelay (double (percent * 0.01f) * c.depthScale, rate, c.wowHz, c.flutterHz);
+                const auto delay
+                    = kol::tape::modulatedDelay (double (percent * 0.01f) * c.depthScale, rate, c.wowHz, c.flutterHz);
                 const double swing = delay.wow + delay.flutter;
                 EXPECT_GE (delay.centre - swing, 0.0) << m.prefix << " " << rate << " Hz " << percent << " %";
-                EXPECT_LE (delay.centre + swing, kol::tape::maxDelaySamples) << m.prefix << " " << rate << " Hz " << percent << " %";
+                EXPECT_LE (delay.centre + swing, kol::tape::maxDelaySamples)
+                    << m.prefix << " " << rate << " Hz " << percent << " %";
 
                 // Where six samples of rest delay already keep the read behind, they stay, and so
                 // does the nominal swing.
-                const double nominalWow = 0.7 * percent * 0.01 * c.depthScale * rate / (2.0 * juce::MathConstants<double>::pi * c.wowHz);
+                const double nominalWow
+                    = 0.7 * percent * 0.01 * c.depthScale * rate / (2.0 * juce::MathConstants<double>::pi * c.wowHz);
                 if (nominalWow + delay.flutter <= 6.0)
                 {
                     EXPECT_EQ (delay.centre, 6.0);
@@ -205,7 +215,7 @@ TEST (TapeMachines, DeepWowAtHighRatesReplaysNoStaleRingData)
         {
             auto rig = rigFor (m);
             rig.set ("wowFlutter", 200.0f).set ("headBump", 0.0f).prepare (rate, 512);
-            const int n = (int) (rate * 0.9); // the slowest wow (0.6 Hz) swings to its short side by then
+            const int n = (int)(rate * 0.9); // the slowest wow (0.6 Hz) swings to its short side by then
             const auto out = rig.run (stereo (signal::sine (n, rate / 126.0, rate, 0.25f)), 512);
 
             for (int ch = 0; ch < 2; ++ch)
@@ -232,7 +242,7 @@ TEST (TapeMachines, HighCutBeyondTheBandStaysStable)
         {
             auto rig = rigFor (m);
             rig.set ("speed", 1.0f).prepare (rate, 512);
-            const auto out = rig.run (stereo (signal::noise ((int) rate, 0.5f)), 512);
+            const auto out = rig.run (stereo (signal::noise ((int)rate, 0.5f)), 512);
             EXPECT_LT (peakAbs (out), 4.0f) << m.prefix << " at " << rate;
         }
 }

@@ -150,8 +150,8 @@ Channels programme (size_t channels, double fs)
     return x;
 }
 
-Channels runModule (kol::Module& module, const juce::String& prefix, const Settings& s, Channels x, double fs,
-                    int blockSize)
+Channels runModule (
+    kol::Module& module, const juce::String& prefix, const Settings& s, Channels x, double fs, int blockSize)
 {
     kol::test::ParameterTree tree (juce::StringArray { prefix + "." });
     for (const auto& [name, value] : s)
@@ -204,14 +204,14 @@ TEST (FeedbackLoopReference, RearrangedLoopsMatchThePlainRulesToFloatRounding)
     const std::vector<Case> cases {
         { "436C defaults", altec, "limiter.altec436c", altecReference, {} },
         { "436C threshold 0, volume 10, release 0.3", altec, "limiter.altec436c", altecReference,
-          { { "threshold", 0.0f }, { "volume", 10.0f }, { "release", 0.3f } } },
+            { { "threshold", 0.0f }, { "volume", 10.0f }, { "release", 0.3f } } },
         { "436C threshold 8, volume 2, release 1.3", altec, "limiter.altec436c", altecReference,
-          { { "threshold", 8.0f }, { "volume", 2.0f }, { "release", 1.3f } } },
+            { { "threshold", 8.0f }, { "volume", 2.0f }, { "release", 1.3f } } },
         { "1176 defaults", urei, "comp.urei1176", ureiReference, {} },
         { "1176 ratio 12, input +12, attack 400 us, release 50 ms", urei, "comp.urei1176", ureiReference,
-          { { "ratio", 2.0f }, { "inputDb", 12.0f }, { "attackUs", 400.0f }, { "releaseMs", 50.0f } } },
+            { { "ratio", 2.0f }, { "inputDb", 12.0f }, { "attackUs", 400.0f }, { "releaseMs", 50.0f } } },
         { "1176 all buttons, output +10, release 1100 ms", urei, "comp.urei1176", ureiReference,
-          { { "allButtons", 1.0f }, { "outputDb", 10.0f }, { "releaseMs", 1100.0f }, { "attackUs", 800.0f } } },
+            { { "allButtons", 1.0f }, { "outputDb", 10.0f }, { "releaseMs", 1100.0f }, { "attackUs", 800.0f } } },
     };
 
     for (const auto& test : cases)
@@ -220,8 +220,7 @@ TEST (FeedbackLoopReference, RearrangedLoopsMatchThePlainRulesToFloatRounding)
                 for (const int blockSize : { 512, 37 })
                 {
                     SCOPED_TRACE (juce::String (test.name) + " at " + juce::String (fs) + " Hz, "
-                                  + juce::String (int (channels)) + " channel(s), block "
-                                  + juce::String (blockSize));
+                        + juce::String (int (channels)) + " channel(s), block " + juce::String (blockSize));
                     const auto input = programme (channels, fs);
                     const auto expected = test.reference (input, test.settings, fs);
                     auto module = test.make();

@@ -21,11 +21,20 @@ namespace
 {
 constexpr double fs = 48000.0;
 
-double coeff (double seconds) { return std::exp (-1.0 / (seconds * fs)); }
+double coeff (double seconds)
+{
+    return std::exp (-1.0 / (seconds * fs));
+}
 
-double level (double magnitude) { return std::max (-120.0, 20.0 * std::log10 (magnitude + 1.0e-9)); }
+double level (double magnitude)
+{
+    return std::max (-120.0, 20.0 * std::log10 (magnitude + 1.0e-9));
+}
 
-double gainOf (double reductionDb) { return reductionDb < 100.0 ? std::pow (10.0, -reductionDb / 20.0) : 0.0; }
+double gainOf (double reductionDb)
+{
+    return reductionDb < 100.0 ? std::pow (10.0, -reductionDb / 20.0) : 0.0;
+}
 
 /** What both references share: the linked feedback detector and the output DC blocker. */
 struct FeedbackFrame
@@ -33,7 +42,10 @@ struct FeedbackFrame
     double fb[2] {}, dcIn[2] {}, dcOut[2] {};
     double dcCoeff;
 
-    explicit FeedbackFrame (double cutoffHz) : dcCoeff (std::exp (-2.0 * M_PI * cutoffHz / fs)) {}
+    explicit FeedbackFrame (double cutoffHz)
+        : dcCoeff (std::exp (-2.0 * M_PI * cutoffHz / fs))
+    {
+    }
 
     double sensed (int channels) const
     {
@@ -67,8 +79,8 @@ struct La2aReference
     void process (float* const* x, int channels, int i)
     {
         const double lv = frame.sensed (channels);
-        const double release = lv > env ? coeff (0.001)
-                                        : coeff (0.06) + memory * (coeff (memory * 4.5 + 0.5) - coeff (0.06));
+        const double release
+            = lv > env ? coeff (0.001) : coeff (0.06) + memory * (coeff (memory * 4.5 + 0.5) - coeff (0.06));
         env = (1.0 - release) * lv + release * env;
         const double over = env - threshold;
         const double gr = over > 0.0 ? std::min (40.0, k * over * over / (over + 1.2)) : 0.0;
@@ -160,7 +172,8 @@ std::vector<SignalCase> signals()
         // the loop into a state so sensitive that the rounding of any two evaluations parts
         // by percent.)
         { "fading tones",
-          [] (int c, int i) { return float (std::pow (10.0, -7.3 * i / fs) * (std::sin (0.03 * i + c) + std::sin (0.0071 * i))); } },
+            [] (int c, int i)
+            { return float (std::pow (10.0, -7.3 * i / fs) * (std::sin (0.03 * i + c) + std::sin (0.0071 * i))); } },
         // Silence, a full-scale burst, silence: the release after the burst runs to the floor.
         { "burst", [] (int c, int i) { return i > 4800 && i < 14400 ? (c == 0 ? 1.0f : -0.7f) : 0.0f; } },
     };
@@ -190,15 +203,18 @@ std::vector<Setting> settings()
     auto fairchild = [] { return std::make_unique<kol::Fairchild670CompModule>(); };
     return {
         { "LA-2A compress", la2a, {}, referenceOf<La2aReference> (0.0, false, 0.0) },
-        { "LA-2A limit, 40 % peak reduction, +12 dB", la2a, { { "mode", 1.0f }, { "peakReduction", 40.0f }, { "gainDb", 12.0f } },
-          referenceOf<La2aReference> (40.0, true, 12.0) },
-        { "670 position 2", fairchild, { { "timeConstant", 1.0f } }, referenceOf<FairchildReference> (0.0, 0.0, 0.0, 1, 0.0) },
+        { "LA-2A limit, 40 % peak reduction, +12 dB", la2a,
+            { { "mode", 1.0f }, { "peakReduction", 40.0f }, { "gainDb", 12.0f } },
+            referenceOf<La2aReference> (40.0, true, 12.0) },
+        { "670 position 2", fairchild, { { "timeConstant", 1.0f } },
+            referenceOf<FairchildReference> (0.0, 0.0, 0.0, 1, 0.0) },
         { "670 position 5, threshold -40, input +10", fairchild,
-          { { "timeConstant", 4.0f }, { "acThresholdDb", -40.0f }, { "inputGainDb", 10.0f }, { "outputDb", -6.0f } },
-          referenceOf<FairchildReference> (10.0, -40.0, 0.0, 4, -6.0) },
+            { { "timeConstant", 4.0f }, { "acThresholdDb", -40.0f }, { "inputGainDb", 10.0f }, { "outputDb", -6.0f } },
+            referenceOf<FairchildReference> (10.0, -40.0, 0.0, 4, -6.0) },
         { "670 position 6, threshold -20, hard knee, input -20", fairchild,
-          { { "timeConstant", 5.0f }, { "acThresholdDb", -20.0f }, { "dcThresholdDb", 15.0f }, { "inputGainDb", -20.0f } },
-          referenceOf<FairchildReference> (-20.0, -20.0, 15.0, 5, 0.0) },
+            { { "timeConstant", 5.0f }, { "acThresholdDb", -20.0f }, { "dcThresholdDb", 15.0f },
+                { "inputGainDb", -20.0f } },
+            referenceOf<FairchildReference> (-20.0, -20.0, 15.0, 5, 0.0) },
     };
 }
 } // namespace
@@ -260,10 +276,12 @@ TEST (DynamicsFeedbackReference, ChunkedModelsMatchAPlainPerSampleEvaluation)
                         scale[size_t (i)] = peak = std::max (double (std::abs (want[i])), 0.999 * peak);
                     peak = 0.0;
                     for (int i = length - 1; i >= 0; --i)
-                        scale[size_t (i)] = std::max (scale[size_t (i)], peak = std::max (double (std::abs (want[i])), 0.999 * peak));
+                        scale[size_t (i)]
+                            = std::max (scale[size_t (i)], peak = std::max (double (std::abs (want[i])), 0.999 * peak));
                     for (int i = 0; i < length; ++i)
                     {
-                        const double error = std::abs (double (buffer.getSample (c, i)) - want[i]) / (scale[size_t (i)] + 1.0e-9);
+                        const double error
+                            = std::abs (double (buffer.getSample (c, i)) - want[i]) / (scale[size_t (i)] + 1.0e-9);
                         if (error > worst)
                         {
                             worst = error;

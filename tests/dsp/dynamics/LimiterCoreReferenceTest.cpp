@@ -21,7 +21,10 @@ namespace
 class PlainLimiterCore
 {
 public:
-    explicit PlainLimiterCore (double rate) : fs (rate) { }
+    explicit PlainLimiterCore (double rate)
+        : fs (rate)
+    {
+    }
 
     float run (float* left, float* right, bool mono, int n, const kol::LimiterCore::P& p)
     {
@@ -48,10 +51,10 @@ public:
                 if (p.programAttack)
                 {
                     const double over = std::max (0.0, envDb - p.thresholdDb + 1.0);
-                    const double ms = over <= 10.0   ? 15.0
-                                      : over <= 20.0 ? 15.0 - (over - 10.0)
-                                      : over <= 30.0 ? 5.0 - 0.2 * (over - 20.0)
-                                                     : 3.0;
+                    const double ms = over <= 10.0 ? 15.0
+                        : over <= 20.0             ? 15.0 - (over - 10.0)
+                        : over <= 30.0             ? 5.0 - 0.2 * (over - 20.0)
+                                                   : 3.0;
                     c = std::exp (-1.0 / (ms * fs * 0.001));
                 }
                 envDb = (1.0 - c) * level + c * envDb;
@@ -172,16 +175,16 @@ TEST (DynamicsLimiterCore, MatchesThePlainPerSampleRulesToFloatRounding)
                 for (int start = 0; start < n; ++b)
                 {
                     const int m = std::min (blocks[b % int (std::size (blocks))], n - start);
-                    float* channels[] = { fast.getWritePointer (0) + start,
-                                          mono ? nullptr : fast.getWritePointer (1) + start };
+                    float* channels[]
+                        = { fast.getWritePointer (0) + start, mono ? nullptr : fast.getWritePointer (1) + start };
                     juce::AudioBuffer<float> view (channels, mono ? 1 : 2, m);
                     // Now and then a block with another threshold, and back.
                     auto p = c.p;
                     if (b % 5 == 4)
                         p.thresholdDb += 6.0f;
                     const float reading = core.run (kol::common::StereoPointers (view), m, p);
-                    const float plainReading = reference.run (plain.getWritePointer (0) + start, plainRight + start,
-                                                              mono, m, p);
+                    const float plainReading
+                        = reference.run (plain.getWritePointer (0) + start, plainRight + start, mono, m, p);
                     ASSERT_NEAR (reading, plainReading, 1.0e-4 + 1.0e-6 * std::abs (plainReading))
                         << c.name << " at " << rate << " Hz, sample " << start;
                     start += m;

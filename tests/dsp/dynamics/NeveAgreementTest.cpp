@@ -61,7 +61,8 @@ struct Case
 NeveReferenceSettings apply (kol::test::ParameterTree& tree, const juce::String& prefix, const Case& c)
 {
     const auto& s = c.settings;
-    const auto set = [&] (const juce::String& name, double v) {
+    const auto set = [&] (const juce::String& name, double v)
+    {
         tree.setPlain (prefix + name, float (v));
         return double (tree.plain (prefix + name));
     };

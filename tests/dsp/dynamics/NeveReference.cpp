@@ -67,7 +67,8 @@ void NeveReference::process (float* left, float* right, int n, bool mono, const 
     const double h = std::exp (-2.0 * 3.14159265358979323846 * 40.0 / fs);
     const double dcCoeff = std::exp (-2.0 * 3.14159265358979323846 * 4.0 / fs);
 
-    const auto release = [this] (double recoveryMs, double a1Fast, double a1Slow, double a2Fast, double a2Slow) {
+    const auto release = [this] (double recoveryMs, double a1Fast, double a1Slow, double a2Fast, double a2Slow)
+    {
         if (recoveryMs > 0.0)
             return coeff (recoveryMs * 0.001, fs);
         const double fast = coeff (recoveryMs == -1.0 ? a1Fast : a2Fast, fs);
@@ -98,9 +99,8 @@ void NeveReference::process (float* left, float* right, int n, bool mono, const 
         }
         if (s.limIn)
         {
-            const double limLevel = model.limiterSensesOutput
-                ? levelDb (std::max (std::abs (lastOut[0]), std::abs (lastOut[1])))
-                : level;
+            const double limLevel
+                = model.limiterSensesOutput ? levelDb (std::max (std::abs (lastOut[0]), std::abs (lastOut[1]))) : level;
             limEnvDb = follow (limEnvDb, limLevel, limAttack,
                 release (limRecovery, model.limA1Fast, model.limA1Slow, model.limA2Fast, model.limA2Slow));
             const double over = limEnvDb - s.limThresholdDb;

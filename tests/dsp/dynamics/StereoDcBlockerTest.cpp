@@ -47,7 +47,8 @@ TEST (StereoDcBlocker, BlockFormMatchesTheSampleBySampleForm)
                 const double l = plain.process (0, left[size_t (i)]);
                 worst = std::max (worst, std::abs (double (outLeft[size_t (i)]) - l));
                 if (!mono)
-                    worst = std::max (worst, std::abs (double (outRight[size_t (i)]) - double (plain.process (1, right[size_t (i)]))));
+                    worst = std::max (worst,
+                        std::abs (double (outRight[size_t (i)]) - double (plain.process (1, right[size_t (i)]))));
             }
             start += n;
         }

@@ -29,52 +29,56 @@ const std::vector<Model>& models()
 {
     static const std::vector<Model> all {
         { 0, "eq.pultec", false,
-          { { id::pulLowBoost, 6 }, { id::pulLowAtten, 4 }, { id::pulHiBoost, 7 }, { id::pulHiAtten, 3 } },
-          { { { id::pulLowFreqHz, 0 }, { id::pulLowBoost, 10 }, { id::pulLowAtten, 10 }, { id::pulHiFreqHz, 6 },
-              { id::pulHiBoost, 10 }, { id::pulBandwidth, 0 }, { id::pulHiAtten, 10 }, { id::pulAttenFreqHz, 2 } },
-            { { id::pulLowFreqHz, 3 }, { id::pulLowBoost, 10 }, { id::pulHiFreqHz, 0 }, { id::pulHiBoost, 10 },
-              { id::pulBandwidth, 10 }, { id::pulHiAtten, 10 }, { id::pulAttenFreqHz, 0 } } } },
+            { { id::pulLowBoost, 6 }, { id::pulLowAtten, 4 }, { id::pulHiBoost, 7 }, { id::pulHiAtten, 3 } },
+            { { { id::pulLowFreqHz, 0 }, { id::pulLowBoost, 10 }, { id::pulLowAtten, 10 }, { id::pulHiFreqHz, 6 },
+                  { id::pulHiBoost, 10 }, { id::pulBandwidth, 0 }, { id::pulHiAtten, 10 }, { id::pulAttenFreqHz, 2 } },
+                { { id::pulLowFreqHz, 3 }, { id::pulLowBoost, 10 }, { id::pulHiFreqHz, 0 }, { id::pulHiBoost, 10 },
+                    { id::pulBandwidth, 10 }, { id::pulHiAtten, 10 }, { id::pulAttenFreqHz, 0 } } } },
         { 1, "eq.api550a", true,
-          { { id::apiLowGain, 8 }, { id::apiMidGain, 2 }, { id::apiHighGain, 9 }, { id::apiBandpass, 1 } },
-          { { { id::apiLowFreqHz, 0 }, { id::apiLowGain, 10 }, { id::apiMidFreqHz, 6 }, { id::apiMidGain, 10 },
-              { id::apiHighFreqHz, 6 }, { id::apiHighGain, 10 }, { id::apiBandpass, 1 } },
-            { { id::apiLowGain, 0 }, { id::apiLowShelf, 1 }, { id::apiMidGain, 0 }, { id::apiHighFreqHz, 6 },
-              { id::apiHighGain, 0 }, { id::apiHighShelf, 1 } } } },
+            { { id::apiLowGain, 8 }, { id::apiMidGain, 2 }, { id::apiHighGain, 9 }, { id::apiBandpass, 1 } },
+            { { { id::apiLowFreqHz, 0 }, { id::apiLowGain, 10 }, { id::apiMidFreqHz, 6 }, { id::apiMidGain, 10 },
+                  { id::apiHighFreqHz, 6 }, { id::apiHighGain, 10 }, { id::apiBandpass, 1 } },
+                { { id::apiLowGain, 0 }, { id::apiLowShelf, 1 }, { id::apiMidGain, 0 }, { id::apiHighFreqHz, 6 },
+                    { id::apiHighGain, 0 }, { id::apiHighShelf, 1 } } } },
         { 2, "eq.neve1073", true,
-          { { id::neqHpfHz, 2 }, { id::neqLowGain, 8 }, { id::neqMidGain, -6 }, { id::neqHighGain, 5 } },
-          { { { id::neqHpfHz, 4 }, { id::neqLowFreq, 4 }, { id::neqLowGain, 16 }, { id::neqMidFreq, 6 },
-              { id::neqMidGain, 18 }, { id::neqHighGain, 16 } },
-            { { id::neqHpfHz, 1 }, { id::neqLowFreq, 1 }, { id::neqLowGain, -16 }, { id::neqMidFreq, 1 },
-              { id::neqMidGain, -18 }, { id::neqHighGain, -16 } } } },
+            { { id::neqHpfHz, 2 }, { id::neqLowGain, 8 }, { id::neqMidGain, -6 }, { id::neqHighGain, 5 } },
+            { { { id::neqHpfHz, 4 }, { id::neqLowFreq, 4 }, { id::neqLowGain, 16 }, { id::neqMidFreq, 6 },
+                  { id::neqMidGain, 18 }, { id::neqHighGain, 16 } },
+                { { id::neqHpfHz, 1 }, { id::neqLowFreq, 1 }, { id::neqLowGain, -16 }, { id::neqMidFreq, 1 },
+                    { id::neqMidGain, -18 }, { id::neqHighGain, -16 } } } },
         { 3, "eq.arange", true,
-          { { id::arLowGain, 6 }, { id::arLmfGain, -4 }, { id::arHmfGain, 5 }, { id::arHighGain, 3 }, { id::arHp50, 1 },
-            { id::arLp12k, 1 } },
-          { { { id::arLowFreq, 3 }, { id::arLowGain, 15 }, { id::arLmfFreq, 3 }, { id::arLmfGain, 15 }, { id::arHmfFreq, 3 },
-              { id::arHmfGain, 15 }, { id::arHighFreq, 3 }, { id::arHighGain, 15 }, { id::arHp25, 1 }, { id::arHp50, 1 },
-              { id::arHp100, 1 }, { id::arLp9k, 1 }, { id::arLp12k, 1 }, { id::arLp15k, 1 } },
-            { { id::arLowGain, -15 }, { id::arLmfGain, -15 }, { id::arHmfGain, -15 }, { id::arHighFreq, 3 },
-              { id::arHighGain, -15 } } } },
+            { { id::arLowGain, 6 }, { id::arLmfGain, -4 }, { id::arHmfGain, 5 }, { id::arHighGain, 3 },
+                { id::arHp50, 1 }, { id::arLp12k, 1 } },
+            { { { id::arLowFreq, 3 }, { id::arLowGain, 15 }, { id::arLmfFreq, 3 }, { id::arLmfGain, 15 },
+                  { id::arHmfFreq, 3 }, { id::arHmfGain, 15 }, { id::arHighFreq, 3 }, { id::arHighGain, 15 },
+                  { id::arHp25, 1 }, { id::arHp50, 1 }, { id::arHp100, 1 }, { id::arLp9k, 1 }, { id::arLp12k, 1 },
+                  { id::arLp15k, 1 } },
+                { { id::arLowGain, -15 }, { id::arLmfGain, -15 }, { id::arHmfGain, -15 }, { id::arHighFreq, 3 },
+                    { id::arHighGain, -15 } } } },
         { 4, "eq.ssl9kj", true,
-          { { id::j9HfGain, 5 }, { id::j9HmfGain, -7 }, { id::j9LmfGain, 4 }, { id::j9LfGain, 6 }, { id::j9FiltersIn, 1 } },
-          { { { id::j9HfGain, 20 }, { id::j9HfFreq, 16000 }, { id::j9HfBell, 1 }, { id::j9HmfGain, 20 }, { id::j9HmfFreq, 7000 },
-              { id::j9HmfQ, 7 }, { id::j9LmfGain, 20 }, { id::j9LmfFreq, 60 }, { id::j9LmfQ, 7 }, { id::j9LfGain, 20 },
-              { id::j9LfFreq, 30 }, { id::j9LfBell, 1 }, { id::j9FiltersIn, 1 }, { id::j9HpfHz, 350 }, { id::j9LpfHz, 22000 },
-              { id::j9ESeries, 1 } },
-            { { id::j9HfGain, -20 }, { id::j9HfFreq, 16000 }, { id::j9HmfGain, -20 }, { id::j9HmfQ, 0.5f },
-              { id::j9LmfGain, -20 }, { id::j9LmfQ, 0.5f }, { id::j9LfGain, -20 }, { id::j9LfFreq, 450 },
-              { id::j9FiltersIn, 1 }, { id::j9HpfHz, 16 }, { id::j9LpfHz, 3000 }, { id::j9ESeries, 1 } } } },
+            { { id::j9HfGain, 5 }, { id::j9HmfGain, -7 }, { id::j9LmfGain, 4 }, { id::j9LfGain, 6 },
+                { id::j9FiltersIn, 1 } },
+            { { { id::j9HfGain, 20 }, { id::j9HfFreq, 16000 }, { id::j9HfBell, 1 }, { id::j9HmfGain, 20 },
+                  { id::j9HmfFreq, 7000 }, { id::j9HmfQ, 7 }, { id::j9LmfGain, 20 }, { id::j9LmfFreq, 60 },
+                  { id::j9LmfQ, 7 }, { id::j9LfGain, 20 }, { id::j9LfFreq, 30 }, { id::j9LfBell, 1 },
+                  { id::j9FiltersIn, 1 }, { id::j9HpfHz, 350 }, { id::j9LpfHz, 22000 }, { id::j9ESeries, 1 } },
+                { { id::j9HfGain, -20 }, { id::j9HfFreq, 16000 }, { id::j9HmfGain, -20 }, { id::j9HmfQ, 0.5f },
+                    { id::j9LmfGain, -20 }, { id::j9LmfQ, 0.5f }, { id::j9LfGain, -20 }, { id::j9LfFreq, 450 },
+                    { id::j9FiltersIn, 1 }, { id::j9HpfHz, 16 }, { id::j9LpfHz, 3000 }, { id::j9ESeries, 1 } } } },
         { 5, "eq.neve1081", true,
-          { { id::n81HfFreq, 4 }, { id::n81HfGain, 6 }, { id::n81HmfFreq, 5 }, { id::n81HmfGain, -5 }, { id::n81LfFreq, 3 },
-            { id::n81LfGain, 7 }, { id::n81HpHz, 2 }, { id::n81LpKhz, 4 } },
-          { { { id::n81HfFreq, 6 }, { id::n81HfGain, 18 }, { id::n81HfPeak, 1 }, { id::n81HmfFreq, 10 }, { id::n81HmfGain, 18 },
-              { id::n81HmfHiQ, 1 }, { id::n81LmfFreq, 10 }, { id::n81LmfGain, 18 }, { id::n81LmfHiQ, 1 }, { id::n81LfFreq, 1 },
-              { id::n81LfGain, 18 }, { id::n81LfPeak, 1 }, { id::n81HpHz, 5 }, { id::n81LpKhz, 1 }, { id::n81Phase, 1 } },
-            { { id::n81HfFreq, 1 }, { id::n81HfGain, -18 }, { id::n81HmfFreq, 1 }, { id::n81HmfGain, -18 }, { id::n81LmfFreq, 1 },
-              { id::n81LmfGain, -18 }, { id::n81LfFreq, 7 }, { id::n81LfGain, -18 }, { id::n81HpHz, 1 }, { id::n81LpKhz, 6 } } } },
-        { 7, "eq.studer017", false,
-          { { id::s017Bass, 4 }, { id::s017Presence, -6 }, { id::s017Treble, 2 } },
-          { { { id::s017Bass, 8 }, { id::s017Presence, 8 }, { id::s017PresenceFreq, 5 }, { id::s017Treble, 8 } },
-            { { id::s017Bass, -8 }, { id::s017Presence, -8 }, { id::s017PresenceFreq, 0 }, { id::s017Treble, -8 } } } },
+            { { id::n81HfFreq, 4 }, { id::n81HfGain, 6 }, { id::n81HmfFreq, 5 }, { id::n81HmfGain, -5 },
+                { id::n81LfFreq, 3 }, { id::n81LfGain, 7 }, { id::n81HpHz, 2 }, { id::n81LpKhz, 4 } },
+            { { { id::n81HfFreq, 6 }, { id::n81HfGain, 18 }, { id::n81HfPeak, 1 }, { id::n81HmfFreq, 10 },
+                  { id::n81HmfGain, 18 }, { id::n81HmfHiQ, 1 }, { id::n81LmfFreq, 10 }, { id::n81LmfGain, 18 },
+                  { id::n81LmfHiQ, 1 }, { id::n81LfFreq, 1 }, { id::n81LfGain, 18 }, { id::n81LfPeak, 1 },
+                  { id::n81HpHz, 5 }, { id::n81LpKhz, 1 }, { id::n81Phase, 1 } },
+                { { id::n81HfFreq, 1 }, { id::n81HfGain, -18 }, { id::n81HmfFreq, 1 }, { id::n81HmfGain, -18 },
+                    { id::n81LmfFreq, 1 }, { id::n81LmfGain, -18 }, { id::n81LfFreq, 7 }, { id::n81LfGain, -18 },
+                    { id::n81HpHz, 1 }, { id::n81LpKhz, 6 } } } },
+        { 7, "eq.studer017", false, { { id::s017Bass, 4 }, { id::s017Presence, -6 }, { id::s017Treble, 2 } },
+            { { { id::s017Bass, 8 }, { id::s017Presence, 8 }, { id::s017PresenceFreq, 5 }, { id::s017Treble, 8 } },
+                { { id::s017Bass, -8 }, { id::s017Presence, -8 }, { id::s017PresenceFreq, 0 },
+                    { id::s017Treble, -8 } } } },
     };
     return all;
 }
@@ -86,7 +90,8 @@ struct Built
     std::unique_ptr<Module> module;
 
     Built (const Model& model, const Settings& settings, double sampleRate = 48000.0)
-        : tree (juce::StringArray { juce::String (model.id) + "." }), module (createEqModule (model.index))
+        : tree (juce::StringArray { juce::String (model.id) + "." })
+        , module (createEqModule (model.index))
     {
         module->apvts = &tree.state();
         for (const auto& [id, value] : settings)
@@ -181,7 +186,8 @@ TEST (EqModels, ExtremeSettingsStayStableAtEveryRate)
         for (size_t e = 0; e < model.extremes.size(); ++e)
             for (double fs : { 32000.0, 44100.0, 48000.0, 88200.0, 96000.0, 176400.0, 192000.0 })
             {
-                SCOPED_TRACE (juce::String (model.id) + " extreme " + juce::String (int (e)) + " at " + juce::String (fs));
+                SCOPED_TRACE (
+                    juce::String (model.id) + " extreme " + juce::String (int (e)) + " at " + juce::String (fs));
                 Built built (model, model.extremes[e], fs);
                 auto loud = noiseBlock (int (fs / 2));
                 runModule (*built.module, loud, fs);
@@ -252,7 +258,8 @@ TEST (EqModels, ProcessingAndRedesignAllocateNothing)
         auto block = noiseBlock (512);
 
         std::size_t allocations = 0;
-        const auto process = [&] {
+        const auto process = [&]
+        {
             AllocationCounter counter;
             ProcessContext context;
             context.sampleRate = 48000.0;

@@ -11,15 +11,20 @@ constexpr double pi = 3.14159265358979323846;
 using cd = std::complex<double>;
 
 /** 1/Q of a cookbook shelf of a slope. */
-double shelfInverseQ (double A, double slope) { return std::sqrt ((A + 1.0 / A) * (1.0 / slope - 1.0) + 2.0); }
+double shelfInverseQ (double A, double slope)
+{
+    return std::sqrt ((A + 1.0 / A) * (1.0 / slope - 1.0) + 2.0);
+}
 } // namespace
 
 Chain& Chain::analogue (double hz, std::function<cd (cd)> prototype)
 {
-    stages.push_back ([hz, prototype] (double fs, double f) {
-        const cd s (0.0, std::tan (pi * f / fs) / std::tan (pi * hz / fs));
-        return prototype (s);
-    });
+    stages.push_back (
+        [hz, prototype] (double fs, double f)
+        {
+            const cd s (0.0, std::tan (pi * f / fs) / std::tan (pi * hz / fs));
+            return prototype (s);
+        });
     return *this;
 }
 
@@ -65,10 +70,12 @@ Chain& Chain::lowPass1 (double hz)
 
 Chain& Chain::digital (double b0, double b1, double b2, double a1, double a2)
 {
-    stages.push_back ([=] (double fs, double f) {
-        const cd z1 = std::polar (1.0, -2.0 * pi * f / fs);
-        return (b0 + b1 * z1 + b2 * z1 * z1) / (1.0 + a1 * z1 + a2 * z1 * z1);
-    });
+    stages.push_back (
+        [=] (double fs, double f)
+        {
+            const cd z1 = std::polar (1.0, -2.0 * pi * f / fs);
+            return (b0 + b1 * z1 + b2 * z1 * z1) / (1.0 + a1 * z1 + a2 * z1 * z1);
+        });
     return *this;
 }
 

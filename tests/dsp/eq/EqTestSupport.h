@@ -21,13 +21,13 @@ using Settings = std::vector<std::pair<juce::String, float>>;
 inline const std::vector<double> responseRates { 44100.0, 48000.0, 96000.0 };
 
 /** A module of class M on a real parameter tree of its prefix, with settings applied. */
-template <typename M>
-struct Rig
+template <typename M> struct Rig
 {
     ParameterTree tree;
     M module;
 
-    explicit Rig (const juce::String& prefix, const Settings& settings = {}) : tree (juce::StringArray { prefix })
+    explicit Rig (const juce::String& prefix, const Settings& settings = {})
+        : tree (juce::StringArray { prefix })
     {
         module.apvts = &tree.state();
         set (settings);
@@ -44,8 +44,7 @@ struct Rig
 };
 
 /** True for the equalisers the analyser draws (they offer curveMagnitude). */
-template <typename M, typename = void>
-struct DrawsCurve : std::false_type
+template <typename M, typename = void> struct DrawsCurve : std::false_type
 {
 };
 template <typename M>
@@ -69,7 +68,7 @@ struct ResponseRow
     tolerance (widened in stop bands by a response floor of 2e-4). */
 template <typename M>
 void checkResponseTable (const juce::String& prefix, const std::vector<ResponseRow>& rows,
-                         const std::vector<double>& probesHz, float impulseHeight = 1.0f, double toleranceDb = 0.02)
+    const std::vector<double>& probesHz, float impulseHeight = 1.0f, double toleranceDb = 0.02)
 {
     for (const auto& row : rows)
         for (double fs : responseRates)

@@ -31,49 +31,52 @@ TEST (Neve1073Eq, StepFunctionsDesignOffAsTheFirstStep)
 TEST (Neve1073Eq, ResponseFollowsTheBandsAndTheirInteraction)
 {
     const std::vector<ResponseRow> rows {
-        { "low +10 at 110",
-          { { id::neqLowFreq, 3 }, { id::neqLowGain, 10 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.lowShelf (110.0, 10.0, 0.9);
-          } },
-        { "low +16 lifts mid +10 at 1.6k to 10.5",
-          { { id::neqLowGain, 16 }, { id::neqMidGain, 10 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.lowShelf (60.0, 16.0, 0.9).peaking (1600.0, 1.25, 10.5);
-          } },
-        { "high +16: shelf and air bell",
-          { { id::neqHighGain, 16 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.highShelf (12000.0, 16.0, 1.0).peaking (16000.0, 0.9, 2.56);
-          } },
+        { "low +10 at 110", { { id::neqLowFreq, 3 }, { id::neqLowGain, 10 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.lowShelf (110.0, 10.0, 0.9);
+            } },
+        { "low +16 lifts mid +10 at 1.6k to 10.5", { { id::neqLowGain, 16 }, { id::neqMidGain, 10 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.lowShelf (60.0, 16.0, 0.9).peaking (1600.0, 1.25, 10.5);
+            } },
+        { "high +16: shelf and air bell", { { id::neqHighGain, 16 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.highShelf (12000.0, 16.0, 1.0).peaking (16000.0, 0.9, 2.56);
+            } },
         { "low +8 with its step off still lifts the high band",
-          { { id::neqLowFreq, 0 }, { id::neqLowGain, 8 }, { id::neqHighGain, -12 }, { id::neqMidGain, 6 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.highShelf (12000.0, -12.0 * 1.02, 1.0)
-                  .peaking (16000.0, 0.9, 0.16 * -12.0 * 1.02)
-                  .peaking (1600.0, 1.25, 6.0 * 1.025);
-          } },
+            { { id::neqLowFreq, 0 }, { id::neqLowGain, 8 }, { id::neqHighGain, -12 }, { id::neqMidGain, 6 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.highShelf (12000.0, -12.0 * 1.02, 1.0)
+                    .peaking (16000.0, 0.9, 0.16 * -12.0 * 1.02)
+                    .peaking (1600.0, 1.25, 6.0 * 1.025);
+            } },
         { "a low cut leaves mid and high as set",
-          { { id::neqLowFreq, 1 }, { id::neqLowGain, -16 }, { id::neqMidFreq, 6 }, { id::neqMidGain, -18 },
-            { id::neqHighGain, 5 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.lowShelf (35.0, -16.0, 0.9)
-                  .peaking (7200.0, 1.25, -18.0)
-                  .highShelf (12000.0, 5.0, 1.0)
-                  .peaking (16000.0, 0.9, 0.8);
-          } },
+            { { id::neqLowFreq, 1 }, { id::neqLowGain, -16 }, { id::neqMidFreq, 6 }, { id::neqMidGain, -18 },
+                { id::neqHighGain, 5 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.lowShelf (35.0, -16.0, 0.9)
+                    .peaking (7200.0, 1.25, -18.0)
+                    .highShelf (12000.0, 5.0, 1.0)
+                    .peaking (16000.0, 0.9, 0.8);
+            } },
         { "high-pass 80", { { id::neqHpfHz, 2 } }, [] (double) { return highPass (80.0); } },
         { "high-pass 300 with the low shelf at 220",
-          { { id::neqHpfHz, 4 }, { id::neqLowFreq, 4 }, { id::neqLowGain, 6 } },
-          [] (double) {
-              auto c = highPass (300.0);
-              return c.lowShelf (220.0, 6.0, 0.9);
-          } },
+            { { id::neqHpfHz, 4 }, { id::neqLowFreq, 4 }, { id::neqLowGain, 6 } },
+            [] (double)
+            {
+                auto c = highPass (300.0);
+                return c.lowShelf (220.0, 6.0, 0.9);
+            } },
     };
 
     checkResponseTable<Neve1073EqModule> (prefix, rows, probeGrid ({ 80.0, 103.5, 1600.0, 12000.0, 16000.0 }));
@@ -112,7 +115,8 @@ TEST (Neve1073Eq, EveryRedesignClearsTheFirstOrderHighPassMemory)
         m->prepare (fs, 512, 2);
 
     const auto input = signal::noise (1024, 0.5f);
-    auto run = [&] (Neve1073EqModule& m, int from) {
+    auto run = [&] (Neve1073EqModule& m, int from)
+    {
         auto b = stereo (std::vector<float> (input.begin() + from, input.begin() + from + 512));
         runModule (m, b, fs);
         return b;

@@ -38,54 +38,59 @@ TEST (Neve1081Eq, StepFunctionsDesignOffAsTheFirstStep)
 TEST (Neve1081Eq, ResponseFollowsBandsAndThirdOrderFilters)
 {
     const std::vector<ResponseRow> rows {
-        { "HF peak +6 at 10k is a bell",
-          { { id::n81HfFreq, 6 }, { id::n81HfGain, 6 }, { id::n81HfPeak, 1 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (10000.0, 1.0, 6.0);
-          } },
-        { "HF peak -6 at 10k is still a shelf",
-          { { id::n81HfFreq, 6 }, { id::n81HfGain, -6 }, { id::n81HfPeak, 1 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.highShelf (10000.0, -6.0, 1.0);
-          } },
-        { "HF shelf +12 at 3.3k",
-          { { id::n81HfFreq, 1 }, { id::n81HfGain, 12 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.highShelf (3300.0, 12.0, 1.0);
-          } },
+        { "HF peak +6 at 10k is a bell", { { id::n81HfFreq, 6 }, { id::n81HfGain, 6 }, { id::n81HfPeak, 1 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (10000.0, 1.0, 6.0);
+            } },
+        { "HF peak -6 at 10k is still a shelf", { { id::n81HfFreq, 6 }, { id::n81HfGain, -6 }, { id::n81HfPeak, 1 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.highShelf (10000.0, -6.0, 1.0);
+            } },
+        { "HF shelf +12 at 3.3k", { { id::n81HfFreq, 1 }, { id::n81HfGain, 12 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.highShelf (3300.0, 12.0, 1.0);
+            } },
         { "HMF +8 at 2.2k with high Q, LMF -10 at 470",
-          { { id::n81HmfFreq, 3 }, { id::n81HmfGain, 8 }, { id::n81HmfHiQ, 1 }, { id::n81LmfFreq, 5 }, { id::n81LmfGain, -10 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (2200.0, 2.0, 8.0).peaking (470.0, 1.0, -10.0);
-          } },
-        { "LF peak +9 at 56 is a bell",
-          { { id::n81LfFreq, 2 }, { id::n81LfGain, 9 }, { id::n81LfPeak, 1 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (56.0, 1.0, 9.0);
-          } },
-        { "LF peak -9 at 33 is a shelf",
-          { { id::n81LfFreq, 1 }, { id::n81LfGain, -9 }, { id::n81LfPeak, 1 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.lowShelf (33.0, -9.0, 1.0);
-          } },
-        { "high-pass 82 and low-pass 3.9k",
-          { { id::n81HpHz, 3 }, { id::n81LpKhz, 1 } },
-          [] (double) { return thirdOrderHighPass (82.0).then (thirdOrderLowPass (3900.0)); } },
+            { { id::n81HmfFreq, 3 }, { id::n81HmfGain, 8 }, { id::n81HmfHiQ, 1 }, { id::n81LmfFreq, 5 },
+                { id::n81LmfGain, -10 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (2200.0, 2.0, 8.0).peaking (470.0, 1.0, -10.0);
+            } },
+        { "LF peak +9 at 56 is a bell", { { id::n81LfFreq, 2 }, { id::n81LfGain, 9 }, { id::n81LfPeak, 1 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (56.0, 1.0, 9.0);
+            } },
+        { "LF peak -9 at 33 is a shelf", { { id::n81LfFreq, 1 }, { id::n81LfGain, -9 }, { id::n81LfPeak, 1 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.lowShelf (33.0, -9.0, 1.0);
+            } },
+        { "high-pass 82 and low-pass 3.9k", { { id::n81HpHz, 3 }, { id::n81LpKhz, 1 } },
+            [] (double) { return thirdOrderHighPass (82.0).then (thirdOrderLowPass (3900.0)); } },
         { "a gain with its step off does nothing",
-          { { id::n81HmfFreq, 0 }, { id::n81HmfGain, 10 }, { id::n81LfFreq, 0 }, { id::n81LfGain, -12 } },
-          [] (double) { return eqref::Chain {}; } },
+            { { id::n81HmfFreq, 0 }, { id::n81HmfGain, 10 }, { id::n81LfFreq, 0 }, { id::n81LfGain, -12 } },
+            [] (double) { return eqref::Chain {}; } },
         { "polarity leaves the magnitude",
-          { { id::n81Phase, 1 }, { id::n81HfFreq, 3 }, { id::n81HfGain, 4 }, { id::n81HpHz, 5 }, { id::n81LpKhz, 6 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.highShelf (5600.0, 4.0, 1.0).then (thirdOrderHighPass (270.0)).then (thirdOrderLowPass (10000.0));
-          } },
+            { { id::n81Phase, 1 }, { id::n81HfFreq, 3 }, { id::n81HfGain, 4 }, { id::n81HpHz, 5 },
+                { id::n81LpKhz, 6 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.highShelf (5600.0, 4.0, 1.0)
+                    .then (thirdOrderHighPass (270.0))
+                    .then (thirdOrderLowPass (10000.0));
+            } },
     };
 
     checkResponseTable<Neve1081EqModule> (prefix, rows, probeGrid ({ 82.0, 3900.0, 10000.0 }));

@@ -22,7 +22,7 @@ double resonanceHz (double milliHenry, double nanoFarad)
 double highBoostQ (double milliHenry, double nanoFarad, double bandwidth)
 {
     const double q = 2.0 * juce::MathConstants<double>::pi * resonanceHz (milliHenry, nanoFarad) * milliHenry * 1.0e-3
-                     / (135.0 + 250.0 * bandwidth);
+        / (135.0 + 250.0 * bandwidth);
     return std::clamp (q, 0.35, 8.0);
 }
 
@@ -40,68 +40,73 @@ TEST (PultecEq, ResponseFollowsTheKnobLawsAndTheNetworks)
     const std::vector<ResponseRow> rows {
         { "all knobs at zero", {}, [] (double) { return eqref::Chain {}; }, valveAndSubsonic },
         { "low boost and attenuation 10 at 60 Hz",
-          { { id::pulLowFreqHz, 2 }, { id::pulLowBoost, 10 }, { id::pulLowAtten, 10 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (69.0, 0.55, 13.5).peaking (180.0, 0.55, -17.5);
-          },
-          valveAndSubsonic },
-        { "low boost 5 at 20 Hz",
-          { { id::pulLowFreqHz, 0 }, { id::pulLowBoost, 5 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (23.0, 0.55, 13.5 * std::pow (0.5, 1.35));
-          },
-          valveAndSubsonic },
-        { "low attenuation 3 at 100 Hz",
-          { { id::pulLowFreqHz, 3 }, { id::pulLowAtten, 3 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (300.0, 0.55, -17.5 * std::pow (0.3, 1.7));
-          },
-          valveAndSubsonic },
-        { "high boost 10 at 10k, sharpest",
-          { { id::pulHiFreqHz, 4 }, { id::pulHiBoost, 10 }, { id::pulBandwidth, 0 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (resonanceHz (33, 5.6), 8.0, 18.0);
-          },
-          valveAndSubsonic },
+            { { id::pulLowFreqHz, 2 }, { id::pulLowBoost, 10 }, { id::pulLowAtten, 10 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (69.0, 0.55, 13.5).peaking (180.0, 0.55, -17.5);
+            },
+            valveAndSubsonic },
+        { "low boost 5 at 20 Hz", { { id::pulLowFreqHz, 0 }, { id::pulLowBoost, 5 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (23.0, 0.55, 13.5 * std::pow (0.5, 1.35));
+            },
+            valveAndSubsonic },
+        { "low attenuation 3 at 100 Hz", { { id::pulLowFreqHz, 3 }, { id::pulLowAtten, 3 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (300.0, 0.55, -17.5 * std::pow (0.3, 1.7));
+            },
+            valveAndSubsonic },
+        { "high boost 10 at 10k, sharpest", { { id::pulHiFreqHz, 4 }, { id::pulHiBoost, 10 }, { id::pulBandwidth, 0 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (resonanceHz (33, 5.6), 8.0, 18.0);
+            },
+            valveAndSubsonic },
         { "high boost 10 at 10k, broadest",
-          { { id::pulHiFreqHz, 4 }, { id::pulHiBoost, 10 }, { id::pulBandwidth, 10 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (resonanceHz (33, 5.6), highBoostQ (33, 5.6, 10), 10.0);
-          },
-          valveAndSubsonic },
-        { "high boost 6 at 3k, bandwidth 5",
-          { { id::pulHiFreqHz, 0 }, { id::pulHiBoost, 6 }, { id::pulBandwidth, 5 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (resonanceHz (150, 18), highBoostQ (150, 18, 5), 14.0 * std::pow (0.6, 1.3));
-          },
-          valveAndSubsonic },
+            { { id::pulHiFreqHz, 4 }, { id::pulHiBoost, 10 }, { id::pulBandwidth, 10 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (resonanceHz (33, 5.6), highBoostQ (33, 5.6, 10), 10.0);
+            },
+            valveAndSubsonic },
+        { "high boost 6 at 3k, bandwidth 5", { { id::pulHiFreqHz, 0 }, { id::pulHiBoost, 6 }, { id::pulBandwidth, 5 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (resonanceHz (150, 18), highBoostQ (150, 18, 5), 14.0 * std::pow (0.6, 1.3));
+            },
+            valveAndSubsonic },
         { "high boost 8 at 16k, bandwidth 2",
-          { { id::pulHiFreqHz, 6 }, { id::pulHiBoost, 8 }, { id::pulBandwidth, 2 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (resonanceHz (27, 3.3), highBoostQ (27, 3.3, 2), 16.4 * std::pow (0.8, 1.3));
-          },
-          valveAndSubsonic },
-        { "high attenuation 10 at 20k",
-          { { id::pulAttenFreqHz, 2 }, { id::pulHiAtten, 10 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.highShelf (16000.0, -16.0, 0.8);
-          },
-          valveAndSubsonic },
+            { { id::pulHiFreqHz, 6 }, { id::pulHiBoost, 8 }, { id::pulBandwidth, 2 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (resonanceHz (27, 3.3), highBoostQ (27, 3.3, 2), 16.4 * std::pow (0.8, 1.3));
+            },
+            valveAndSubsonic },
+        { "high attenuation 10 at 20k", { { id::pulAttenFreqHz, 2 }, { id::pulHiAtten, 10 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.highShelf (16000.0, -16.0, 0.8);
+            },
+            valveAndSubsonic },
         { "high attenuation 4 at 5k with low boost 7 at 30 Hz",
-          { { id::pulAttenFreqHz, 0 }, { id::pulHiAtten, 4 }, { id::pulLowFreqHz, 1 }, { id::pulLowBoost, 7 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.highShelf (4000.0, -16.0 * std::pow (0.4, 1.5), 0.8).peaking (34.5, 0.55, 13.5 * std::pow (0.7, 1.35));
-          },
-          valveAndSubsonic },
+            { { id::pulAttenFreqHz, 0 }, { id::pulHiAtten, 4 }, { id::pulLowFreqHz, 1 }, { id::pulLowBoost, 7 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.highShelf (4000.0, -16.0 * std::pow (0.4, 1.5), 0.8)
+                    .peaking (34.5, 0.55, 13.5 * std::pow (0.7, 1.35));
+            },
+            valveAndSubsonic },
     };
 
     checkResponseTable<PultecEqModule> (prefix, rows, probeGrid ({ 69.0, 180.0, 3063.0, 11708.0, 16861.0 }), 1.0e-4f);
@@ -112,8 +117,9 @@ TEST (PultecEq, TheNetworksResonateWhereTheirPartsSay)
     const double expected[] = { 3063, 4538, 6740, 8107, 11708, 12943, 16861 };
     for (int choice = 0; choice < 7; ++choice)
     {
-        Rig<PultecEqModule> rig (prefix, { { id::pulHiFreqHz, float (choice) }, { id::pulHiBoost, 10 }, { id::pulBandwidth, 0 } });
-        (void) impulseResponse (rig.module, 48000.0, 64);
+        Rig<PultecEqModule> rig (
+            prefix, { { id::pulHiFreqHz, float (choice) }, { id::pulHiBoost, 10 }, { id::pulBandwidth, 0 } });
+        (void)impulseResponse (rig.module, 48000.0, 64);
         // The bell's peak is where the curve is highest; the sharpest setting puts +18 dB there.
         EXPECT_NEAR (20.0 * std::log10 (rig.module.curveMagnitude (expected[choice])), 18.0, 0.01) << choice;
     }

@@ -14,9 +14,15 @@ const juce::String prefix = "eq.ssl9kj.";
 constexpr double filterQ = 0.7071;
 
 /** E-series bell Q: Q·min(1 + 0.5·(10^(|dB|/20) − 1), 6). */
-double eSeriesQ (double q, double db) { return q * std::min (1.0 + 0.5 * (std::pow (10.0, std::abs (db) / 20.0) - 1.0), 6.0); }
+double eSeriesQ (double q, double db)
+{
+    return q * std::min (1.0 + 0.5 * (std::pow (10.0, std::abs (db) / 20.0) - 1.0), 6.0);
+}
 
-float reading (const Ssl9kjEqModule& m) { return m.inputLevelDb.load(); }
+float reading (const Ssl9kjEqModule& m)
+{
+    return m.inputLevelDb.load();
+}
 
 void runBlock (Ssl9kjEqModule& m, const std::vector<float>& samples, int channels = 2)
 {
@@ -30,66 +36,69 @@ void runBlock (Ssl9kjEqModule& m, const std::vector<float>& samples, int channel
 TEST (Ssl9kjEq, ResponseFollowsBandsFiltersAndTheESeriesLaw)
 {
     const std::vector<ResponseRow> rows {
-        { "HF shelf +6 at 8k",
-          { { id::j9HfGain, 6 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.highShelf (8000.0, 6.0, 1.0);
-          } },
+        { "HF shelf +6 at 8k", { { id::j9HfGain, 6 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.highShelf (8000.0, 6.0, 1.0);
+            } },
         { "E series: HF shelf +6 at 8k with slope 0.6, LF shelf unchanged",
-          { { id::j9HfGain, 6 }, { id::j9ESeries, 1 }, { id::j9LfGain, 10 }, { id::j9LfFreq, 60 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.highShelf (8000.0, 6.0, 0.6).lowShelf (60.0, 10.0, 1.0);
-          } },
-        { "HF bell -10 at 12k",
-          { { id::j9HfGain, -10 }, { id::j9HfFreq, 12000 }, { id::j9HfBell, 1 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (12000.0, 1.0, -10.0);
-          } },
-        { "E series: HMF +20 at Q 2.5 narrows to 13.75",
-          { { id::j9HmfGain, 20 }, { id::j9ESeries, 1 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (3000.0, 13.75, 20.0);
-          } },
-        { "E series: HMF -20 narrows the same way",
-          { { id::j9HmfGain, -20 }, { id::j9ESeries, 1 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (3000.0, 13.75, -20.0);
-          } },
-        { "HMF +12 at 5k, Q 4, E series off",
-          { { id::j9HmfGain, 12 }, { id::j9HmfFreq, 5000 }, { id::j9HmfQ, 4 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (5000.0, 4.0, 12.0);
-          } },
+            { { id::j9HfGain, 6 }, { id::j9ESeries, 1 }, { id::j9LfGain, 10 }, { id::j9LfFreq, 60 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.highShelf (8000.0, 6.0, 0.6).lowShelf (60.0, 10.0, 1.0);
+            } },
+        { "HF bell -10 at 12k", { { id::j9HfGain, -10 }, { id::j9HfFreq, 12000 }, { id::j9HfBell, 1 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (12000.0, 1.0, -10.0);
+            } },
+        { "E series: HMF +20 at Q 2.5 narrows to 13.75", { { id::j9HmfGain, 20 }, { id::j9ESeries, 1 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (3000.0, 13.75, 20.0);
+            } },
+        { "E series: HMF -20 narrows the same way", { { id::j9HmfGain, -20 }, { id::j9ESeries, 1 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (3000.0, 13.75, -20.0);
+            } },
+        { "HMF +12 at 5k, Q 4, E series off", { { id::j9HmfGain, 12 }, { id::j9HmfFreq, 5000 }, { id::j9HmfQ, 4 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (5000.0, 4.0, 12.0);
+            } },
         { "E series: LMF -8 at 200, Q 1",
-          { { id::j9LmfGain, -8 }, { id::j9LmfFreq, 200 }, { id::j9LmfQ, 1 }, { id::j9ESeries, 1 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (200.0, eSeriesQ (1.0, -8.0), -8.0);
-          } },
-        { "LF bell -6 at 300",
-          { { id::j9LfGain, -6 }, { id::j9LfFreq, 300 }, { id::j9LfBell, 1 } },
-          [] (double) {
-              eqref::Chain c;
-              return c.peaking (300.0, 1.0, -6.0);
-          } },
-        { "filters in at 80 Hz and 18 kHz",
-          { { id::j9FiltersIn, 1 } },
-          [] (double fs) {
-              eqref::Chain c;
-              return c.highPass2 (80.0, filterQ).lowPass2 (std::min (18000.0, double (float (0.45 * fs))), filterQ);
-          } },
+            { { id::j9LmfGain, -8 }, { id::j9LmfFreq, 200 }, { id::j9LmfQ, 1 }, { id::j9ESeries, 1 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (200.0, eSeriesQ (1.0, -8.0), -8.0);
+            } },
+        { "LF bell -6 at 300", { { id::j9LfGain, -6 }, { id::j9LfFreq, 300 }, { id::j9LfBell, 1 } },
+            [] (double)
+            {
+                eqref::Chain c;
+                return c.peaking (300.0, 1.0, -6.0);
+            } },
+        { "filters in at 80 Hz and 18 kHz", { { id::j9FiltersIn, 1 } },
+            [] (double fs)
+            {
+                eqref::Chain c;
+                return c.highPass2 (80.0, filterQ).lowPass2 (std::min (18000.0, double (float (0.45 * fs))), filterQ);
+            } },
         { "low-pass at 22 kHz stays at 0.45 of the rate",
-          { { id::j9FiltersIn, 1 }, { id::j9LpfHz, 22000 }, { id::j9HpfHz, 16 } },
-          [] (double fs) {
-              eqref::Chain c;
-              return c.highPass2 (16.0, filterQ).lowPass2 (std::min (22000.0, double (float (0.45 * fs))), filterQ);
-          } },
+            { { id::j9FiltersIn, 1 }, { id::j9LpfHz, 22000 }, { id::j9HpfHz, 16 } },
+            [] (double fs)
+            {
+                eqref::Chain c;
+                return c.highPass2 (16.0, filterQ).lowPass2 (std::min (22000.0, double (float (0.45 * fs))), filterQ);
+            } },
     };
 
     checkResponseTable<Ssl9kjEqModule> (prefix, rows, probeGrid ({ 80.0, 3000.0, 5000.0, 18000.0, 19845.0 }));
@@ -98,7 +107,7 @@ TEST (Ssl9kjEq, ResponseFollowsBandsFiltersAndTheESeriesLaw)
 TEST (Ssl9kjEq, LowPassAt22kHzIsDesignedAt19845HzFor44k1)
 {
     Rig<Ssl9kjEqModule> rig (prefix, { { id::j9FiltersIn, 1 }, { id::j9LpfHz, 22000 }, { id::j9HpfHz, 16 } });
-    (void) impulseResponse (rig.module, 44100.0, 64);
+    (void)impulseResponse (rig.module, 44100.0, 64);
     eqref::Chain expected;
     expected.highPass2 (16.0, filterQ).lowPass2 (19845.0, filterQ);
     for (double hz : { 10000.0, 19845.0, 21000.0 })

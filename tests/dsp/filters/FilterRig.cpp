@@ -12,12 +12,18 @@ juce::StringArray FilterRig::prefixesFor (int model)
 {
     switch (model)
     {
-        case ssl9kjFilter: return { "filter.ssl9kj.", "eq.ssl9kj." };
-        case neve1073Filter: return { "filter.neve1073.", "eq.neve1073." };
-        case neve1081Filter: return { "filter.neve1081.", "eq.neve1081." };
-        case hlf3cFilter: return { "filter.hlf3c." };
-        case urei565Filter: return { "filter.urei565." };
-        default: return { "filter." };
+    case ssl9kjFilter:
+        return { "filter.ssl9kj.", "eq.ssl9kj." };
+    case neve1073Filter:
+        return { "filter.neve1073.", "eq.neve1073." };
+    case neve1081Filter:
+        return { "filter.neve1081.", "eq.neve1081." };
+    case hlf3cFilter:
+        return { "filter.hlf3c." };
+    case urei565Filter:
+        return { "filter.urei565." };
+    default:
+        return { "filter." };
     }
 }
 

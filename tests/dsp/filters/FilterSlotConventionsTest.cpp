@@ -22,11 +22,16 @@ juce::String bypassId (int model)
 {
     switch (model)
     {
-        case ssl9kjFilter: return "filter.ssl9kj.bypass";
-        case neve1073Filter: return "filter.neve1073.bypass";
-        case neve1081Filter: return "filter.neve1081.bypass";
-        case hlf3cFilter: return "filter.hlf3c.bypass";
-        default: return "filter.urei565.bypass";
+    case ssl9kjFilter:
+        return "filter.ssl9kj.bypass";
+    case neve1073Filter:
+        return "filter.neve1073.bypass";
+    case neve1081Filter:
+        return "filter.neve1081.bypass";
+    case hlf3cFilter:
+        return "filter.hlf3c.bypass";
+    default:
+        return "filter.urei565.bypass";
     }
 }
 
@@ -35,28 +40,30 @@ void engage (FilterRig& rig, int model)
 {
     switch (model)
     {
-        case ssl9kjFilter:
-            rig.set ("eq.ssl9kj.filtersIn", 1.0f);
-            rig.set ("eq.ssl9kj.hpfHz", 120.0f);
-            rig.set ("eq.ssl9kj.lpfHz", 9000.0f);
-            break;
-        case neve1073Filter: rig.set ("eq.neve1073.hpfHz", 2.0f); break;
-        case neve1081Filter:
-            rig.set ("eq.neve1081.hpfHz", 3.0f);
-            rig.set ("eq.neve1081.lpfKhz", 4.0f);
-            break;
-        case hlf3cFilter:
-            rig.set ("filter.hlf3c.hpf", 5.0f);
-            rig.set ("filter.hlf3c.lpf", 6.0f);
-            break;
-        default:
-            rig.set ("filter.urei565.hpfOn", 1.0f);
-            rig.set ("filter.urei565.lpfOn", 1.0f);
-            rig.set ("filter.urei565.np1Range", 2.0f);
-            rig.set ("filter.urei565.np1Bal", 0.7f);
-            rig.set ("filter.urei565.np2Range", 3.0f);
-            rig.set ("filter.urei565.np2Bal", -0.6f);
-            break;
+    case ssl9kjFilter:
+        rig.set ("eq.ssl9kj.filtersIn", 1.0f);
+        rig.set ("eq.ssl9kj.hpfHz", 120.0f);
+        rig.set ("eq.ssl9kj.lpfHz", 9000.0f);
+        break;
+    case neve1073Filter:
+        rig.set ("eq.neve1073.hpfHz", 2.0f);
+        break;
+    case neve1081Filter:
+        rig.set ("eq.neve1081.hpfHz", 3.0f);
+        rig.set ("eq.neve1081.lpfKhz", 4.0f);
+        break;
+    case hlf3cFilter:
+        rig.set ("filter.hlf3c.hpf", 5.0f);
+        rig.set ("filter.hlf3c.lpf", 6.0f);
+        break;
+    default:
+        rig.set ("filter.urei565.hpfOn", 1.0f);
+        rig.set ("filter.urei565.lpfOn", 1.0f);
+        rig.set ("filter.urei565.np1Range", 2.0f);
+        rig.set ("filter.urei565.np1Bal", 0.7f);
+        rig.set ("filter.urei565.np2Range", 3.0f);
+        rig.set ("filter.urei565.np2Bal", -0.6f);
+        break;
     }
 }
 
@@ -73,7 +80,7 @@ TEST (FilterSlot, FactoryTable)
         const char* modelId;
     };
     for (const auto& row : { Row { 1, "filter.ssl9kj" }, Row { 2, "filter.neve1073" }, Row { 3, "filter.neve1081" },
-                             Row { 4, "filter.hlf3c" }, Row { 5, "filter.urei565" } })
+             Row { 4, "filter.hlf3c" }, Row { 5, "filter.urei565" } })
     {
         auto module = kol::createFilterModule (row.model);
         ASSERT_NE (module, nullptr) << row.model;
@@ -147,7 +154,8 @@ TEST (FilterSlot, OneChannelOnceAndOnlyChannelsZeroAndOne)
     const auto in = signal::noise (2048, 0.8f);
     for (int model : models)
     {
-        FilterRig stereoRig (model, 48000.0), monoRig (model, 48000.0), wideRig (model, 48000.0), narrowRig (model, 48000.0);
+        FilterRig stereoRig (model, 48000.0), monoRig (model, 48000.0), wideRig (model, 48000.0),
+            narrowRig (model, 48000.0);
         for (auto* rig : { &stereoRig, &monoRig, &wideRig, &narrowRig })
             engage (*rig, model);
         const auto expected = stereoRig.run (in);
@@ -155,7 +163,8 @@ TEST (FilterSlot, OneChannelOnceAndOnlyChannelsZeroAndOne)
         juce::AudioBuffer<float> mono (1, int (in.size()));
         mono.copyFrom (0, 0, in.data(), int (in.size()));
         runModule (*monoRig.module, mono, 48000.0);
-        EXPECT_EQ (std::vector<float> (mono.getReadPointer (0), mono.getReadPointer (0) + in.size()), expected) << model;
+        EXPECT_EQ (std::vector<float> (mono.getReadPointer (0), mono.getReadPointer (0) + in.size()), expected)
+            << model;
 
         const auto other = signal::noise (int (in.size()), 0.3f, 5);
         juce::AudioBuffer<float> wide (3, int (in.size()));
@@ -163,14 +172,16 @@ TEST (FilterSlot, OneChannelOnceAndOnlyChannelsZeroAndOne)
             wide.copyFrom (ch, 0, in.data(), int (in.size()));
         wide.copyFrom (2, 0, other.data(), int (in.size()));
         runModule (*wideRig.module, wide, 48000.0);
-        EXPECT_EQ (std::vector<float> (wide.getReadPointer (1), wide.getReadPointer (1) + in.size()), expected) << model;
+        EXPECT_EQ (std::vector<float> (wide.getReadPointer (1), wide.getReadPointer (1) + in.size()), expected)
+            << model;
         EXPECT_EQ (std::vector<float> (wide.getReadPointer (2), wide.getReadPointer (2) + in.size()), other) << model;
 
         // Prepared for one channel, it leaves the second one alone.
         narrowRig.module->prepare (48000.0, 512, 1);
         auto buffer = stereo (in);
         runModule (*narrowRig.module, buffer, 48000.0);
-        EXPECT_EQ (std::vector<float> (buffer.getReadPointer (0), buffer.getReadPointer (0) + in.size()), expected) << model;
+        EXPECT_EQ (std::vector<float> (buffer.getReadPointer (0), buffer.getReadPointer (0) + in.size()), expected)
+            << model;
         EXPECT_EQ (std::vector<float> (buffer.getReadPointer (1), buffer.getReadPointer (1) + in.size()), in) << model;
     }
 }
@@ -205,11 +216,16 @@ TEST (FilterSlot, NonFiniteParameterValuesFallBack)
         float fallback; // the module's fallback for that parameter
     };
     const Case cases[] = {
-        { ssl9kjFilter, "eq.ssl9kj.hpfHz", 80.0f },         { ssl9kjFilter, "eq.ssl9kj.lpfHz", 18000.0f },
-        { ssl9kjFilter, "eq.ssl9kj.filtersIn", 0.0f },       { neve1073Filter, "eq.neve1073.hpfHz", 0.0f },
-        { neve1081Filter, "eq.neve1081.lpfKhz", 0.0f },      { hlf3cFilter, "filter.hlf3c.hpf", 0.0f },
-        { urei565Filter, "filter.urei565.lpfHz", 16000.0f }, { urei565Filter, "filter.urei565.np1Hz", 100.0f },
-        { urei565Filter, "filter.urei565.np2Bal", 0.0f },    { urei565Filter, "filter.urei565.np1Range", 0.0f },
+        { ssl9kjFilter, "eq.ssl9kj.hpfHz", 80.0f },
+        { ssl9kjFilter, "eq.ssl9kj.lpfHz", 18000.0f },
+        { ssl9kjFilter, "eq.ssl9kj.filtersIn", 0.0f },
+        { neve1073Filter, "eq.neve1073.hpfHz", 0.0f },
+        { neve1081Filter, "eq.neve1081.lpfKhz", 0.0f },
+        { hlf3cFilter, "filter.hlf3c.hpf", 0.0f },
+        { urei565Filter, "filter.urei565.lpfHz", 16000.0f },
+        { urei565Filter, "filter.urei565.np1Hz", 100.0f },
+        { urei565Filter, "filter.urei565.np2Bal", 0.0f },
+        { urei565Filter, "filter.urei565.np1Range", 0.0f },
         { urei565Filter, "filter.urei565.bypass", 0.0f },
     };
     const auto in = signal::noise (2048, 0.5f);
@@ -234,8 +250,8 @@ TEST (FilterSlot, ProcessingNeverAllocates)
         juce::AudioBuffer<float> empty (2, 0);
         const kol::ProcessContext context { 48000.0, 512, false, false, false };
         const std::function<void()> steps[] = {
-            [&] {},                                  // first block: binds the parameters
-            [&] { engage (rig, model); },            // designs
+            [&] {}, // first block: binds the parameters
+            [&] { engage (rig, model); }, // designs
             [&] { rig.set (bypassId (model), 1.0f); }, // bypassed
             [&] { rig.set (bypassId (model), 0.0f); },
             [&] { rig.module->prepare (96000.0, 512, 2); }, // redesign at a new rate
@@ -267,14 +283,16 @@ TEST (FilterSlot, StableAtEveryRateWithExtremeSettings)
         { neve1081Filter, { { "eq.neve1081.hpfHz", 1 }, { "eq.neve1081.lpfKhz", 1 } } },
         { hlf3cFilter, { { "filter.hlf3c.hpf", 10 }, { "filter.hlf3c.lpf", 10 } } },
         { hlf3cFilter, { { "filter.hlf3c.hpf", 1 }, { "filter.hlf3c.lpf", 1 } } },
-        { urei565Filter, { { "filter.urei565.hpfOn", 1 }, { "filter.urei565.lpfOn", 1 }, { "filter.urei565.hpfHz", 220 },
-                           { "filter.urei565.lpfHz", 22000 }, { "filter.urei565.np1Range", 3 }, { "filter.urei565.np1Hz", 220 },
-                           { "filter.urei565.np1Fine", 1 }, { "filter.urei565.np1Bal", 1 }, { "filter.urei565.np2Range", 3 },
-                           { "filter.urei565.np2Hz", 220 }, { "filter.urei565.np2Fine", 1 }, { "filter.urei565.np2Bal", -1 } } },
-        { urei565Filter, { { "filter.urei565.hpfOn", 1 }, { "filter.urei565.lpfOn", 1 }, { "filter.urei565.hpfHz", 20 },
-                           { "filter.urei565.lpfHz", 3000 }, { "filter.urei565.np1Range", 1 }, { "filter.urei565.np1Hz", 20 },
-                           { "filter.urei565.np1Fine", -1 }, { "filter.urei565.np1Bal", 1 }, { "filter.urei565.np2Range", 2 },
-                           { "filter.urei565.np2Hz", 220 }, { "filter.urei565.np2Fine", 1 }, { "filter.urei565.np2Bal", 1 } } },
+        { urei565Filter,
+            { { "filter.urei565.hpfOn", 1 }, { "filter.urei565.lpfOn", 1 }, { "filter.urei565.hpfHz", 220 },
+                { "filter.urei565.lpfHz", 22000 }, { "filter.urei565.np1Range", 3 }, { "filter.urei565.np1Hz", 220 },
+                { "filter.urei565.np1Fine", 1 }, { "filter.urei565.np1Bal", 1 }, { "filter.urei565.np2Range", 3 },
+                { "filter.urei565.np2Hz", 220 }, { "filter.urei565.np2Fine", 1 }, { "filter.urei565.np2Bal", -1 } } },
+        { urei565Filter,
+            { { "filter.urei565.hpfOn", 1 }, { "filter.urei565.lpfOn", 1 }, { "filter.urei565.hpfHz", 20 },
+                { "filter.urei565.lpfHz", 3000 }, { "filter.urei565.np1Range", 1 }, { "filter.urei565.np1Hz", 20 },
+                { "filter.urei565.np1Fine", -1 }, { "filter.urei565.np1Bal", 1 }, { "filter.urei565.np2Range", 2 },
+                { "filter.urei565.np2Hz", 220 }, { "filter.urei565.np2Fine", 1 }, { "filter.urei565.np2Bal", 1 } } },
     };
     for (double fs : { 22050.0, 32000.0, 44100.0, 48000.0, 96000.0, 192000.0 })
         for (const auto& e : extremes)

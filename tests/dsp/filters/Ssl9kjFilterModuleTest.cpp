@@ -20,7 +20,8 @@ TEST (Ssl9kjFilter, EighteenDbHighPassAndTwelveDbLowPass)
     for (double fs : { 44100.0, 48000.0, 96000.0 })
     {
         const auto impulse = signal::impulse (int (0.5 * fs));
-        for (const auto& c : { Case { 80, 18000 }, Case { 16, 3000 }, Case { 350, 22000 }, Case { 200, 21000 }, Case { 100, 20900 } })
+        for (const auto& c :
+            { Case { 80, 18000 }, Case { 16, 3000 }, Case { 350, 22000 }, Case { 200, 21000 }, Case { 100, 20900 } })
         {
             FilterRig rig (ssl9kjFilter, fs);
             rig.set ("eq.ssl9kj.filtersIn", 1.0f);
@@ -34,11 +35,13 @@ TEST (Ssl9kjFilter, EighteenDbHighPassAndTwelveDbLowPass)
                 expected.butterworth (2, fs, c.lowPassHz, false);
 
             const auto ir = rig.run (impulse);
-            const auto what = juce::String (c.highPassHz) + "/" + juce::String (c.lowPassHz) + " @ " + juce::String (fs);
+            const auto what
+                = juce::String (c.highPassHz) + "/" + juce::String (c.lowPassHz) + " @ " + juce::String (fs);
             EXPECT_LT (ref::maxDifference (ir, expected.run (impulse)), 1e-6) << what;
             EXPECT_NEAR (responseDb (ir, c.highPassHz, fs), -3.0103, 0.02) << what;
             // Deep in the stop band the slopes are 18 and 12 dB per octave.
-            EXPECT_NEAR (responseDb (ir, c.highPassHz / 8.0, fs) - responseDb (ir, c.highPassHz / 16.0, fs), 18.0, 0.3) << what;
+            EXPECT_NEAR (responseDb (ir, c.highPassHz / 8.0, fs) - responseDb (ir, c.highPassHz / 16.0, fs), 18.0, 0.3)
+                << what;
             if (lowPassRuns)
             {
                 EXPECT_NEAR (responseDb (ir, c.lowPassHz, fs), -3.0103, 0.05) << what;

@@ -27,9 +27,9 @@ struct SteppedRow
 const SteppedRow steppedRows[] = {
     { neve1073Filter, "eq.neve1073.hpfHz", nullptr, { 0, 50, 80, 160, 300 }, {}, 3, 2 },
     { neve1081Filter, "eq.neve1081.hpfHz", "eq.neve1081.lpfKhz", { 0, 27, 47, 82, 150, 270 },
-      { 0, 3900, 4700, 5600, 6800, 8200, 10000 }, 3, 2 },
+        { 0, 3900, 4700, 5600, 6800, 8200, 10000 }, 3, 2 },
     { hlf3cFilter, "filter.hlf3c.hpf", "filter.hlf3c.lpf", { 0, 50, 80, 100, 150, 250, 500, 750, 1000, 1500, 2000 },
-      { 0, 1500, 2000, 3000, 4000, 5000, 6000, 8000, 10000, 12000, 15000 }, 2, 2 },
+        { 0, 1500, 2000, 3000, 4000, 5000, 6000, 8000, 10000, 12000, 15000 }, 2, 2 },
 };
 
 const SteppedRow& hlf3c = steppedRows[2];
@@ -58,7 +58,8 @@ TEST (StepFilter, EveryStepHasItsCornerAndRunsAsTheFormulas)
 
                     ref::Cascade expected;
                     expected.butterworth (highPass ? row.highPassOrder : row.lowPassOrder, fs, steps[step], highPass);
-                    const auto what = rig.module->modelId() + (highPass ? " HP " : " LP ") + juce::String (steps[step]) + " @ " + juce::String (fs);
+                    const auto what = rig.module->modelId() + (highPass ? " HP " : " LP ") + juce::String (steps[step])
+                        + " @ " + juce::String (fs);
                     EXPECT_LT (ref::maxDifference (ir, expected.run (impulse)), 1e-6) << what;
                     EXPECT_NEAR (responseDb (ir, steps[step], fs), -3.0103, 0.01) << what;
                     // One octave into the stop band: 6 dB per order.
@@ -97,8 +98,13 @@ TEST (StepFilter, LowPassDropsOutNearNyquistWhileTheHighPassRuns)
         bool lowPassRuns;
     };
     const Case cases[] = {
-        { 22050.0, 8, true }, { 22050.0, 9, false }, { 22050.0, 10, false }, { 32000.0, 10, true },
-        { 44100.0, 10, true }, { 48000.0, 10, true }, { 96000.0, 10, true },
+        { 22050.0, 8, true },
+        { 22050.0, 9, false },
+        { 22050.0, 10, false },
+        { 32000.0, 10, true },
+        { 44100.0, 10, true },
+        { 48000.0, 10, true },
+        { 96000.0, 10, true },
     };
     for (const auto& c : cases)
     {
@@ -126,7 +132,8 @@ TEST (StepFilter, StepValuesRoundClampAndFallBack)
         float raw;
         int step; // the step the raw value must select
     };
-    const Case cases[] = { { 2.5f, 3 }, { 2.49f, 2 }, { -0.4f, 0 }, { -1.0f, 0 }, { 99.0f, 10 }, { 1.0e9f, 10 }, { nan, 0 } };
+    const Case cases[]
+        = { { 2.5f, 3 }, { 2.49f, 2 }, { -0.4f, 0 }, { -1.0f, 0 }, { 99.0f, 10 }, { 1.0e9f, 10 }, { nan, 0 } };
     const auto in = signal::noise (4096, 0.5f);
     for (const auto& c : cases)
     {
@@ -222,9 +229,10 @@ TEST (StepFilter, ContinuousRowReadsFrequenciesAndSwitches)
             expected.butterworth (3, fs, 12000.0, false);
         auto buffer = stereo (in);
         runModule (module, buffer, fs);
-        EXPECT_LT (ref::maxDifference (std::vector<float> (buffer.getReadPointer (0), buffer.getReadPointer (0) + in.size()),
-                                       expected.run (in)),
-                   1e-6)
+        EXPECT_LT (
+            ref::maxDifference (std::vector<float> (buffer.getReadPointer (0), buffer.getReadPointer (0) + in.size()),
+                expected.run (in)),
+            1e-6)
             << fs;
     }
 }

@@ -11,7 +11,10 @@ namespace
 using namespace kol::test;
 namespace ref = kol::test::reference;
 
-juce::String np (int n, const char* suffix) { return "filter.urei565.np" + juce::String (n) + suffix; }
+juce::String np (int n, const char* suffix)
+{
+    return "filter.urei565.np" + juce::String (n) + suffix;
+}
 
 void setSection (FilterRig& rig, int n, float range, float hz, float fine, float balance)
 {
@@ -31,9 +34,12 @@ TEST (UreiFilter, NotchPeakLaw)
         double expectedDb;
     };
     const Case cases[] = {
-        { 1, 1, 100, 0, 1, 100, 15 },          { 2, 2, 150, -1, -1, 1350, -30 },
-        { 1, 3, 220, 1, 0.5f, 24200, 7.5 },    { 2, 2, 100, 0, -0.5f, 1000, -15 },
-        { 1, 3, 20, 0.5f, 0.25f, 2100, 3.75 }, { 2, 1, 20, -1, 0.8f, 18, 12 },
+        { 1, 1, 100, 0, 1, 100, 15 },
+        { 2, 2, 150, -1, -1, 1350, -30 },
+        { 1, 3, 220, 1, 0.5f, 24200, 7.5 },
+        { 2, 2, 100, 0, -0.5f, 1000, -15 },
+        { 1, 3, 20, 0.5f, 0.25f, 2100, 3.75 },
+        { 2, 1, 20, -1, 0.8f, 18, 12 },
     };
     for (double fs : { 44100.0, 48000.0, 96000.0 })
     {
@@ -118,8 +124,12 @@ TEST (UreiFilter, LowPassDropsOutFromJustBelowNyquist)
         bool lowPassRuns;
     };
     const Case cases[] = {
-        { 44100.0, 22000.0f, false }, { 44100.0, 21000.0f, false }, { 44100.0, 20900.0f, true },
-        { 48000.0, 22000.0f, true },  { 96000.0, 22000.0f, true },  { 32000.0, 16000.0f, false },
+        { 44100.0, 22000.0f, false },
+        { 44100.0, 21000.0f, false },
+        { 44100.0, 20900.0f, true },
+        { 48000.0, 22000.0f, true },
+        { 96000.0, 22000.0f, true },
+        { 32000.0, 16000.0f, false },
     };
     const auto in = signal::noise (8192, 0.5f);
     for (const auto& c : cases)

@@ -40,9 +40,15 @@ void design (kol::Biquad& bq, Shape shape, double fs, double f, double gainDb, d
 {
     switch (shape)
     {
-        case Shape::peaking: bq.peaking (fs, f, qOrSlope, gainDb); break;
-        case Shape::lowShelf: bq.lowShelf (fs, f, gainDb, qOrSlope); break;
-        case Shape::highShelf: bq.highShelf (fs, f, gainDb, qOrSlope); break;
+    case Shape::peaking:
+        bq.peaking (fs, f, qOrSlope, gainDb);
+        break;
+    case Shape::lowShelf:
+        bq.lowShelf (fs, f, gainDb, qOrSlope);
+        break;
+    case Shape::highShelf:
+        bq.highShelf (fs, f, gainDb, qOrSlope);
+        break;
     }
 }
 
@@ -50,9 +56,12 @@ ref::Section reference (Shape shape, double fs, double f, double gainDb, double 
 {
     switch (shape)
     {
-        case Shape::peaking: return ref::peaking (fs, f, qOrSlope, gainDb);
-        case Shape::lowShelf: return ref::lowShelf (fs, f, gainDb, qOrSlope);
-        case Shape::highShelf: return ref::highShelf (fs, f, gainDb, qOrSlope);
+    case Shape::peaking:
+        return ref::peaking (fs, f, qOrSlope, gainDb);
+    case Shape::lowShelf:
+        return ref::lowShelf (fs, f, gainDb, qOrSlope);
+    case Shape::highShelf:
+        return ref::highShelf (fs, f, gainDb, qOrSlope);
     }
     return {};
 }
@@ -73,9 +82,9 @@ TEST (Biquad, ZeroDecibelDesignsAreExactPassThrough)
         double frequency, qOrSlope;
     };
     for (const auto& c : { Case { Shape::peaking, 1000.0, 0.7 }, Case { Shape::peaking, 12000.0, 4.0 },
-                           Case { Shape::lowShelf, 100.0, 1.0 }, Case { Shape::lowShelf, 300.0, 0.9 },
-                           Case { Shape::highShelf, 8000.0, 1.0 }, Case { Shape::highShelf, 10000.0, 0.9 },
-                           Case { Shape::highShelf, 12000.0, 0.8 }, Case { Shape::highShelf, 16000.0, 0.6 } })
+             Case { Shape::lowShelf, 100.0, 1.0 }, Case { Shape::lowShelf, 300.0, 0.9 },
+             Case { Shape::highShelf, 8000.0, 1.0 }, Case { Shape::highShelf, 10000.0, 0.9 },
+             Case { Shape::highShelf, 12000.0, 0.8 }, Case { Shape::highShelf, 16000.0, 0.6 } })
     {
         kol::Biquad bq;
         design (bq, c.shape, 48000.0, c.frequency, 0.0, c.qOrSlope);
@@ -110,10 +119,14 @@ TEST (Biquad, DesignsAndRunsAsTheCookbookFormulas)
         double fs, frequency, gainDb, qOrSlope;
     };
     const Case cases[] = {
-        { Shape::peaking, 44100.0, 1000.0, 12.0, 0.7 },   { Shape::peaking, 48000.0, 3500.0, -18.0, 2.5 },
-        { Shape::peaking, 96000.0, 60.0, 4.0, 10.0 },     { Shape::lowShelf, 44100.0, 80.0, 15.0, 1.0 },
-        { Shape::lowShelf, 48000.0, 220.0, -10.0, 0.9 },  { Shape::highShelf, 44100.0, 12000.0, 8.0, 0.8 },
-        { Shape::highShelf, 96000.0, 10000.0, -16.0, 0.6 }, { Shape::highShelf, 48000.0, 7000.0, 16.0, 1.0 },
+        { Shape::peaking, 44100.0, 1000.0, 12.0, 0.7 },
+        { Shape::peaking, 48000.0, 3500.0, -18.0, 2.5 },
+        { Shape::peaking, 96000.0, 60.0, 4.0, 10.0 },
+        { Shape::lowShelf, 44100.0, 80.0, 15.0, 1.0 },
+        { Shape::lowShelf, 48000.0, 220.0, -10.0, 0.9 },
+        { Shape::highShelf, 44100.0, 12000.0, 8.0, 0.8 },
+        { Shape::highShelf, 96000.0, 10000.0, -16.0, 0.6 },
+        { Shape::highShelf, 48000.0, 7000.0, 16.0, 1.0 },
     };
     const auto in = kol::test::signal::noise (4096, 0.5f);
     for (const auto& c : cases)
@@ -162,9 +175,12 @@ TEST (Biquad, UndesignableArgumentsGivePassThroughNotNaN)
         double fs, frequency, gainDb, qOrSlope;
     };
     const Case cases[] = {
-        { Shape::peaking, 48000.0, nan, 6.0, 1.0 },   { Shape::peaking, 48000.0, 1000.0, inf, 1.0 },
-        { Shape::peaking, 48000.0, 1000.0, 6.0, 0.0 }, { Shape::peaking, 0.0, 1000.0, 6.0, 1.0 },
-        { Shape::lowShelf, nan, 100.0, 6.0, 1.0 },    { Shape::lowShelf, 48000.0, 100.0, 6.0, 0.0 },
+        { Shape::peaking, 48000.0, nan, 6.0, 1.0 },
+        { Shape::peaking, 48000.0, 1000.0, inf, 1.0 },
+        { Shape::peaking, 48000.0, 1000.0, 6.0, 0.0 },
+        { Shape::peaking, 0.0, 1000.0, 6.0, 1.0 },
+        { Shape::lowShelf, nan, 100.0, 6.0, 1.0 },
+        { Shape::lowShelf, 48000.0, 100.0, 6.0, 0.0 },
         // A slope steeper than 1 with a large gain makes the cookbook's square root negative.
         { Shape::highShelf, 48000.0, 5000.0, 40.0, 3.0 },
         { Shape::highShelf, 48000.0, 5000.0, -nan, 1.0 },

@@ -58,7 +58,8 @@ TEST (BlockMath, LogAndExpStayWithinFloatRoundingOfTheLibrary)
     int worstExp = 0;
     for (float x : sweep (1.0e-8f, 80.0f))
         for (float signedX : { x, -x })
-            worstExp = std::max (worstExp, ulpDistance (lane0 (kol::blockmath::exp4 (_mm_set1_ps (signedX))), std::exp (signedX)));
+            worstExp = std::max (
+                worstExp, ulpDistance (lane0 (kol::blockmath::exp4 (_mm_set1_ps (signedX))), std::exp (signedX)));
 
     EXPECT_LE (worstExp, 3);
     EXPECT_LE (worstLog, 3);
@@ -109,7 +110,8 @@ TEST (BlockMath, LevelAndGainRulesMatchTheScalarRules)
     std::vector<float> magnitudes = sweep (1.0e-12f, 1.0e6f);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for (float edge : { 0.0f, -0.0f, -1.0f, -1.0e-9f, 1.0e-38f, 1.0e-45f, 9.99e-7f, 1.0e-6f, 3.0e38f, std::numeric_limits<float>::max(), nan, -nan, inf, -inf })
+    for (float edge : { 0.0f, -0.0f, -1.0f, -1.0e-9f, 1.0e-38f, 1.0e-45f, 9.99e-7f, 1.0e-6f, 3.0e38f,
+             std::numeric_limits<float>::max(), nan, -nan, inf, -inf })
         magnitudes.push_back (edge);
 
     std::vector<float> levels (magnitudes.size());
@@ -119,8 +121,8 @@ TEST (BlockMath, LevelAndGainRulesMatchTheScalarRules)
         const float m = magnitudes[i];
         // +infinity reads as the largest float, so it still asks for full reduction.
         const float expected = m == inf ? kol::common::levelDb (std::numeric_limits<float>::max())
-                               : std::isfinite (m) ? kol::common::levelDb (m)
-                                                   : -120.0f;
+            : std::isfinite (m)         ? kol::common::levelDb (m)
+                                        : -120.0f;
         EXPECT_NEAR (levels[i], expected, 2.0e-5f + 1.0e-6f * std::abs (expected)) << m;
     }
 
@@ -156,7 +158,7 @@ TEST (BlockMath, EightLanesGiveTheFourLaneResultsBitForBit)
         state = state * 1664525u + 1013904223u;
         float bits;
         std::memcpy (&bits, &state, sizeof bits);
-        values.push_back (bits);                                          // any bit pattern
+        values.push_back (bits); // any bit pattern
         values.push_back (float (state >> 8) * (300.0f / 16777216.0f) - 150.0f); // reductions and levels
     }
 
@@ -164,7 +166,8 @@ TEST (BlockMath, EightLanesGiveTheFourLaneResultsBitForBit)
         GTEST_SKIP() << "no AVX2 on this CPU";
     const int n = int (values.size());
     std::vector<float> four (values.size()), eight (values.size());
-    const auto compare = [&] (const auto& rule, const char* name) {
+    const auto compare = [&] (const auto& rule, const char* name)
+    {
         for (int length : { n, 1, 7, 8, 9, 23 })
         {
             kol::lanes::forEachLanes<kol::lanes::FloatX4> (values.data(), four.data(), length, rule);

@@ -14,9 +14,9 @@ const float inf = std::numeric_limits<float>::infinity();
 struct Probe : kol::Module
 {
     juce::String modelId() const override { return "filter.hlf3c"; }
-    void prepare (double, int, int) override {}
-    void reset() override {}
-    void processBlock (juce::AudioBuffer<float>&, const kol::ProcessContext&) override {}
+    void prepare (double, int, int) override { }
+    void reset() override { }
+    void processBlock (juce::AudioBuffer<float>&, const kol::ProcessContext&) override { }
     bool isActive() const override { return kol::common::isActive (*this, "filter.hlf3c.bypass"); }
 };
 
@@ -28,9 +28,20 @@ TEST (ModuleCommon, ChoiceIndexRoundsHalvesAwayClampsAndFallsBack)
         int expected;
     };
     const Case cases[] = {
-        { 2.5f, 3 },  { 2.49f, 2 }, { -0.4f, 0 }, { -0.5f, 0 }, { -3.0f, 0 }, { 0.5f, 1 },
-        { 10.0f, 10 }, { 10.4f, 10 }, { 11.0f, 10 }, { 1.0e30f, 10 }, { -1.0e30f, 0 },
-        { nan, 4 },   { inf, 4 },    { -inf, 4 },
+        { 2.5f, 3 },
+        { 2.49f, 2 },
+        { -0.4f, 0 },
+        { -0.5f, 0 },
+        { -3.0f, 0 },
+        { 0.5f, 1 },
+        { 10.0f, 10 },
+        { 10.4f, 10 },
+        { 11.0f, 10 },
+        { 1.0e30f, 10 },
+        { -1.0e30f, 0 },
+        { nan, 4 },
+        { inf, 4 },
+        { -inf, 4 },
     };
     for (const auto& c : cases)
         EXPECT_EQ (kol::common::choiceIndex (c.raw, 11, 4), c.expected) << c.raw;

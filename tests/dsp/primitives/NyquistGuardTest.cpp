@@ -18,8 +18,8 @@ const double rates[] = { 22050.0, 32000.0, 44100.0, 48000.0, 96000.0, 192000.0 }
 /** Design frequencies around and beyond Nyquist, plus the stock top settings of the modules. */
 std::vector<double> hostileFrequencies (double fs)
 {
-    return { 0.45 * fs, 0.475 * fs, 0.49 * fs, 0.499 * fs, 0.5 * fs, 0.51 * fs, 0.75 * fs, fs, 3.0 * fs,
-             16000.0, 20000.0, 22000.0, 24200.0, 27000.0, 40000.0 };
+    return { 0.45 * fs, 0.475 * fs, 0.49 * fs, 0.499 * fs, 0.5 * fs, 0.51 * fs, 0.75 * fs, fs, 3.0 * fs, 16000.0,
+        20000.0, 22000.0, 24200.0, 27000.0, 40000.0 };
 }
 
 /** Both poles of 1 + a1 z^-1 + a2 z^-2 strictly inside the unit circle (the stability triangle). */
@@ -29,8 +29,7 @@ bool polesInside (const kol::Biquad& bq)
 }
 
 /** A second impulse response after loud noise: finite, bounded, and decayed by the end. */
-template <typename Filter>
-void expectSettles (Filter& filter, const std::string& what)
+template <typename Filter> void expectSettles (Filter& filter, const std::string& what)
 {
     float peak = 0.0f;
     for (float x : kol::test::signal::noise (4096, 1.0f))
@@ -65,7 +64,8 @@ TEST (NyquistGuard, FrequencyIsLimitedBelowNyquistAndUndesignableInputsAreRefuse
     }
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (auto [fs, f] : { std::pair { 48000.0, nan }, { 48000.0, inf }, { nan, 1000.0 }, { 0.0, 1000.0 }, { -44100.0, 1000.0 } })
+    for (auto [fs, f] :
+        { std::pair { 48000.0, nan }, { 48000.0, inf }, { nan, 1000.0 }, { 0.0, 1000.0 }, { -44100.0, 1000.0 } })
         EXPECT_FALSE (kol::detail::guardDesignFrequency (fs, f));
 }
 

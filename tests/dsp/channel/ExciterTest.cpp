@@ -24,16 +24,6 @@ ChannelRig exciter()
     return ChannelRig (std::make_unique<kol::Aphex204ExciterModule>(), "exciter.aphex204");
 }
 
-/** The input delayed by d samples, zeros before it. */
-juce::AudioBuffer<float> delayed (const juce::AudioBuffer<float>& in, int d)
-{
-    juce::AudioBuffer<float> out (in.getNumChannels(), in.getNumSamples());
-    out.clear();
-    for (int c = 0; c < in.getNumChannels(); ++c)
-        out.copyFrom (c, d, in, c, 0, in.getNumSamples() - d);
-    return out;
-}
-
 /** Amplitude of one frequency over samples [from, from + n) (single-bin DFT). */
 double amplitudeAt (const std::vector<float>& x, int from, int n, double frequency)
 {

@@ -85,6 +85,7 @@ void KolSoloProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mid
         if (auto position = head->getPosition())
             playing.exchange (position->getIsPlaying());
 
+    bypassDelay.feed (buffer);
     runModules (buffer);
     updateMeters (buffer, largestReduction());
 }

@@ -43,6 +43,17 @@ KolSoloProcessor::KolSoloProcessor (int index, std::vector<std::unique_ptr<kol::
         module->apvts = &apvts;
         module->linkParameters();
     }
+
+    // The modules' latencies are fixed by their designs: a host may ask before it activates.
+    setLatencySamples (summedLatency());
+}
+
+int KolSoloProcessor::summedLatency() const
+{
+    int latency = 0;
+    for (const auto& module : modules)
+        latency += module->latencySamples();
+    return latency;
 }
 
 KolSoloProcessor::~KolSoloProcessor() = default;
@@ -57,14 +68,13 @@ void KolSoloProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamp
     context.sampleRate = sampleRate;
     preparedBlockSize = juce::jmax (0, maximumExpectedSamplesPerBlock);
 
-    int latency = 0;
     for (auto& module : modules)
     {
         module->prepare (sampleRate, maximumExpectedSamplesPerBlock, 2);
         module->reset();
-        latency += module->latencySamples();
     }
 
+    const int latency = summedLatency();
     bypassDelay.prepare (latency);
     setLatencySamples (latency);
 }

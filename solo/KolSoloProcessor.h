@@ -13,7 +13,8 @@
 class KolSoloProcessor final : public KolProcessor
 {
 public:
-    /** A ready processor for the device at the index (see kol::solo::device). */
+    /** A ready processor for the device at the index (see kol::solo::device), reporting its
+        modules' summed latency already. */
     explicit KolSoloProcessor (int deviceIndex);
     /** The device's name and parameters, but running the given modules (test stand-ins). */
     KolSoloProcessor (int deviceIndex, std::vector<std::unique_ptr<kol::Module>> modulesToRun);
@@ -78,6 +79,7 @@ public:
 
 private:
     static BusesProperties stereoBuses();
+    int summedLatency() const;
     void runModules (juce::AudioBuffer<float>& buffer);
     void updateMeters (const juce::AudioBuffer<float>& buffer, float gainReduction);
     float largestReduction() const;

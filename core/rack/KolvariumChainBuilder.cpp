@@ -46,43 +46,60 @@ std::unique_ptr<kol::Module> KolvariumProcessor::makeStageModule (
     return module;
 }
 
-kol::ModuleGraph::SnapshotPtr KolvariumProcessor::buildChainSnapshot (double sampleRate, int maxBlock)
+std::vector<KolvariumProcessor::StageChoice> KolvariumProcessor::chosenStages() const
 {
     using kol::ChainStage;
-    auto snapshot = std::make_shared<kol::ModuleGraph::Snapshot>();
-    snapshot->preparedBlockSize = std::max (1, maxBlock);
+    std::vector<StageChoice> chosen;
 
     const int filterModel = modelIndex (apvts, kol::id::routingFilterModel);
     const int eqModel = modelIndex (apvts, kol::id::routingEqModel);
     if (!equaliserHoldsFilter (filterModel, eqModel))
-        if (auto filter = makeStageModule (ChainStage::filter, filterModel, *snapshot, sampleRate, maxBlock))
-            snapshot->modules.push_back (std::move (filter));
+        chosen.push_back ({ ChainStage::filter, filterModel });
 
     constexpr ChainStage movable[]
         = { ChainStage::preamp, ChainStage::eq, ChainStage::comp, ChainStage::tape, ChainStage::exciter };
     const juce::String* modelIds[] = { &kol::id::routingPreampModel, &kol::id::routingEqModel,
         &kol::id::routingCompModel, &kol::id::routingTapeModel, &kol::id::routingExciterModel };
-    std::unique_ptr<kol::Module> stages[5];
-    for (size_t slot = 0; slot < 5; ++slot)
-        stages[slot]
-            = makeStageModule (movable[slot], modelIndex (apvts, *modelIds[slot]), *snapshot, sampleRate, maxBlock);
-
     const auto* order = apvts.getRawParameterValue (kol::id::routingOrder);
     const auto* swap = apvts.getRawParameterValue (kol::id::routingEqCompSwap);
     const auto stageOrder = kol::routing::decodeStageOrder (
         order != nullptr ? order->load() : -1.0f, swap != nullptr && swap->load() > 0.5f);
     for (const int slot : stageOrder)
-        if (stages[slot] != nullptr)
-            snapshot->modules.push_back (std::move (stages[slot]));
+        chosen.push_back ({ movable[slot], modelIndex (apvts, *modelIds[slot]) });
 
-    if (auto limiter = makeStageModule (
-            ChainStage::limiter, modelIndex (apvts, kol::id::routingLimiterModel), *snapshot, sampleRate, maxBlock))
-        snapshot->modules.push_back (std::move (limiter));
+    chosen.push_back ({ ChainStage::limiter, modelIndex (apvts, kol::id::routingLimiterModel) });
+    return chosen;
+}
+
+kol::ModuleGraph::SnapshotPtr KolvariumProcessor::buildChainSnapshot (double sampleRate, int maxBlock)
+{
+    auto snapshot = std::make_shared<kol::ModuleGraph::Snapshot>();
+    snapshot->preparedBlockSize = std::max (1, maxBlock);
+
+    for (const auto& [stage, model] : chosenStages())
+        if (auto module = makeStageModule (stage, model, *snapshot, sampleRate, maxBlock))
+            snapshot->modules.push_back (std::move (module));
 
     for (const auto& module : snapshot->modules)
         snapshot->latencySamples += module->latencySamples();
 
     return snapshot;
+}
+
+int KolvariumProcessor::chosenChainLatency() const
+{
+    // Every module's latency is fixed by its design, so unprepared modules tell it.
+    int latency = 0;
+    for (const auto& [stage, model] : chosenStages())
+        if (const auto module = parts.models.create (stage, model))
+            latency += module->latencySamples();
+    return latency;
+}
+
+void KolvariumProcessor::reportChosenLatency()
+{
+    const juce::ScopedLock sl (buildLock);
+    setLatencySamples (chosenChainLatency());
 }
 
 void KolvariumProcessor::ChainBuildThread::run()
@@ -100,7 +117,11 @@ void KolvariumProcessor::ChainBuildThread::run()
         const double rate = owner.preparedSampleRate.load();
         const int block = owner.preparedBlockSize.load();
         if (rate <= 0.0 || block < 1)
+        {
+            // No chain is built before the first prepare, but the host may ask for the latency.
+            owner.setLatencySamples (owner.chosenChainLatency());
             continue;
+        }
 
         owner.rebuildAndPublish (rate, block);
     }

@@ -39,6 +39,10 @@ KolvariumProcessor::KolvariumProcessor (kol::RackParts rackParts)
     for (const auto& id : chainShapingParameters())
         apvts.addParameterListener (id, this);
 
+    // A host may ask for the latency before it activates the plug-in, and no chain is built
+    // before that.
+    setLatencySamples (chosenChainLatency());
+
     buildThread = std::make_unique<ChainBuildThread> (*this);
     buildThread->startThread();
 }

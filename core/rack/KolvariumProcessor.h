@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <map>
+#include <vector>
 
 class KolvariumProcessor;
 
@@ -112,7 +113,21 @@ public:
 private:
     class ChainBuildThread;
 
+    /** A stage of the chain and the model its routing parameter selects. */
+    struct StageChoice
+    {
+        kol::ChainStage stage;
+        int model;
+    };
+
     static BusesProperties rackBuses();
+    /** The stages the routing parameters put into the chain, in processing order (a stage
+        whose model builds no module included). */
+    std::vector<StageChoice> chosenStages() const;
+    /** The latency of the chain the routing parameters select, without building it. */
+    int chosenChainLatency() const;
+    /** Reports chosenChainLatency() to the host, serialised with the chain builds. */
+    void reportChosenLatency();
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     /** Builds, publishes and reports the latency; the caller holds buildLock. */
     void rebuildAndPublish (double sampleRate, int maxBlock);

@@ -105,6 +105,7 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
     }
 
     abActive.exchange (endActive);
+    reportChosenLatency();
 }
 
 void KolvariumProcessor::applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst)

@@ -169,6 +169,7 @@ TEST (SoloDevice, OnlyDynamicsMeterAndOnlyTapesAndTheExciterDelay)
     for (int i = 0; i < kol::solo::numDevices; ++i)
     {
         KolSoloProcessor processor (i);
+        const int reportedBeforeActivation = processor.getLatencySamples();
         processor.prepareToPlay (48000.0, 512);
         const auto& modules = processor.deviceModules();
         const bool complete = modules.size() == kol::solo::moduleSpecs (i).size();
@@ -186,6 +187,7 @@ TEST (SoloDevice, OnlyDynamicsMeterAndOnlyTapesAndTheExciterDelay)
         }
 
         EXPECT_EQ (processor.getLatencySamples(), latency) << processor.getName();
+        EXPECT_EQ (reportedBeforeActivation, latency) << processor.getName() << ": a host may ask before it activates";
         if (delaying.count (i) == 0)
         {
             EXPECT_EQ (latency, 0) << processor.getName();

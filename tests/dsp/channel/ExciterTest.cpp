@@ -58,11 +58,14 @@ TEST (Aphex204Exciter, BypassedByDefaultDelaysTheInputByExactlyItsLatency)
     EXPECT_EQ (rig.module->latencySamples(), latency);
 }
 
-TEST (Aphex204Exciter, NeverPreparedLeavesTheBufferAloneWithNoLatency)
+TEST (Aphex204Exciter, NeverPreparedLeavesTheBufferAloneButKnowsItsLatency)
 {
+    // The latency is the oversampler design's: a host may ask for it before anything is prepared.
     auto rig = exciter();
     rig.set ("bypass", 0.0f);
-    EXPECT_EQ (rig.module->latencySamples(), 0);
+    juce::dsp::Oversampling<float> os (2, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, true);
+    os.initProcessing (512);
+    EXPECT_EQ (rig.module->latencySamples(), (int)std::lround (os.getLatencyInSamples()));
     const auto in = stereo (signal::noise (512, 0.5f));
     EXPECT_TRUE (bitIdentical (rig.run (in, 512), in));
 }

@@ -60,6 +60,7 @@ TEST (TapeMachines, ReportTheOversamplersLatencyPlusTheRestDelay)
     for (const auto& m : machines)
     {
         auto rig = rigFor (m);
+        EXPECT_EQ (rig.module->latencySamples(), (int)std::round (framework) + 6) << m.prefix << " unprepared";
         rig.prepare (fs, 512);
         EXPECT_EQ (rig.module->latencySamples(), (int)std::round (framework) + 6) << m.prefix;
         rig.set ("bypass", 1.0f);

@@ -1,0 +1,125 @@
+// Every deliverable as a host sees it, loaded through the framework's VST3 hosting: what the
+// host may ask before it activates the plug-in.
+
+#include "core/ParamIds.h"
+#include "core/rack/KolvariumProcessor.h"
+#include "dsp/ModuleFactory.h"
+#include "solo/KolSoloProcessor.h"
+#include "solo/SoloDevice.h"
+#include "support/HostedPlugin.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace kol::test;
+
+constexpr double rate = 48000.0;
+constexpr int block = 512;
+
+/** A deliverable by its display name, with the processor it holds built directly. */
+struct Deliverable
+{
+    juce::String name;
+    std::function<std::unique_ptr<juce::AudioProcessor>()> makeProcessor;
+};
+
+void PrintTo (const Deliverable& d, std::ostream* os)
+{
+    *os << d.name;
+}
+
+std::vector<Deliverable> deliverables()
+{
+    std::vector<Deliverable> all;
+    all.push_back (
+        { "Kolvarium", [] {
+             return std::make_unique<KolvariumProcessor> (kol::RackParts { kol::dspModelFactory(), nullptr });
+         } });
+    for (int i = 0; i < kol::solo::numDevices; ++i)
+        all.push_back ({ "KOL " + juce::String (kol::solo::device (i).name),
+            [i] { return std::make_unique<KolSoloProcessor> (i); } });
+    all.push_back ({ "KOL DovorOzivez", nullptr });
+    return all;
+}
+
+std::string testName (const ::testing::TestParamInfo<Deliverable>& info)
+{
+    return info.param.name.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")
+        .toStdString();
+}
+
+/** The latency the deliverable's processor reports once it is prepared. */
+int preparedLatency (const Deliverable& d, const juce::MemoryBlock* state = nullptr)
+{
+    if (d.makeProcessor == nullptr)
+        return 0;
+    auto processor = d.makeProcessor();
+    if (state != nullptr)
+        processor->setStateInformation (state->getData(), int (state->getSize()));
+    processor->setRateAndBufferSizeDetails (rate, block);
+    processor->prepareToPlay (rate, block);
+    return processor->getLatencySamples();
+}
+
+struct EveryDeliverable : ::testing::TestWithParam<Deliverable>
+{
+    std::unique_ptr<juce::AudioPluginInstance> load()
+    {
+        juce::String error;
+        auto plugin = loadPlugin (GetParam().name, rate, block, error);
+        EXPECT_NE (plugin, nullptr) << error;
+        return plugin;
+    }
+};
+
+TEST_P (EveryDeliverable, ReportsItsLatencyBeforeItIsActivated)
+{
+    // The framework's host reads the latency after the processing setup and before it activates
+    // the component; a figure that only arrives later by a restart request is one that some
+    // hosts ignore.
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepareToPlay (rate, block);
+    const int expected = preparedLatency (GetParam());
+    EXPECT_EQ (plugin->getLatencySamples(), expected);
+    pumpMessages (50);
+    EXPECT_EQ (plugin->getLatencySamples(), expected) << "and it never changes afterwards";
+    plugin->releaseResources();
+}
+
+INSTANTIATE_TEST_SUITE_P (Deliverables, EveryDeliverable, ::testing::ValuesIn (deliverables()), testName);
+
+TEST (HostedRackLatency, TheRestoredChainsLatencyIsKnownBeforeActivation)
+{
+    const auto rack = deliverables().front();
+    const auto load = [&]
+    {
+        juce::String error;
+        auto plugin = loadPlugin (rack.name, rate, block, error);
+        EXPECT_NE (plugin, nullptr) << error;
+        return plugin;
+    };
+
+    juce::MemoryBlock saved;
+    {
+        auto source = load();
+        ASSERT_NE (source, nullptr);
+        setHostedPlain (*source, kol::id::routingTapeModel, 1); // "Empty"
+        pumpMessages (20);
+        source->getStateInformation (saved);
+    }
+    const auto component = componentStateOf (saved);
+    const int expected = preparedLatency (rack, &component);
+    ASSERT_NE (expected, preparedLatency (rack)) << "the tape slot changes the latency";
+
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+    plugin->setStateInformation (saved.getData(), int (saved.getSize()));
+    plugin->prepareToPlay (rate, block);
+    EXPECT_EQ (plugin->getLatencySamples(), expected);
+    plugin->releaseResources();
+}
+
+} // namespace

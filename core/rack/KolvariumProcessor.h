@@ -55,6 +55,8 @@ public:
     void changeProgramName (int, const juce::String&) override { }
 
     void getStateInformation (juce::MemoryBlock& destData) override;
+    /** Restores a rack state or a bare parameter tree; any other block (another plug-in's, a
+        newer schema, one that does not read) changes nothing. */
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     juce::AudioProcessorValueTreeState& apvtsRef() override { return apvts; }
@@ -112,6 +114,15 @@ public:
 
 private:
     class ChainBuildThread;
+
+    /** What a saved state's top element is to the rack. */
+    enum class StateKind
+    {
+        refused,
+        rackState,
+        parameterTree
+    };
+    StateKind stateKindOf (const juce::XmlElement& xml) const;
 
     /** A stage of the chain and the model its routing parameter selects. */
     struct StageChoice

@@ -51,10 +51,21 @@ void KolvariumProcessor::getStateInformation (juce::MemoryBlock& destData)
     kol::state::writeStateBlock (root, destData);
 }
 
+KolvariumProcessor::StateKind KolvariumProcessor::stateKindOf (const juce::XmlElement& xml) const
+{
+    if (xml.hasTagName (kol::state::rootTag))
+        return xml.getIntAttribute ("schemaVersion", 1) > 1 ? StateKind::refused : StateKind::rackState;
+    if (xml.hasTagName (apvts.state.getType()))
+        return StateKind::parameterTree;
+    return StateKind::refused;
+}
+
 void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    // A block of another plug-in, of a newer schema or one that does not read changes nothing.
     const auto xml = kol::state::readStateBlock (data, sizeInBytes);
-    if (xml == nullptr)
+    const auto kind = xml != nullptr ? stateKindOf (*xml) : StateKind::refused;
+    if (kind == StateKind::refused)
         return;
 
     bool endActive = abActive.load();
@@ -63,11 +74,8 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
     uiLoudnessTarget.store (xml->getIntAttribute ("uiLoudnessTarget", 0));
     uiLedStyle.store (xml->getIntAttribute ("uiLedStyle", 0));
 
-    if (xml->hasTagName (kol::state::rootTag))
+    if (kind == StateKind::rackState)
     {
-        if (xml->getIntAttribute ("schemaVersion", 1) > 1)
-            return;
-
         for (auto* child : xml->getChildIterator())
         {
             if (child->getStringAttribute ("id") == "APVTS")
@@ -98,7 +106,7 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
         endActive = xml->getIntAttribute ("abActive", 0) != 0;
         seed = juce::uint32 (juce::uint64 (xml->getStringAttribute ("seed", "0").getLargeIntValue()) & 0xffffffffu);
     }
-    else if (xml->hasTagName (apvts.state.getType()))
+    else
     {
         kol::state::sanitiseParameterState (*xml, apvts);
         apvts.replaceState (juce::ValueTree::fromXml (*xml));

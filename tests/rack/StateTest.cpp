@@ -140,10 +140,16 @@ TEST (RackState, RestoreTable)
         { "not xml", rawBlock (0x21324356u, 12, "hello world!"), false, false, false, false },
         { "cut short", rawBlock (0x21324356u, 40, "<KolvariumState uiLedStyle=\"0\"><KolvariumPa"), false, false, false,
             false },
-        { "another root", blockOf ("<SomethingElse uiLedStyle=\"0\"/>"), false, true, false, false },
+        // A refused block changes nothing at all, the window settings included.
+        { "another root", blockOf ("<SomethingElse uiLedStyle=\"0\"/>"), false, false, false, false },
+        { "a solo plug-in's state", blockOf ("<KolSoloParams><PARAM id=\"input.trim\" value=\"3\"/></KolSoloParams>"),
+            false, false, false, false },
+        { "the meter bridge's state", blockOf ("<KolMeterParams/>"), false, false, false, false },
         { "bare parameter tree", blockOf (params), true, true, false, false },
-        { "newer schema", blockOf ("<KolvariumState schemaVersion=\"2\">" + params + "</KolvariumState>"), false, true,
-            false, false },
+        { "newer schema",
+            blockOf ("<KolvariumState schemaVersion=\"2\" uiPresetIdA=\"9\" uiLedStyle=\"0\">" + params
+                + "</KolvariumState>"),
+            false, false, false, false },
         { "length past the block", rawBlock (0x21324356u, 0x7ffffff0u, "<KolvariumState/>"), false, false, false,
             false },
         // Bytes that are not UTF-8: the parser skips the bytes a lead byte announces unseen, so a

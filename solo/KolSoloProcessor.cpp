@@ -3,6 +3,7 @@
 #include "core/ParamMap.h"
 #include "core/ParameterRegistry.h"
 #include "core/StateBlock.h"
+#include "core/TreeState.h"
 #include "solo/KolSoloEditor.h"
 #include "solo/SoloDevice.h"
 #include "solo/SoloState.h"
@@ -198,9 +199,7 @@ void KolSoloProcessor::changeProgramName (int, const juce::String&) { }
 
 void KolSoloProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    const auto state = apvts.copyState();
-    if (auto xml = state.createXml())
-        kol::state::writeStateBlock (*xml, destData);
+    kol::state::writeTree (apvts, destData);
 }
 
 void KolSoloProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -209,8 +208,8 @@ void KolSoloProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (xml == nullptr)
         return;
 
-    if (auto state = kol::solo::restorableState (*xml, apvts))
-        apvts.replaceState (*state);
+    if (kol::solo::restorableState (*xml, apvts))
+        kol::state::replaceParameterState (apvts, *xml);
 }
 
 bool KolSoloProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

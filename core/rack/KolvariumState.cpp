@@ -5,6 +5,7 @@
 #include "core/ParamMap.h"
 #include "core/PresetApplier.h"
 #include "core/StateBlock.h"
+#include "core/TreeState.h"
 #include "core/rack/KolvariumProcessor.h"
 
 #include <cmath>
@@ -41,7 +42,10 @@ void KolvariumProcessor::getStateInformation (juce::MemoryBlock& destData)
     auto params = apvts.copyState();
     params.setProperty ("id", "APVTS", nullptr);
     if (auto xml = params.createXml())
+    {
+        kol::state::addNormalisedValues (*xml, apvts);
         root.addChildElement (xml.release());
+    }
 
     if (abSlotAValid)
         writeSlot (root, kol::state::abSlotTagA, abSlotA);
@@ -82,7 +86,7 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
             {
                 child->setAttribute ("id", juce::String());
                 kol::state::sanitiseParameterState (*child, apvts);
-                apvts.replaceState (juce::ValueTree::fromXml (*child));
+                kol::state::replaceParameterState (apvts, *child);
             }
             else if (child->hasTagName (kol::state::abSlotTagA) || child->hasTagName (kol::state::abSlotTagB))
             {
@@ -109,7 +113,7 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
     else
     {
         kol::state::sanitiseParameterState (*xml, apvts);
-        apvts.replaceState (juce::ValueTree::fromXml (*xml));
+        kol::state::replaceParameterState (apvts, *xml);
     }
 
     abActive.exchange (endActive);

@@ -1,5 +1,5 @@
 // Every deliverable as a host sees it, loaded through the framework's VST3 hosting: what the
-// host may ask before it activates the plug-in.
+// host may ask before it activates the plug-in, and a saved project coming back as it was.
 
 #include "core/ParamIds.h"
 #include "core/rack/KolvariumProcessor.h"
@@ -9,6 +9,8 @@
 #include "support/HostedPlugin.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace
 {
@@ -87,6 +89,36 @@ TEST_P (EveryDeliverable, ReportsItsLatencyBeforeItIsActivated)
     pumpMessages (50);
     EXPECT_EQ (plugin->getLatencySamples(), expected) << "and it never changes afterwards";
     plugin->releaseResources();
+}
+
+TEST_P (EveryDeliverable, SaveAndRestoreGiveBackEveryNormalisedValueBitForBit)
+{
+    // Random values land between the steps of almost every stepped parameter; a restored
+    // project must be the one that was saved. The host's own bypass is the framework's switch.
+    auto source = load();
+    ASSERT_NE (source, nullptr);
+    std::mt19937 random (juce::uint32 (GetParam().name.hashCode()));
+    std::uniform_real_distribution<float> anywhere (0.0f, 1.0f);
+    for (auto* p : source->getParameters())
+        if (p != source->getBypassParameter())
+            p->setValueNotifyingHost (anywhere (random));
+    pumpMessages (20);
+    juce::MemoryBlock saved;
+    source->getStateInformation (saved);
+
+    auto target = load();
+    ASSERT_NE (target, nullptr);
+    target->setStateInformation (saved.getData(), int (saved.getSize()));
+    pumpMessages (20);
+
+    const auto& a = source->getParameters();
+    const auto& b = target->getParameters();
+    ASSERT_EQ (a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != source->getBypassParameter())
+        {
+            EXPECT_EQ (a[i]->getValue(), b[i]->getValue()) << a[i]->getName (100);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P (Deliverables, EveryDeliverable, ::testing::ValuesIn (deliverables()), testName);

@@ -11,6 +11,16 @@ namespace kol::state
 namespace
 {
 const juce::Identifier normalisedAttribute { "normalised" };
+
+/** The block's element when it is a state of this tree, else null. */
+std::unique_ptr<juce::XmlElement> treeElementOf (
+    juce::AudioProcessorValueTreeState& tree, const void* data, int sizeInBytes)
+{
+    auto xml = readStateBlock (data, sizeInBytes);
+    if (xml == nullptr || !xml->hasTagName (tree.state.getType().toString()))
+        return nullptr;
+    return xml;
+}
 } // namespace
 
 void addNormalisedValues (juce::XmlElement& parameterTree, juce::AudioProcessorValueTreeState& tree)
@@ -56,10 +66,15 @@ void writeTree (juce::AudioProcessorValueTreeState& tree, juce::MemoryBlock& des
     }
 }
 
+bool isTreeState (juce::AudioProcessorValueTreeState& tree, const void* data, int sizeInBytes)
+{
+    return treeElementOf (tree, data, sizeInBytes) != nullptr;
+}
+
 bool readTree (juce::AudioProcessorValueTreeState& tree, const void* data, int sizeInBytes)
 {
-    auto xml = readStateBlock (data, sizeInBytes);
-    if (xml == nullptr || !xml->hasTagName (tree.state.getType().toString()))
+    auto xml = treeElementOf (tree, data, sizeInBytes);
+    if (xml == nullptr)
         return false;
 
     replaceNonFiniteValues (*xml, tree);

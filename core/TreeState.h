@@ -21,6 +21,9 @@ void replaceParameterState (juce::AudioProcessorValueTreeState& tree, juce::XmlE
     values) as a state block (StateBlock.h). An invalid tree writes nothing. */
 void writeTree (juce::AudioProcessorValueTreeState& tree, juce::MemoryBlock& destination);
 
+/** Whether readTree would restore the block; changes nothing. */
+bool isTreeState (juce::AudioProcessorValueTreeState& tree, const void* data, int sizeInBytes);
+
 /** Restores a parameter tree from a block that writeTree wrote. The block is untrusted: one
     that readStateBlock refuses or whose root is not the tree's type (compared ignoring case)
     changes nothing and gives false. Otherwise replaceParameterState runs; a value that is not

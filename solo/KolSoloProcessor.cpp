@@ -212,6 +212,12 @@ void KolSoloProcessor::setStateInformation (const void* data, int sizeInBytes)
         kol::state::replaceParameterState (apvts, *xml);
 }
 
+bool KolSoloProcessor::acceptsState (const void* data, int sizeInBytes)
+{
+    const auto xml = kol::state::readStateBlock (data, sizeInBytes);
+    return xml != nullptr && kol::solo::restorableState (*xml, apvts);
+}
+
 bool KolSoloProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto stereo = juce::AudioChannelSet::stereo();

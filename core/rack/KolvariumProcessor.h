@@ -4,6 +4,7 @@
 #include "core/KolProcessor.h"
 #include "core/ModelFactory.h"
 #include "core/ModuleGraph.h"
+#include "core/StateGateExtension.h"
 #include "core/WakeSignal.h"
 #include "core/metering/LoudnessMeter.h"
 
@@ -26,7 +27,9 @@ struct RackParts
 
 /** The rack: a chain of up to seven modules, rebuilt on its own thread when a chain-shaping
     routing parameter changes, crossfaded in on the audio thread, with meters and A/B. */
-class KolvariumProcessor : public KolProcessor, private juce::AudioProcessorValueTreeState::Listener
+class KolvariumProcessor : public KolProcessor,
+                           public kol::StateGateExtension,
+                           private juce::AudioProcessorValueTreeState::Listener
 {
 public:
     explicit KolvariumProcessor (kol::RackParts parts);
@@ -58,6 +61,8 @@ public:
     /** Restores a rack state or a bare parameter tree; any other block (another plug-in's, a
         newer schema, one that does not read) changes nothing. */
     void setStateInformation (const void* data, int sizeInBytes) override;
+    /** Whether setStateInformation would take the block. */
+    bool acceptsState (const void* data, int sizeInBytes) override;
 
     juce::AudioProcessorValueTreeState& apvtsRef() override { return apvts; }
     void applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst) override;

@@ -64,6 +64,12 @@ KolvariumProcessor::StateKind KolvariumProcessor::stateKindOf (const juce::XmlEl
     return StateKind::refused;
 }
 
+bool KolvariumProcessor::acceptsState (const void* data, int sizeInBytes)
+{
+    const auto xml = kol::state::readStateBlock (data, sizeInBytes);
+    return xml != nullptr && stateKindOf (*xml) != StateKind::refused;
+}
+
 void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     // A block of another plug-in, of a newer schema or one that does not read changes nothing.

@@ -4,10 +4,12 @@
 // framework's VST3 client sizes its channel scratch buffers by the announced maximum and
 // would otherwise write past them; hosts that keep to their announcement see no difference.
 // A state whose framework trailer is damaged is refused before the client reads it (see
-// StateTrailerCheck.h); every sound state reaches the client byte for byte. And a processing
+// StateTrailerCheck.h), and so is one whose own part the processor would refuse (see
+// core/StateGate.h); every other state reaches the client byte for byte. And a processing
 // setup at a rate that is not a positive number is refused, since no model can be designed
 // for it.
 
+#include "core/StateGate.h"
 #include "plugins/vst3/StateTrailerCheck.h"
 
 #include <juce_core/juce_core.h>
@@ -41,9 +43,10 @@ private:
 class GuardedComponent final : public Vst::IComponent, public Vst::IAudioProcessor, private RefCounted
 {
 public:
-    GuardedComponent (Vst::IComponent* componentIn, Vst::IAudioProcessor* processorIn)
+    GuardedComponent (Vst::IComponent* componentIn, Vst::IAudioProcessor* processorIn, kol::StateGate* gateIn)
         : component (componentIn)
         , processor (processorIn)
+        , gate (gateIn)
     {
     }
 
@@ -118,6 +121,12 @@ public:
 
         std::vector<char> bytes;
         if (!readWhole (*state, bytes) || !kol::vst3::stateTrailerIsSound (bytes.data(), bytes.size()))
+            return kResultFalse;
+
+        // The client applies the trailer's host bypass before the processor sees its part, so
+        // a part the processor would refuse must not reach the client at all.
+        const auto part = kol::vst3::processorPartSize (bytes.data(), bytes.size());
+        if (gate != nullptr && !gate->acceptsState (bytes.data(), int (part)))
             return kResultFalse;
 
         auto* checked = new MemoryStream (bytes.data(), TSize (bytes.size()));
@@ -253,6 +262,7 @@ private:
 
     Vst::IComponent* component;
     Vst::IAudioProcessor* processor;
+    kol::StateGate* gate; // the processor's, lives as long as the framework's component
     int32 maxSamples = std::numeric_limits<int32>::max();
     std::vector<Vst::AudioBusBuffers> pieceBuses;
     std::vector<void*> pieceChannels;
@@ -331,8 +341,13 @@ public:
             return r;
         }
 
+        // Not an interface object: the framework hands the processor's gate out uncounted.
+        void* gate = nullptr;
+        if (created->queryInterface (kol::StateGate::interfaceId, &gate) != kResultOk)
+            gate = nullptr;
+
         created->release();
-        auto* guarded = new GuardedComponent (component, processor);
+        auto* guarded = new GuardedComponent (component, processor, static_cast<kol::StateGate*> (gate));
         const auto r = guarded->queryInterface (iid, obj);
         guarded->release();
         return r;

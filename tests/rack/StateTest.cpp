@@ -184,6 +184,9 @@ TEST (RackState, RestoreTable)
         f.rack->uiLedStyle = 1;
         const Observable before (*f.rack);
 
+        // Every block the rack takes sets the window settings; the VST3 entry point asks first.
+        EXPECT_EQ (f.rack->acceptsState (c.block.getData(), int (c.block.getSize())), c.setsUiDefaults);
+        EXPECT_TRUE (Observable (*f.rack) == before) << "asking changes nothing";
         f.rack->setStateInformation (c.block.getData(), int (c.block.getSize()));
         const Observable after (*f.rack);
 

@@ -1,7 +1,9 @@
 // Every deliverable as a host sees it, loaded through the framework's VST3 hosting: what the
-// host may ask before it activates the plug-in, and a saved project coming back as it was.
+// host may ask before it activates the plug-in, a saved project coming back as it was, and
+// blocks the plug-in refuses changing nothing.
 
 #include "core/ParamIds.h"
+#include "core/StateBlock.h"
 #include "core/rack/KolvariumProcessor.h"
 #include "dsp/ModuleFactory.h"
 #include "solo/KolSoloProcessor.h"
@@ -119,6 +121,100 @@ TEST_P (EveryDeliverable, SaveAndRestoreGiveBackEveryNormalisedValueBitForBit)
         {
             EXPECT_EQ (a[i]->getValue(), b[i]->getValue()) << a[i]->getName (100);
         }
+}
+
+/** The framework's trailer at the end of a component state: eight zero bytes, its private
+    data, the data's size (eight bytes) and a 15-byte identifier. */
+juce::MemoryBlock trailerOf (const juce::MemoryBlock& component)
+{
+    constexpr size_t tail = 8 + 15;
+    juce::uint64 privateSize = 0;
+    if (component.getSize() < tail)
+        return {};
+    component.copyTo (&privateSize, int (component.getSize() - tail), sizeof privateSize);
+    const size_t trailer = size_t (privateSize) + 8 + tail;
+    if (trailer > component.getSize())
+        return {};
+    return juce::MemoryBlock (static_cast<const char*> (component.getData()) + component.getSize() - trailer, trailer);
+}
+
+/** A component state whose own part is `part`, followed by `component`'s trailer. */
+juce::MemoryBlock withPart (const juce::MemoryBlock& component, const juce::MemoryBlock& part)
+{
+    auto joined = part;
+    const auto trailer = trailerOf (component);
+    joined.append (trailer.getData(), trailer.getSize());
+    return joined;
+}
+
+TEST_P (EveryDeliverable, ARefusedBlockChangesNothingNotEvenTheHostBypass)
+{
+    // The framework's trailer carries the host's bypass; a block whose own part the plug-in
+    // refuses must not switch the plug-in off behind the user's back.
+    juce::MemoryBlock saved;
+    {
+        auto source = load();
+        ASSERT_NE (source, nullptr);
+        ASSERT_NE (source->getBypassParameter(), nullptr);
+        source->getBypassParameter()->setValueNotifyingHost (1.0f);
+        pumpMessages (20);
+        source->getStateInformation (saved);
+    }
+    const auto component = componentStateOf (saved);
+    const auto trailer = trailerOf (component);
+    ASSERT_GT (trailer.getSize(), 8u + 8u + 15u) << "the trailer holds the bypass";
+
+    auto wrongMagic = component;
+    static_cast<char*> (wrongMagic.getData())[0] ^= 0x5a;
+
+    juce::MemoryBlock foreignPart;
+    {
+        juce::String error;
+        auto other = loadPlugin (GetParam().name == "Kolvarium" ? "KOL DovorOzivez" : "Kolvarium", rate, block, error);
+        ASSERT_NE (other, nullptr) << error;
+        juce::MemoryBlock otherSaved;
+        other->getStateInformation (otherSaved);
+        const auto otherComponent = componentStateOf (otherSaved);
+        foreignPart.replaceAll (
+            otherComponent.getData(), otherComponent.getSize() - trailerOf (otherComponent).getSize());
+    }
+
+    std::vector<std::pair<const char*, juce::MemoryBlock>> refused {
+        { "a wrong magic", wrongMagic },
+        { "another plug-in's state", withPart (component, foreignPart) },
+        { "no part at all", trailer },
+    };
+    if (GetParam().name == "Kolvarium")
+    {
+        juce::MemoryBlock newer;
+        kol::state::writeStateBlock (*juce::parseXML ("<KolvariumState schemaVersion=\"2\"/>"), newer);
+        refused.emplace_back ("a newer schema", withPart (component, newer));
+    }
+
+    for (const auto& [what, damaged] : refused)
+    {
+        auto target = load();
+        ASSERT_NE (target, nullptr);
+        std::vector<float> before;
+        for (auto* p : target->getParameters())
+            before.push_back (p->getValue());
+
+        const auto hostBlock = withComponentState (saved, damaged);
+        target->setStateInformation (hostBlock.getData(), int (hostBlock.getSize()));
+        pumpMessages (20);
+        EXPECT_EQ (target->getBypassParameter()->getValue(), 0.0f) << what;
+        std::vector<float> after;
+        for (auto* p : target->getParameters())
+            after.push_back (p->getValue());
+        EXPECT_EQ (after, before) << what;
+    }
+
+    // The sound block itself does switch it off: the trailer is read.
+    auto target = load();
+    ASSERT_NE (target, nullptr);
+    target->setStateInformation (saved.getData(), int (saved.getSize()));
+    pumpMessages (20);
+    EXPECT_EQ (target->getBypassParameter()->getValue(), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P (Deliverables, EveryDeliverable, ::testing::ValuesIn (deliverables()), testName);

@@ -1,6 +1,6 @@
 // Every deliverable as a host sees it, loaded through the framework's VST3 hosting: what the
-// host may ask before it activates the plug-in, a saved project coming back as it was, and
-// blocks the plug-in refuses changing nothing.
+// host may ask before it activates the plug-in, a saved project coming back as it was, blocks
+// the plug-in refuses changing nothing, and one object behind every interface of the component.
 
 #include "core/ParamIds.h"
 #include "core/StateBlock.h"
@@ -9,6 +9,9 @@
 #include "solo/KolSoloProcessor.h"
 #include "solo/SoloDevice.h"
 #include "support/HostedPlugin.h"
+
+#define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
+#include <juce_audio_processors/format_types/juce_VST3Headers.h>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +218,55 @@ TEST_P (EveryDeliverable, ARefusedBlockChangesNothingNotEvenTheHostBypass)
     target->setStateInformation (saved.getData(), int (saved.getSize()));
     pumpMessages (20);
     EXPECT_EQ (target->getBypassParameter()->getValue(), 1.0f);
+}
+
+TEST_P (EveryDeliverable, EveryInterfaceOfTheComponentLeadsToTheSameObject)
+{
+    // VST3 asks that every interface of one object answers every other with that object: a
+    // host going from the connection point or the unit info back to the component must reach
+    // the one it created, guards and all.
+    using namespace Steinberg;
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+    struct ComponentOf : juce::ExtensionsVisitor
+    {
+        Vst::IComponent* component = nullptr;
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+    } visitor;
+    plugin->getExtensions (visitor);
+    auto* component = visitor.component;
+    ASSERT_NE (component, nullptr);
+
+    const std::pair<const char*, const FUID*> interfaces[] = {
+        { "FUnknown", &FUnknown::iid },
+        { "IPluginBase", &IPluginBase::iid },
+        { "IComponent", &Vst::IComponent::iid },
+        { "IAudioProcessor", &Vst::IAudioProcessor::iid },
+        { "IUnitInfo", &Vst::IUnitInfo::iid },
+        { "IConnectionPoint", &Vst::IConnectionPoint::iid },
+        { "IProcessContextRequirements", &Vst::IProcessContextRequirements::iid },
+    };
+    const auto query = [] (FUnknown* from, const FUID& iid)
+    {
+        void* found = nullptr;
+        if (from->queryInterface (iid, &found) != kResultOk)
+            return static_cast<FUnknown*> (nullptr);
+        auto* counted = static_cast<FUnknown*> (found);
+        counted->release(); // the component itself still holds the object
+        return counted;
+    };
+
+    std::vector<FUnknown*> direct;
+    for (const auto& [name, iid] : interfaces)
+    {
+        direct.push_back (query (component, *iid));
+        ASSERT_NE (direct.back(), nullptr) << name;
+    }
+    for (size_t a = 0; a < direct.size(); ++a)
+        for (size_t b = 0; b < direct.size(); ++b)
+            EXPECT_EQ (query (direct[a], *interfaces[b].second), direct[b])
+                << interfaces[b].first << " asked of " << interfaces[a].first;
+    EXPECT_EQ (direct[0], query (component, FUnknown::iid));
 }
 
 INSTANTIATE_TEST_SUITE_P (Deliverables, EveryDeliverable, ::testing::ValuesIn (deliverables()), testName);

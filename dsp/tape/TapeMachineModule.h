@@ -38,7 +38,9 @@ public:
         untouched before prepare. */
     void processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context) override;
     /** The oversampler's latency rounded up to whole samples plus the six-sample rest delay
-        of the blend, also while bypassed; fixed from construction on. */
+        of the blend, also while bypassed; fixed from construction on. (Where deep wow at a high
+        rate moves the rest delay back, see tape::modulatedDelay, the machine runs later than
+        this by the difference.) */
     int latencySamples() const override;
     /** False while the bypass parameter is at 0.5 or above. */
     bool isActive() const override;

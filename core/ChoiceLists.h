@@ -5,24 +5,13 @@
 // Choice lists shared by the registry rows, the modules, the rack editor and the panels. Each
 // list has exactly as many entries as its rows' choices. A stepped control whose positions
 // stand for numbers the processing uses is a StepList: its label and its value are written
-// once, side by side.
+// once, side by side. The models of the chain stages are in core/ModelTable.h.
 
 namespace kol
 {
 
 inline constexpr const char* stereoModes[] = { "Stereo", "Dual Mono", "Mid/Side" };
 inline constexpr const char* qualityModes[] = { "Eco", "Studio", "Mastering" };
-inline constexpr const char* preampModels[] = { "Neve 1073", "API 312", "Empty", "SSL 9000 J" };
-inline constexpr const char* eqModels[] = { "Pultec EQP-1A", "API 550A", "Neve 1073", "Trident A-Range", "SSL 9000 J",
-    "Neve 1081", "Empty", "Studer Input EQ" };
-inline constexpr const char* compModels[] = { "SSL 4000 G Bus", "Neve 2254", "Empty", "Neve 33609", "Fairchild 670",
-    "Teletronix LA-2A", "UREI 1176LN", "SSL 9000 J" };
-inline constexpr const char* tapeModels[] = { "Studer A80", "Empty", "Ampex ATR-102" };
-inline constexpr const char* exciterModels[] = { "Aphex 204-inspired", "Empty" };
-inline constexpr const char* limiterModels[]
-    = { "Empty", "Neve 2264A", "Altec 436C", "dbx 160", "dbx 160X", "Pye 4060" };
-inline constexpr const char* filterModels[]
-    = { "Empty", "SSL 9000 J", "Neve 1073", "Neve 1081", "Pultec HLF-3C", "UREI 565" };
 inline constexpr const char* hpfSlopes[] = { "6", "12", "18", "24", "36", "48" };
 inline constexpr const char* lufsTargets[] = { "-23", "-16", "-14", "-9" };
 

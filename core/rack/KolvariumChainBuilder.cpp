@@ -3,7 +3,7 @@
 #include "core/ParamIds.h"
 #include "core/StageOrder.h"
 #include "core/rack/ChainBuildThread.h"
-#include "core/rack/MeterSourceTable.h"
+#include "core/rack/MeterSources.h"
 
 #include <cmath>
 
@@ -20,17 +20,18 @@ int modelIndex (const juce::AudioProcessorValueTreeState& tree, const juce::Stri
 /** Filter and equaliser of the same device: the equaliser already holds that filter. */
 bool equaliserHoldsFilter (int filterModel, int eqModel)
 {
-    constexpr std::pair<int, int> sameDevice[] = { { 1, 4 }, { 2, 2 }, { 3, 5 } };
-    for (const auto& [f, e] : sameDevice)
-        if (filterModel == f && eqModel == e)
-            return true;
-    return false;
+    const auto* filter = kol::findModel (kol::ChainStage::filter, filterModel);
+    const auto* eq = kol::findModel (kol::ChainStage::eq, eqModel);
+    return filter != nullptr && eq != nullptr && kol::sameDevice (*filter, *eq);
 }
 } // namespace
 
 std::unique_ptr<kol::Module> KolvariumProcessor::makeStageModule (
     kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot, double sampleRate, int maxBlock)
 {
+    const auto* entry = kol::findModel (stage, model);
+    if (entry == nullptr || entry->isEmpty())
+        return nullptr;
     auto module = parts.models.create (stage, model);
     if (module == nullptr)
         return nullptr;
@@ -39,9 +40,8 @@ std::unique_ptr<kol::Module> KolvariumProcessor::makeStageModule (
     module->linkParameters();
     module->prepare (sampleRate, maxBlock, 2);
 
-    const int source = kol::rack::meterSourceFor (stage, model);
-    if (source >= 0)
-        snapshot.meterSources[size_t (source)] = kol::rack::meterSourceOf (*module, source);
+    if (entry->meterSource != kol::noMeterSource)
+        snapshot.meterSources[size_t (entry->meterSource)] = kol::rack::meterSourceOf (*module, entry->meterSource);
 
     return module;
 }
@@ -58,14 +58,12 @@ kol::ModuleGraph::SnapshotPtr KolvariumProcessor::buildChainSnapshot (double sam
         if (auto filter = makeStageModule (ChainStage::filter, filterModel, *snapshot, sampleRate, maxBlock))
             snapshot->modules.push_back (std::move (filter));
 
-    constexpr ChainStage movable[]
-        = { ChainStage::preamp, ChainStage::eq, ChainStage::comp, ChainStage::tape, ChainStage::exciter };
     const juce::String* modelIds[] = { &kol::id::routingPreampModel, &kol::id::routingEqModel,
         &kol::id::routingCompModel, &kol::id::routingTapeModel, &kol::id::routingExciterModel };
     std::unique_ptr<kol::Module> stages[5];
     for (size_t slot = 0; slot < 5; ++slot)
-        stages[slot]
-            = makeStageModule (movable[slot], modelIndex (apvts, *modelIds[slot]), *snapshot, sampleRate, maxBlock);
+        stages[slot] = makeStageModule (
+            kol::movableStages[slot], modelIndex (apvts, *modelIds[slot]), *snapshot, sampleRate, maxBlock);
 
     const auto* order = apvts.getRawParameterValue (kol::id::routingOrder);
     const auto* swap = apvts.getRawParameterValue (kol::id::routingEqCompSwap);

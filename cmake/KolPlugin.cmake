@@ -97,4 +97,5 @@ function(kol_add_vst3 target)
 
   set(KOL_ALL_VST3_BUNDLES "${KOL_ALL_VST3_BUNDLES};${bundle}" CACHE INTERNAL "")
   set_property(GLOBAL APPEND PROPERTY KOL_VST3_TARGETS ${target})
+  set_property(GLOBAL APPEND PROPERTY KOL_VST3_NAMES "${ARG_NAME}")
 endfunction()

@@ -17,14 +17,11 @@ namespace
 
 using namespace kol::test;
 
+/** Every deliverable the build declares, whether or not its bundle is there. */
 std::vector<juce::String> deliverables()
 {
-    std::vector<juce::String> names;
-    const auto dir = vst3Bundle ("x").getParentDirectory();
-    for (const auto& f : dir.findChildFiles (juce::File::findDirectories, false, "*.vst3"))
-        names.push_back (f.getFileNameWithoutExtension());
-    std::sort (names.begin(), names.end());
-    return names;
+    const auto names = juce::StringArray::fromTokens (KOL_DELIVERABLE_NAMES, "|", "");
+    return { names.begin(), names.end() };
 }
 
 std::string testName (const ::testing::TestParamInfo<juce::String>& info)
@@ -435,6 +432,5 @@ TEST_P (Tortured, DamagedComponentStates)
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryDeliverable, Tortured, ::testing::ValuesIn (deliverables()), testName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST (Tortured);
 
 } // namespace

@@ -20,13 +20,6 @@ namespace
 
 using namespace kol::test;
 
-/** Every deliverable the build declares, whether or not its bundle is there. */
-std::vector<juce::String> deliverables()
-{
-    const auto names = juce::StringArray::fromTokens (KOL_DELIVERABLE_NAMES, "|", "");
-    return { names.begin(), names.end() };
-}
-
 std::string testName (const ::testing::TestParamInfo<juce::String>& info)
 {
     auto s = info.param.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
@@ -270,7 +263,7 @@ TEST_P (Tortured, StateBlocksOfAnyContent)
     EXPECT_EQ (hostedValues (*p), values);
 
     // Another deliverable's state changes nothing either.
-    for (const auto& other : deliverables())
+    for (const auto& other : deliverableNames())
     {
         if (other == GetParam())
             continue;
@@ -467,6 +460,6 @@ TEST (EntryPoint, FactoryIsFreedAtItsLastReleaseAndMadeAgain)
     EXPECT_TRUE (exit());
 }
 
-INSTANTIATE_TEST_SUITE_P (EveryDeliverable, Tortured, ::testing::ValuesIn (deliverables()), testName);
+INSTANTIATE_TEST_SUITE_P (EveryDeliverable, Tortured, ::testing::ValuesIn (deliverableNames()), testName);
 
 } // namespace

@@ -25,6 +25,7 @@ Mouse::Mouse (juce::Component& r)
     : root (r)
     , clock (sharedClock())
 {
+    jassert (root.getParentComponent() == nullptr);
     tolerateXErrors();
     if (!root.isOnDesktop())
     {

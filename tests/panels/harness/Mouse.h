@@ -15,8 +15,9 @@ namespace kol::test
 class Mouse
 {
 public:
-    /** Dispatches to root and its children; puts root on the desktop at its current bounds
-        (taken off again by the destructor when it was not there before). */
+    /** Dispatches to root (a component without a parent: a faceplate, a control under test)
+        and its children; puts root on the desktop at its current bounds (taken off again by the
+        destructor when it was not there before). */
     explicit Mouse (juce::Component& root);
     ~Mouse();
 

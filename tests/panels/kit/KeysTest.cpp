@@ -48,6 +48,7 @@ TEST_F (KeysTest, InvertedKeyOnABypassParameterIsLitWhileTheSectionIsIn)
     juce::ButtonParameterAttachment attachment (tree.param (bypassId), key);
     gestures.reset();
 
+    kol::test::renderPng (key, "kit-neveeqbutton-lit");
     auto image = kol::test::snapshot (key);
     EXPECT_TRUE (key.isLit());
     EXPECT_TRUE (kol::test::colourNear (kol::test::pixelAt (image, faceProbe), shaded (0xffe6e4d8u, 0.3f), 2));
@@ -58,6 +59,7 @@ TEST_F (KeysTest, InvertedKeyOnABypassParameterIsLitWhileTheSectionIsIn)
     EXPECT_FLOAT_EQ (tree.plain (bypassId), 1.0f);
     EXPECT_EQ (gestures.of (bypassId), (GestureCounts { 1, 1, 1 }));
     image = kol::test::snapshot (key);
+    kol::test::renderPng (key, "kit-neveeqbutton-unlit");
     EXPECT_FALSE (key.isLit());
     EXPECT_TRUE (kol::test::colourNear (kol::test::pixelAt (image, faceProbe), veiled (juce::Colour (0xffb0b0a8u)), 2));
     EXPECT_TRUE (kol::test::colourNear (kol::test::pixelAt (image, lampProbe), juce::Colour (0xff284628u), 2));
@@ -139,6 +141,7 @@ TEST_F (KeysTest, ToggleLeansRightWhenSetAndInvertedTogglesTheOtherWay)
         toggle.setBounds (0, 0, 60, 60);
         juce::ButtonParameterAttachment attachment (tree.param (compInId), toggle);
         tree.setPlain (compInId, 1.0f);
+        kol::test::renderPng (toggle, inverted ? "kit-la2atoggle-inverted-on" : "kit-la2atoggle-on");
         EXPECT_EQ (ballSide (toggle) > 0, !inverted);
         tree.setPlain (compInId, 0.0f);
         EXPECT_EQ (ballSide (toggle) > 0, inverted);

@@ -1,5 +1,5 @@
 // The harness itself: registry lookups that fail on wrong IDs and kinds, click counting and
-// double clicks, and timer ticks through a public timerCallback.
+// double clicks, timer ticks through a public timerCallback, and repaint probes.
 
 #include "harness/Harness.h"
 
@@ -61,6 +61,37 @@ TEST (PanelHarness, TickCallsTheTimerCallbackWithoutAMessageLoop)
     Blinker blinker;
     kol::test::tick (blinker, 3);
     EXPECT_EQ (blinker.ticks, 3);
+}
+
+TEST (PanelHarness, RepaintProbeRecordsOwnAndChildAreasInTheComponentsCoordinates)
+{
+    juce::Component parent, child;
+    parent.setBounds (0, 0, 200, 100);
+    parent.addAndMakeVisible (child);
+    child.setBounds (50, 20, 30, 10);
+    parent.setVisible (true);
+
+    kol::test::RepaintProbe probe (parent);
+    EXPECT_TRUE (probe.nothingRepainted());
+
+    child.repaint (2, 3, 4, 5);
+    ASSERT_EQ (probe.areas().size(), 1u);
+    EXPECT_EQ (probe.areas()[0], juce::Rectangle<int> (52, 23, 4, 5));
+    EXPECT_TRUE (probe.allInside (child.getBounds()));
+
+    parent.repaint (150, 0, 10, 10);
+    EXPECT_EQ (probe.unionArea(), juce::Rectangle<int> (52, 0, 108, 28));
+    EXPECT_FALSE (probe.allInside (child.getBounds()));
+
+    probe.clear();
+    parent.repaint();
+    ASSERT_EQ (probe.areas().size(), 1u);
+    EXPECT_EQ (probe.areas()[0], parent.getLocalBounds());
+
+    child.setVisible (false);
+    probe.clear();
+    child.repaint();
+    EXPECT_TRUE (probe.nothingRepainted());
 }
 
 } // namespace

@@ -97,4 +97,14 @@ function(kol_add_vst3 target)
 
   set(KOL_ALL_VST3_BUNDLES "${KOL_ALL_VST3_BUNDLES};${bundle}" CACHE INTERNAL "")
   set_property(GLOBAL APPEND PROPERTY KOL_VST3_TARGETS ${target})
+  set_property(GLOBAL APPEND PROPERTY KOL_VST3_NAMES "${ARG_NAME}")
+endfunction()
+
+# kol_knows_deliverables(<target>): gives the target KOL_DELIVERABLE_NAMES, the display names of
+# every deliverable declared so far with "|" between them, so that code which goes through
+# every bundle knows which ones must be there.
+function(kol_knows_deliverables target)
+  get_property(names GLOBAL PROPERTY KOL_VST3_NAMES)
+  string(JOIN "|" joined ${names})
+  target_compile_definitions(${target} PRIVATE KOL_DELIVERABLE_NAMES="${joined}")
 endfunction()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ModelTable.h"
 #include "core/Module.h"
 
 #include <memory>
@@ -7,33 +8,9 @@
 namespace kol
 {
 
-namespace routing
-{
-/** The movable chain stages; the filter and the limiter are fixed and have no slot. */
-enum ChainSlot : int
-{
-    preamp = 0,
-    equaliser = 1,
-    compressor = 2,
-    tape = 3,
-    exciter = 4
-};
-} // namespace routing
-
-/** Every stage of the rack's chain, in the order the chain builder creates them. */
-enum class ChainStage
-{
-    filter,
-    preamp,
-    eq,
-    comp,
-    tape,
-    exciter,
-    limiter
-};
-
-/** Creates the module of a stage's model index (the "routing.*Model" choice), or null for
-    "Empty" and for indices outside the stage's table. Runs off the audio thread. */
+/** Creates the module of a stage's model index (the "routing.*Model" choice, looked up in the
+    model table), or null for "Empty" and for indices outside the stage's table. Runs off the
+    audio thread. */
 class ModelFactory
 {
 public:

@@ -1,5 +1,6 @@
 #include "core/ParameterRegistry.h"
 
+#include "core/ChoiceLists.h"
 #include "core/ExactNormalisedParameter.h"
 #include "core/registry/RowBuilders.h"
 
@@ -17,7 +18,6 @@ namespace
 void appendUreiNotchRows (std::vector<ParamDescriptor>& rows)
 {
     static std::deque<std::string> keep;
-    static constexpr const char* npRanges[] = { "OUT", "x1", "x10", "x100" };
 
     auto text = [] (std::string s)
     {
@@ -32,7 +32,7 @@ void appendUreiNotchRows (std::vector<ParamDescriptor>& rows)
         const auto name = "565 N/P" + digit + " ";
 
         rows.push_back (registry::num (text (id + "Hz"), text (name + "Freq"), 20.0f, 220.0f, 100.0f, 1.0f, "", 70.0f));
-        rows.push_back (registry::choice (text (id + "Range"), text (name + "Range"), npRanges, 0, ""));
+        rows.push_back (registry::choice (text (id + "Range"), text (name + "Range"), urei565Ranges.labels, 0, ""));
         rows.push_back (registry::num (text (id + "Fine"), text (name + "Fine"), -1.0f, 1.0f, 0.0f, 0.01f, ""));
         rows.push_back (registry::num (text (id + "Bal"), text (name + "Balance"), -1.0f, 1.0f, 0.0f, 0.01f, ""));
     }

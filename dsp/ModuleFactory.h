@@ -4,22 +4,19 @@
 
 #include <memory>
 
-// Creators of the module classes by model index of the rack's routing choices (the same
-// indices as the "routing.*Model" parameters). Each returns null for "Empty" and for indices
-// outside its table. The solo plug-ins create their modules through the same functions.
+// The module classes behind the model IDs of the model table (core/ModelTable.h). The rack
+// reaches them through its model factory, the solo plug-ins by their parameter prefixes,
+// which are their modules' model IDs.
 
 namespace kol
 {
 
-std::unique_ptr<Module> createFilterModule (int model);
-std::unique_ptr<Module> createPreampModule (int model);
-std::unique_ptr<Module> createEqModule (int model);
-std::unique_ptr<Module> createCompModule (int model);
-std::unique_ptr<Module> createTapeModule (int model);
-std::unique_ptr<Module> createExciterModule (int model);
-std::unique_ptr<Module> createLimiterModule (int model);
+/** A new module of the class whose model ID is the given one, with its member defaults; null
+    for an ID no module class has (as for "Empty"). Off the audio thread. */
+std::unique_ptr<Module> createModule (juce::StringRef modelId);
 
-/** The rack's model factory: the creators above, by chain stage. */
+/** The rack's model factory: a stage's model looked up in the model table, then created by its
+    model ID. */
 const ModelFactory& dspModelFactory();
 
 } // namespace kol

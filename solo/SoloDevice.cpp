@@ -7,6 +7,10 @@ namespace kol::solo
 
 namespace
 {
+// Each device's parameter prefixes are the model IDs of its modules, in processing order, so a
+// solo plug-in builds the same classes as the rack for the same device. The Neve 1073, Neve 1081
+// and SSL 9000 J equalisers carry their own filter sections, hence no filter module for them.
+// plugins/CMakeLists.txt names the twenty-four bundles after the first column.
 constexpr DeviceInfo deviceTable[numDevices] = {
     { "Neve 1073", "Kz01", "preamp.neve1073,eq.neve1073", 0.21904762f, 1 },
     { "API 312", "Kz02", "preamp.api312", 0.2857143f, 1 },
@@ -38,41 +42,6 @@ int clampedIndex (int index)
 {
     return juce::jlimit (0, numDevices - 1, index);
 }
-
-// Model indices are those of the rack's routing choices, so a solo plug-in and the rack build
-// the same class for the same device. The Neve 1073, Neve 1081 and SSL 9000 J equalisers carry
-// their own filter sections, hence no filter module for them.
-const std::vector<ModuleSpec>& specTable (int index)
-{
-    using S = ChainStage;
-    static const std::vector<ModuleSpec> table[numDevices] = {
-        { { S::preamp, 0 }, { S::eq, 2 } }, // Neve 1073
-        { { S::preamp, 1 } }, // API 312
-        { { S::eq, 1 } }, // API 550A
-        { { S::eq, 3 } }, // Trident A-Range
-        { { S::preamp, 3 }, { S::eq, 4 }, { S::comp, 7 } }, // SSL 9000 J
-        { { S::eq, 5 } }, // Neve 1081
-        { { S::eq, 7 } }, // Studer 017
-        { { S::eq, 0 } }, // Pultec EQP-1A
-        { { S::comp, 0 } }, // SSL 4000 G
-        { { S::comp, 1 } }, // Neve 2254
-        { { S::comp, 3 } }, // Neve 33609
-        { { S::comp, 4 } }, // Fairchild 670
-        { { S::comp, 5 } }, // LA-2A
-        { { S::comp, 6 } }, // UREI 1176LN
-        { { S::tape, 0 } }, // Studer A80
-        { { S::tape, 2 } }, // Ampex ATR-102
-        { { S::exciter, 0 } }, // Aphex 204
-        { { S::limiter, 1 } }, // Neve 2264A
-        { { S::limiter, 2 } }, // Altec 436C
-        { { S::limiter, 3 } }, // dbx 160
-        { { S::limiter, 4 } }, // dbx 160X
-        { { S::limiter, 5 } }, // Pye 4060
-        { { S::filter, 4 } }, // Pultec HLF-3C: step-filter row "hlf3c"
-        { { S::filter, 5 } }, // UREI 565
-    };
-    return table[clampedIndex (index)];
-}
 } // namespace
 
 const DeviceInfo& device (int index)
@@ -87,16 +56,11 @@ juce::StringArray layoutPrefixesOf (const DeviceInfo& row)
     return prefixes;
 }
 
-const std::vector<ModuleSpec>& moduleSpecs (int index)
-{
-    return specTable (index);
-}
-
 std::vector<std::unique_ptr<Module>> createModules (int index)
 {
     std::vector<std::unique_ptr<Module>> modules;
-    for (const auto& spec : moduleSpecs (index))
-        if (auto module = dspModelFactory().create (spec.stage, spec.model))
+    for (const auto& prefix : layoutPrefixesOf (device (index)))
+        if (auto module = createModule (prefix))
             modules.push_back (std::move (module));
     return modules;
 }

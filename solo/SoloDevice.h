@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModelFactory.h"
+#include "core/Module.h"
 
 #include <memory>
 #include <vector>
@@ -27,18 +27,8 @@ const DeviceInfo& device (int index);
 /** The row's parameter prefixes, split at the commas. */
 juce::StringArray layoutPrefixesOf (const DeviceInfo& row);
 
-/** One module of a device: the chain stage and its model index in the rack's model tables. */
-struct ModuleSpec
-{
-    ChainStage stage; ///< the module family
-    int model; ///< index of the family's "routing.*Model" choice
-};
-
-/** The modules of the device at the (clamped) index, in processing order. */
-const std::vector<ModuleSpec>& moduleSpecs (int index);
-
-/** Creates the device's modules in processing order. A module whose class is not built in
-    yet is left out, so the list may be shorter than moduleSpecs(). Off the audio thread. */
+/** Creates the device's modules in processing order: for each of its parameter prefixes, the
+    module whose model ID is that prefix. Off the audio thread. */
 std::vector<std::unique_ptr<Module>> createModules (int index);
 
 } // namespace kol::solo

@@ -1,4 +1,4 @@
-// Every built deliverable as a host runs it (through the framework's VST3 hosting, wrapper
+// Every deliverable as a host runs it (through the framework's VST3 hosting, wrapper
 // included): instantiation, first prepare, destruction, state save and restore, and the
 // audio path at 48 kHz stereo with default settings.
 
@@ -96,10 +96,8 @@ void audio (benchmark::State& state, juce::String name)
 
 const bool registered = []
 {
-    const auto dir = kol::test::vst3Bundle ("x").getParentDirectory();
-    for (const auto& f : dir.findChildFiles (juce::File::findDirectories, false, "*.vst3"))
+    for (const auto& name : kol::test::deliverableNames())
     {
-        const auto name = f.getFileNameWithoutExtension();
         const auto label = name.replaceCharacter (' ', '_').toStdString();
         benchmark::RegisterBenchmark (("Lifecycle/" + label).c_str(), lifecycle, name)
             ->Iterations (5)

@@ -40,13 +40,13 @@ void ureiIn (kol::test::ParameterTree& tree)
 }
 } // namespace
 
-KOL_MODULE_BENCHMARK_WITH (
-    Ssl9kjFilter, kol::createFilterModule (1).release(), (juce::StringArray { "filter.ssl9kj.", "eq.ssl9kj." }), sslIn);
-KOL_MODULE_BENCHMARK_WITH (Neve1073StepFilter, kol::createFilterModule (2).release(),
+KOL_MODULE_BENCHMARK_WITH (Ssl9kjFilter, kol::createModule ("filter.ssl9kj").release(),
+    (juce::StringArray { "filter.ssl9kj.", "eq.ssl9kj." }), sslIn);
+KOL_MODULE_BENCHMARK_WITH (Neve1073StepFilter, kol::createModule ("filter.neve1073").release(),
     (juce::StringArray { "filter.neve1073.", "eq.neve1073." }), neve1073In);
-KOL_MODULE_BENCHMARK_WITH (Neve1081StepFilter, kol::createFilterModule (3).release(),
+KOL_MODULE_BENCHMARK_WITH (Neve1081StepFilter, kol::createModule ("filter.neve1081").release(),
     (juce::StringArray { "filter.neve1081.", "eq.neve1081." }), neve1081In);
 KOL_MODULE_BENCHMARK_WITH (
-    Hlf3cStepFilter, kol::createFilterModule (4).release(), juce::StringArray { "filter.hlf3c." }, hlf3cIn);
+    Hlf3cStepFilter, kol::createModule ("filter.hlf3c").release(), juce::StringArray { "filter.hlf3c." }, hlf3cIn);
 KOL_MODULE_BENCHMARK_WITH (
-    UreiFilter, kol::createFilterModule (5).release(), juce::StringArray { "filter.urei565." }, ureiIn);
+    UreiFilter, kol::createModule ("filter.urei565").release(), juce::StringArray { "filter.urei565." }, ureiIn);

@@ -3,7 +3,7 @@
 #include "core/ParamIds.h"
 #include "core/StageOrder.h"
 #include "core/rack/ChainBuildThread.h"
-#include "core/rack/MeterSourceTable.h"
+#include "core/rack/MeterSources.h"
 
 #include <cmath>
 
@@ -20,28 +20,34 @@ int modelIndex (const juce::AudioProcessorValueTreeState& tree, const juce::Stri
 /** Filter and equaliser of the same device: the equaliser already holds that filter. */
 bool equaliserHoldsFilter (int filterModel, int eqModel)
 {
-    constexpr std::pair<int, int> sameDevice[] = { { 1, 4 }, { 2, 2 }, { 3, 5 } };
-    for (const auto& [f, e] : sameDevice)
-        if (filterModel == f && eqModel == e)
-            return true;
-    return false;
+    const auto* filter = kol::findModel (kol::ChainStage::filter, filterModel);
+    const auto* eq = kol::findModel (kol::ChainStage::eq, eqModel);
+    return filter != nullptr && eq != nullptr && kol::sameDevice (*filter, *eq);
 }
 } // namespace
+
+std::unique_ptr<kol::Module> KolvariumProcessor::createStageModule (kol::ChainStage stage, int model) const
+{
+    const auto* entry = kol::findModel (stage, model);
+    if (entry == nullptr || entry->isEmpty())
+        return nullptr;
+    return parts.models.create (stage, model);
+}
 
 std::unique_ptr<kol::Module> KolvariumProcessor::makeStageModule (
     kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot, double sampleRate, int maxBlock)
 {
-    auto module = parts.models.create (stage, model);
+    auto module = createStageModule (stage, model);
     if (module == nullptr)
         return nullptr;
+    const auto& entry = *kol::findModel (stage, model);
 
     module->apvts = &apvts;
     module->linkParameters();
     module->prepare (sampleRate, maxBlock, 2);
 
-    const int source = kol::rack::meterSourceFor (stage, model);
-    if (source >= 0)
-        snapshot.meterSources[size_t (source)] = kol::rack::meterSourceOf (*module, source);
+    if (entry.meterSource != kol::noMeterSource)
+        snapshot.meterSources[size_t (entry.meterSource)] = kol::rack::meterSourceOf (*module, entry.meterSource);
 
     return module;
 }
@@ -56,8 +62,6 @@ std::vector<KolvariumProcessor::StageChoice> KolvariumProcessor::chosenStages() 
     if (!equaliserHoldsFilter (filterModel, eqModel))
         chosen.push_back ({ ChainStage::filter, filterModel });
 
-    constexpr ChainStage movable[]
-        = { ChainStage::preamp, ChainStage::eq, ChainStage::comp, ChainStage::tape, ChainStage::exciter };
     const juce::String* modelIds[] = { &kol::id::routingPreampModel, &kol::id::routingEqModel,
         &kol::id::routingCompModel, &kol::id::routingTapeModel, &kol::id::routingExciterModel };
     const auto* order = apvts.getRawParameterValue (kol::id::routingOrder);
@@ -65,7 +69,7 @@ std::vector<KolvariumProcessor::StageChoice> KolvariumProcessor::chosenStages() 
     const auto stageOrder = kol::routing::decodeStageOrder (
         order != nullptr ? order->load() : -1.0f, swap != nullptr && swap->load() > 0.5f);
     for (const int slot : stageOrder)
-        chosen.push_back ({ movable[slot], modelIndex (apvts, *modelIds[slot]) });
+        chosen.push_back ({ kol::movableStages[slot], modelIndex (apvts, *modelIds[slot]) });
 
     chosen.push_back ({ ChainStage::limiter, modelIndex (apvts, kol::id::routingLimiterModel) });
     return chosen;
@@ -91,7 +95,7 @@ int KolvariumProcessor::chosenChainLatency() const
     // Every module's latency is fixed by its design, so unprepared modules tell it.
     int latency = 0;
     for (const auto& [stage, model] : chosenStages())
-        if (const auto module = parts.models.create (stage, model))
+        if (const auto module = createStageModule (stage, model))
             latency += module->latencySamples();
     return latency;
 }

@@ -148,6 +148,8 @@ private:
     /** Builds, publishes and reports the latency; the caller holds buildLock. */
     void rebuildAndPublish (double sampleRate, int maxBlock);
     void prepareMeters (double sampleRate);
+    /** The module of a stage's model, neither linked nor prepared; null for "Empty". */
+    std::unique_ptr<kol::Module> createStageModule (kol::ChainStage stage, int model) const;
     std::unique_ptr<kol::Module> makeStageModule (
         kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot, double sampleRate, int maxBlock);
     bool blockFitsScratch (const juce::AudioBuffer<float>& buffer) const noexcept;

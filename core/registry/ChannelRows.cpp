@@ -9,8 +9,6 @@ namespace kol::registry
 
 namespace
 {
-constexpr const char* hh[] = { "OFF", "50", "80", "100", "150", "250", "500", "750", "1k", "1.5k", "2k" };
-constexpr const char* ll[] = { "OFF", "1.5k", "2k", "3k", "4k", "5k", "6k", "8k", "10k", "12k", "15k" };
 
 constexpr ParamDescriptor ssl9kjFilter[] = {
     toggle ("filter.ssl9kj.bypass", "9KJ Filter Bypass"),
@@ -34,8 +32,8 @@ constexpr ParamDescriptor neve1081Filter[] = {
 };
 
 constexpr ParamDescriptor hlf3c[] = {
-    choice ("filter.hlf3c.hpf", "HLF-3C HPF", hh, 0, "Hz"),
-    choice ("filter.hlf3c.lpf", "HLF-3C LPF", ll, 0, "Hz"),
+    choice ("filter.hlf3c.hpf", "HLF-3C HPF", hlf3cHpfFreqs.labels, 0, "Hz"),
+    choice ("filter.hlf3c.lpf", "HLF-3C LPF", hlf3cLpfFreqs.labels, 0, "Hz"),
     toggle ("filter.hlf3c.bypass", "HLF-3C Filter Bypass"),
 };
 

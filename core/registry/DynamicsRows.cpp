@@ -8,10 +8,6 @@ namespace kol::registry
 
 namespace
 {
-constexpr const char* dbx160Ratios[] = { "1:1", "1.5:1", "2:1", "3:1", "4:1", "6:1", "10:1", "20:1", "inf:1" };
-constexpr const char* dbx160xRatios[] = { "1:1", "2:1", "3:1", "4:1", "6:1", "10:1", "inf:1", "-5:1", "-2:1", "-1:1" };
-constexpr const char* pyeRatios[] = { "1:1", "2:1", "3:1", "5:1", "LIM" };
-constexpr const char* pyeDecay[] = { "100", "200", "400", "800", "1600", "3200" };
 
 constexpr ParamDescriptor ssl9kjDyn[] = {
     num ("comp.ssl9kj.threshold", "9KJ Comp Threshold", -20.0f, 10.0f, 0.0f, 0.1f, "dB"),
@@ -27,9 +23,9 @@ constexpr ParamDescriptor ssl9kjDyn[] = {
 
 constexpr ParamDescriptor sslg[] = {
     num ("comp.sslg.threshold", "SSLG Threshold", -15.0f, 15.0f, 0.0f, 0.1f, "dB"),
-    choice ("comp.sslg.ratio", "SSLG Ratio", sslgRatios, 0, ":1"),
-    choice ("comp.sslg.attack", "SSLG Attack", sslgAttacks, 4, "ms"),
-    choice ("comp.sslg.release", "SSLG Release", sslgReleases, 4, "s"),
+    choice ("comp.sslg.ratio", "SSLG Ratio", sslgRatios.labels, 0, ":1"),
+    choice ("comp.sslg.attack", "SSLG Attack", sslgAttacks.labels, 4, "ms"),
+    choice ("comp.sslg.release", "SSLG Release", sslgReleases.labels, 4, "s"),
     num ("comp.sslg.makeup", "SSLG Makeup", 0.0f, 15.0f, 0.0f, 0.1f, "dB"),
     num ("comp.sslg.mix", "SSLG Mix", 0.0f, 100.0f, 100.0f, 1.0f, "%"),
     num ("comp.sslg.sidechainHpf", "SSLG SC HPF", 0.0f, 300.0f, 0.0f, 1.0f, "Hz"),
@@ -61,7 +57,7 @@ constexpr ParamDescriptor altec436c[] = {
 
 constexpr ParamDescriptor dbx160[] = {
     num ("limiter.dbx160.threshold", "160 Threshold", -40.0f, 10.0f, 0.0f, 0.5f, "dB"),
-    choice ("limiter.dbx160.ratio", "160 Compression", dbx160Ratios, 2, ":1"),
+    choice ("limiter.dbx160.ratio", "160 Compression", dbx160Ratios.labels, 2, ":1"),
     num ("limiter.dbx160.outputGain", "160 Output Gain", -20.0f, 20.0f, 0.0f, 0.5f, "dB"),
     choice ("limiter.dbx160.meter", "160 Meter", dbx160Meter, 2),
     toggle ("limiter.dbx160.bypass", "160 Bypass"),
@@ -69,7 +65,7 @@ constexpr ParamDescriptor dbx160[] = {
 
 constexpr ParamDescriptor dbx160x[] = {
     num ("limiter.dbx160x.threshold", "160X Threshold", -40.0f, 20.0f, 0.0f, 0.5f, "dB"),
-    choice ("limiter.dbx160x.ratio", "160X Compression", dbx160xRatios, 1, ":1"),
+    choice ("limiter.dbx160x.ratio", "160X Compression", dbx160xRatios.labels, 1, ":1"),
     num ("limiter.dbx160x.outputGain", "160X Output Gain", -20.0f, 20.0f, 0.0f, 0.5f, "dB"),
     toggle ("limiter.dbx160x.overEasy", "160X Over Easy", true),
     toggle ("limiter.dbx160x.display", "160X Display"),
@@ -79,8 +75,8 @@ constexpr ParamDescriptor dbx160x[] = {
 
 constexpr ParamDescriptor pye4060[] = {
     num ("limiter.pye4060.threshold", "4060 Threshold", -24.0f, 16.0f, 8.0f, 0.5f, "dBm"),
-    choice ("limiter.pye4060.ratio", "4060 Ratio", pyeRatios, 1, ":1"),
-    choice ("limiter.pye4060.decay", "4060 Decay", pyeDecay, 2, "ms"),
+    choice ("limiter.pye4060.ratio", "4060 Ratio", pyeRatios.labels, 1, ":1"),
+    choice ("limiter.pye4060.decay", "4060 Decay", pyeDecays.labels, 2, "ms"),
     num ("limiter.pye4060.gateThreshold", "4060 Noisegate Threshold", -50.0f, -20.0f, -50.0f, 0.5f, "dB"),
     toggle ("limiter.pye4060.gateOn", "4060 Noisegate On"),
     toggle ("limiter.pye4060.bypass", "4060 Bypass"),

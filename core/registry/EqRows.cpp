@@ -9,14 +9,14 @@ namespace kol::registry
 namespace
 {
 constexpr ParamDescriptor pultec[] = {
-    choice ("eq.pultec.lowFrequencyHz", "Pul Low Freq", pulLowFreqs, 2, "Hz"),
+    choice ("eq.pultec.lowFrequencyHz", "Pul Low Freq", pulLowFreqs.labels, 2, "Hz"),
     num ("eq.pultec.lowBoost", "Pul Low Boost", 0.0f, 10.0f, 0.0f, 0.1f),
     num ("eq.pultec.lowAttenuation", "Pul Low Atten", 0.0f, 10.0f, 0.0f, 0.1f),
     choice ("eq.pultec.highFrequencyHz", "Pul High Freq", pulHiFreqs, 4, "Hz"),
     num ("eq.pultec.highBoost", "Pul High Boost", 0.0f, 10.0f, 0.0f, 0.1f),
     num ("eq.pultec.bandwidth", "Pul Bandwidth", 0.0f, 10.0f, 5.0f, 0.1f),
     num ("eq.pultec.highAttenuation", "Pul High Atten", 0.0f, 10.0f, 0.0f, 0.1f),
-    choice ("eq.pultec.attenuationFrequencyHz", "Pul Atten Freq", pulAttenFreqs, 1, "Hz"),
+    choice ("eq.pultec.attenuationFrequencyHz", "Pul Atten Freq", pulAttenFreqs.labels, 1, "Hz"),
     toggle ("eq.pultec.bypass", "EQ Bypass"),
 };
 
@@ -29,12 +29,12 @@ constexpr ParamDescriptor studer017[] = {
 };
 
 constexpr ParamDescriptor api550a[] = {
-    choice ("eq.api550a.lowFrequencyHz", "API Low Freq", apiLowFreqs, 3, "Hz"),
-    choice ("eq.api550a.lowGainDb", "API Low Gain", apiGainSteps, 5, "dB"),
-    choice ("eq.api550a.midFrequencyHz", "API Mid Freq", apiMidFreqs, 3, "Hz"),
-    choice ("eq.api550a.midGainDb", "API Mid Gain", apiGainSteps, 5, "dB"),
-    choice ("eq.api550a.highFrequencyHz", "API High Freq", apiHighFreqs, 3, "Hz"),
-    choice ("eq.api550a.highGainDb", "API High Gain", apiGainSteps, 5, "dB"),
+    choice ("eq.api550a.lowFrequencyHz", "API Low Freq", apiLowFreqs.labels, 3, "Hz"),
+    choice ("eq.api550a.lowGainDb", "API Low Gain", apiGainSteps.labels, 5, "dB"),
+    choice ("eq.api550a.midFrequencyHz", "API Mid Freq", apiMidFreqs.labels, 3, "Hz"),
+    choice ("eq.api550a.midGainDb", "API Mid Gain", apiGainSteps.labels, 5, "dB"),
+    choice ("eq.api550a.highFrequencyHz", "API High Freq", apiHighFreqs.labels, 3, "Hz"),
+    choice ("eq.api550a.highGainDb", "API High Gain", apiGainSteps.labels, 5, "dB"),
     toggle ("eq.api550a.lowShelf", "API LF Shelf"),
     toggle ("eq.api550a.highShelf", "API HF Shelf"),
     toggle ("eq.api550a.bandpass", "API Bandpass Filter"),
@@ -44,22 +44,22 @@ constexpr ParamDescriptor api550a[] = {
 constexpr ParamDescriptor neve1073Eq[] = {
     num ("eq.neve1073.highGainDb", "1073 High Gain", -16.0f, 16.0f, 0.0f, 0.1f, "dB"),
     num ("eq.neve1073.midGainDb", "1073 Mid Gain", -18.0f, 18.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.neve1073.midFrequencyHz", "1073 Mid Freq", neqMidFreqs, 3, "Hz"),
+    choice ("eq.neve1073.midFrequencyHz", "1073 Mid Freq", neqMidFreqs.labels, 3, "Hz"),
     num ("eq.neve1073.lowGainDb", "1073 Low Gain", -16.0f, 16.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.neve1073.lowFrequencyHz", "1073 Low Freq", neqLowFreqs, 2, "Hz"),
-    choice ("eq.neve1073.hpfHz", "1073 HPF", neqHpfFreqs, 0, "Hz"),
+    choice ("eq.neve1073.lowFrequencyHz", "1073 Low Freq", neqLowFreqs.labels, 2, "Hz"),
+    choice ("eq.neve1073.hpfHz", "1073 HPF", neqHpfFreqs.labels, 0, "Hz"),
     toggle ("eq.neve1073.bypass", "1073 EQ Bypass"),
 };
 
 constexpr ParamDescriptor arange[] = {
     num ("eq.arange.lowGainDb", "A-Range LF Gain", -15.0f, 15.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.arange.lowFrequencyHz", "A-Range LF Freq", arLowFreqs, 0, "Hz"),
+    choice ("eq.arange.lowFrequencyHz", "A-Range LF Freq", arLowFreqs.labels, 0, "Hz"),
     num ("eq.arange.lmfGainDb", "A-Range LMF Gain", -15.0f, 15.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.arange.lmfFrequencyHz", "A-Range LMF Freq", arLmfFreqs, 0, "Hz"),
+    choice ("eq.arange.lmfFrequencyHz", "A-Range LMF Freq", arLmfFreqs.labels, 0, "Hz"),
     num ("eq.arange.hmfGainDb", "A-Range HMF Gain", -15.0f, 15.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.arange.hmfFrequencyHz", "A-Range HMF Freq", arHmfFreqs, 0, "Hz"),
+    choice ("eq.arange.hmfFrequencyHz", "A-Range HMF Freq", arHmfFreqs.labels, 0, "Hz"),
     num ("eq.arange.highGainDb", "A-Range HF Gain", -15.0f, 15.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.arange.highFrequencyHz", "A-Range HF Freq", arHighFreqs, 0, "Hz"),
+    choice ("eq.arange.highFrequencyHz", "A-Range HF Freq", arHighFreqs.labels, 0, "Hz"),
     toggle ("eq.arange.lp15k", "A-Range LPF 15k"),
     toggle ("eq.arange.lp12k", "A-Range LPF 12k"),
     toggle ("eq.arange.lp9k", "A-Range LPF 9k"),
@@ -91,19 +91,19 @@ constexpr ParamDescriptor ssl9kjEq[] = {
 
 constexpr ParamDescriptor neve1081[] = {
     num ("eq.neve1081.hfGainDb", "1081 HF Gain", -18.0f, 18.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.neve1081.hfFrequencyHz", "1081 HF Freq", n81HfFreqs, 0, "Hz"),
+    choice ("eq.neve1081.hfFrequencyHz", "1081 HF Freq", n81HfFreqs.labels, 0, "Hz"),
     toggle ("eq.neve1081.hfPeakShelf", "1081 HF Peak"),
     num ("eq.neve1081.hmfGainDb", "1081 HMF Gain", -18.0f, 18.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.neve1081.hmfFrequencyHz", "1081 HMF Freq", n81HmfFreqs, 0, "Hz"),
+    choice ("eq.neve1081.hmfFrequencyHz", "1081 HMF Freq", n81HmfFreqs.labels, 0, "Hz"),
     toggle ("eq.neve1081.hmfHiQ", "1081 HMF Hi Q"),
     num ("eq.neve1081.lmfGainDb", "1081 LMF Gain", -18.0f, 18.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.neve1081.lmfFrequencyHz", "1081 LMF Freq", n81LmfFreqs, 0, "Hz"),
+    choice ("eq.neve1081.lmfFrequencyHz", "1081 LMF Freq", n81LmfFreqs.labels, 0, "Hz"),
     toggle ("eq.neve1081.lmfHiQ", "1081 LMF Hi Q"),
     num ("eq.neve1081.lfGainDb", "1081 LF Gain", -18.0f, 18.0f, 0.0f, 0.1f, "dB"),
-    choice ("eq.neve1081.lfFrequencyHz", "1081 LF Freq", n81LfFreqs, 0, "Hz"),
+    choice ("eq.neve1081.lfFrequencyHz", "1081 LF Freq", n81LfFreqs.labels, 0, "Hz"),
     toggle ("eq.neve1081.lfPeakShelf", "1081 LF Peak"),
-    choice ("eq.neve1081.hpfHz", "1081 HPF", n81HpfFreqs, 0, "Hz"),
-    choice ("eq.neve1081.lpfKhz", "1081 LPF", n81LpfFreqs, 0, "Hz"),
+    choice ("eq.neve1081.hpfHz", "1081 HPF", n81HpfFreqs.labels, 0, "Hz"),
+    choice ("eq.neve1081.lpfKhz", "1081 LPF", n81LpfFreqs.labels, 0, "Hz"),
     toggle ("eq.neve1081.phase", "1081 Phase"),
     toggle ("eq.neve1081.bypass", "1081 EQ Bypass"),
 };

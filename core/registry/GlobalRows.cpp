@@ -2,6 +2,7 @@
 // filter, the modern limiter settings, power supply, meters and the global switches.
 
 #include "core/ChoiceLists.h"
+#include "core/ModelTable.h"
 #include "core/registry/RowBuilders.h"
 
 namespace kol::registry
@@ -19,13 +20,13 @@ constexpr ParamDescriptor routing[] = {
     hostSetting ({ "routing.order", "Signal Path Order", Stepped, -1.0f, 119.0f, -1.0f, 1.0f, nullptr, nullptr, 0, 0.0f,
         true, false }),
     hostSetting (choice ("quality.mode", "Quality", qualityModes, 1)),
-    hostSetting (choice ("routing.preampModel", "Preamp Model", preampModels, 0)),
-    hostSetting (choice ("routing.eqModel", "EQ Model", eqModels, 0)),
-    hostSetting (choice ("routing.compModel", "Compressor Model", compModels, 0)),
-    hostSetting (choice ("routing.tapeModel", "Tape Model", tapeModels, 0)),
-    hostSetting (choice ("routing.exciterModel", "Exciter Model", exciterModels, 0)),
-    hostSetting (choice ("routing.limiterModel", "Limiter Model", limiterModels, 0)),
-    hostSetting (choice ("routing.filterModel", "Filter Model", filterModels, 0)),
+    hostSetting (choice ("routing.preampModel", "Preamp Model", preampModelLabels.names, 0)),
+    hostSetting (choice ("routing.eqModel", "EQ Model", eqModelLabels.names, 0)),
+    hostSetting (choice ("routing.compModel", "Compressor Model", compModelLabels.names, 0)),
+    hostSetting (choice ("routing.tapeModel", "Tape Model", tapeModelLabels.names, 0)),
+    hostSetting (choice ("routing.exciterModel", "Exciter Model", exciterModelLabels.names, 0)),
+    hostSetting (choice ("routing.limiterModel", "Limiter Model", limiterModelLabels.names, 0)),
+    hostSetting (choice ("routing.filterModel", "Filter Model", filterModelLabels.names, 0)),
 };
 
 constexpr ParamDescriptor filterClean[] = {

@@ -1,14 +1,12 @@
 #include "dsp/dynamics/Pye4060Module.h"
 
-#include <iterator>
+#include "core/ChoiceLists.h"
 
 namespace kol
 {
 
 namespace
 {
-constexpr float ratios[] = { 1.0f, 2.0f, 3.0f, 5.0f, 1.0e9f };
-constexpr float decaysMs[] = { 100.0f, 200.0f, 400.0f, 800.0f, 1600.0f, 3200.0f };
 
 LimiterCore::P fixedSettings() noexcept
 {
@@ -23,9 +21,8 @@ LimiterCore::P fixedSettings() noexcept
 const LimiterModelTable& modelTable()
 {
     // The threshold control reads in dBm: 0 dBFS sits 22 dB above its zero.
-    static const LimiterModelTable t { "limiter.pye4060", fixedSettings(), ratios, int (std::size (ratios)), 1, 1.0f,
-        -22.0f, -60.0f, -3.0f, 8.0f, false, 0.0f, decaysMs, int (std::size (decaysMs)), 2, true, -18.0f, -50.0f,
-        30.0f };
+    static const LimiterModelTable t { "limiter.pye4060", fixedSettings(), pyeRatios.values, pyeRatios.count, 1, 1.0f,
+        -22.0f, -60.0f, -3.0f, 8.0f, false, 0.0f, pyeDecays.values, pyeDecays.count, 2, true, -18.0f, -50.0f, 30.0f };
     return t;
 }
 } // namespace

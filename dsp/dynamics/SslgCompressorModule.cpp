@@ -1,5 +1,6 @@
 #include "dsp/dynamics/SslgCompressorModule.h"
 
+#include "core/ChoiceLists.h"
 #include "dsp/dynamics/BlockChunks.h"
 #include "dsp/dynamics/DbEnvelope.h"
 #include "dsp/dynamics/GainComputers.h"
@@ -7,16 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace kol
 {
 
 namespace
 {
-constexpr float ratios[] = { 2.0f, 4.0f, 10.0f };
-constexpr float attacksMs[] = { 0.1f, 0.3f, 1.0f, 3.0f, 10.0f, 30.0f };
-constexpr float releasesS[] = { 0.1f, 0.3f, 0.6f, 1.2f, -1.0f }; // -1: automatic
 constexpr double kneeHalfWidthDb = 3.0;
 constexpr double clipPerDb = 0.0018;
 constexpr double fadeRangeDb = 60.0;
@@ -75,10 +72,10 @@ void SslgCompressorModule::updateSettings() noexcept
     const double fs = sampleRate;
     Settings& s = settings;
     s.thresholdDb = controls[0];
-    s.slope = 1.0 - 1.0 / ratios[common::choiceIndex (controls[1], int (std::size (ratios)), 0)];
+    s.slope = 1.0 - 1.0 / sslgRatios.values[common::choiceIndex (controls[1], sslgRatios.count, 0)];
     s.aAtt = common::onePoleCoeff (
-        attacksMs[common::choiceIndex (controls[2], int (std::size (attacksMs)), 0)] * 0.001, fs);
-    const double releaseS = releasesS[common::choiceIndex (controls[3], int (std::size (releasesS)), 0)];
+        sslgAttacks.values[common::choiceIndex (controls[2], sslgAttacks.count, 0)] * 0.001, fs);
+    const double releaseS = sslgReleases.values[common::choiceIndex (controls[3], sslgReleases.count, 0)];
     s.autoRelease = releaseS < 0.0;
     s.aRel = s.autoRelease ? 0.0 : common::onePoleCoeff (releaseS, fs);
     s.makeup = common::gainFromDb (controls[4]);

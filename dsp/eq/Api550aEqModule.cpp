@@ -1,5 +1,6 @@
 #include "dsp/eq/Api550aEqModule.h"
 
+#include "core/ChoiceLists.h"
 #include "dsp/eq/EqChannels.h"
 #include "dsp/primitives/PassSection.h"
 #include "dsp/primitives/StepTable.h"
@@ -12,12 +13,6 @@ namespace kol
 
 namespace
 {
-constexpr float gainSteps[] = { -12.0f, -9.0f, -6.0f, -4.0f, -2.0f, 0.0f, 2.0f, 4.0f, 6.0f, 9.0f, 12.0f };
-constexpr float bandFrequencies[3][7] = {
-    { 30.0f, 40.0f, 50.0f, 100.0f, 200.0f, 300.0f, 400.0f },
-    { 200.0f, 400.0f, 600.0f, 800.0f, 1500.0f, 3000.0f, 5000.0f },
-    { 2500.0f, 5000.0f, 7000.0f, 10000.0f, 12500.0f, 15000.0f, 20000.0f },
-};
 constexpr double butterworthQ = 0.70710678;
 
 /** The proportional Q: the bell narrows as its gain grows. */
@@ -29,12 +24,16 @@ double proportionalQ (float gainDb)
 
 float Api550aEqModule::gainForChoice (int choice) noexcept
 {
-    return stepValue (gainSteps, choice);
+    return stepValue (apiGainSteps.values, choice);
 }
 
 float Api550aEqModule::frequencyForBand (int band, int choice) noexcept
 {
-    return stepValue (bandFrequencies[band < lowBand ? lowBand : (band > highBand ? highBand : band)], choice);
+    if (band <= lowBand)
+        return stepValue (apiLowFreqs.values, choice);
+    if (band == midBand)
+        return stepValue (apiMidFreqs.values, choice);
+    return stepValue (apiHighFreqs.values, choice);
 }
 
 void Api550aEqModule::prepare (double newSampleRate, int, int)
@@ -54,12 +53,12 @@ void Api550aEqModule::reset()
 Api550aEqModule::Settings Api550aEqModule::readSettings() const
 {
     Settings s;
-    s.lowHz = frequencyForBand (lowBand, lowFrequency.readChoice (*this, 7, 3));
-    s.midHz = frequencyForBand (midBand, midFrequency.readChoice (*this, 7, 3));
-    s.highHz = frequencyForBand (highBand, highFrequency.readChoice (*this, 7, 3));
-    s.lowDb = gainForChoice (lowGain.readChoice (*this, 11, 5));
-    s.midDb = gainForChoice (midGain.readChoice (*this, 11, 5));
-    s.highDb = gainForChoice (highGain.readChoice (*this, 11, 5));
+    s.lowHz = frequencyForBand (lowBand, lowFrequency.readChoice (*this, apiLowFreqs.count, 3));
+    s.midHz = frequencyForBand (midBand, midFrequency.readChoice (*this, apiMidFreqs.count, 3));
+    s.highHz = frequencyForBand (highBand, highFrequency.readChoice (*this, apiHighFreqs.count, 3));
+    s.lowDb = gainForChoice (lowGain.readChoice (*this, apiGainSteps.count, 5));
+    s.midDb = gainForChoice (midGain.readChoice (*this, apiGainSteps.count, 5));
+    s.highDb = gainForChoice (highGain.readChoice (*this, apiGainSteps.count, 5));
     s.lowShelf = lowShelfSwitch.readSwitch (*this);
     s.highShelf = highShelfSwitch.readSwitch (*this);
     s.bandpass = bandpassSwitch.readSwitch (*this);

@@ -1,5 +1,6 @@
 #include "dsp/eq/Neve1073EqModule.h"
 
+#include "core/ChoiceLists.h"
 #include "dsp/eq/EqChannels.h"
 #include "dsp/primitives/PassSection.h"
 #include "dsp/primitives/StepTable.h"
@@ -12,26 +13,21 @@ namespace kol
 
 namespace
 {
-// Entry 0 stands for "OFF".
-constexpr float lowHz[] = { 0.0f, 35.0f, 60.0f, 110.0f, 220.0f };
-constexpr float midHz[] = { 0.0f, 360.0f, 700.0f, 1600.0f, 3200.0f, 4800.0f, 7200.0f };
-constexpr float hpfHz[] = { 0.0f, 50.0f, 80.0f, 160.0f, 300.0f };
-
 /** Gains below this are treated as a band left flat. */
 constexpr float flatDb = 0.0001f;
 } // namespace
 
 float Neve1073EqModule::lowFrequencyFor (int step) noexcept
 {
-    return stepValue (lowHz, step, 1);
+    return stepValue (neqLowFreqs.values, step, 1);
 }
 float Neve1073EqModule::midFrequencyFor (int step) noexcept
 {
-    return stepValue (midHz, step, 1);
+    return stepValue (neqMidFreqs.values, step, 1);
 }
 float Neve1073EqModule::hpfFrequencyFor (int step) noexcept
 {
-    return stepValue (hpfHz, step, 1);
+    return stepValue (neqHpfFreqs.values, step, 1);
 }
 
 void Neve1073EqModule::prepare (double newSampleRate, int, int)
@@ -56,10 +52,10 @@ Neve1073EqModule::Settings Neve1073EqModule::readSettings() const
     Settings s;
     s.highDb = highGain.read (*this, 0.0f);
     s.midDb = midGain.read (*this, 0.0f);
-    s.midStep = midStep.readChoice (*this, 7, 0);
+    s.midStep = midStep.readChoice (*this, neqMidFreqs.count, 0);
     s.lowDb = lowGain.read (*this, 0.0f);
-    s.lowStep = lowStep.readChoice (*this, 5, 0);
-    s.hpStep = hpfStep.readChoice (*this, 5, 0);
+    s.lowStep = lowStep.readChoice (*this, neqLowFreqs.count, 0);
+    s.hpStep = hpfStep.readChoice (*this, neqHpfFreqs.count, 0);
     return s;
 }
 

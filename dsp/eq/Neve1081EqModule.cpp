@@ -1,5 +1,6 @@
 #include "dsp/eq/Neve1081EqModule.h"
 
+#include "core/ChoiceLists.h"
 #include "dsp/eq/EqChannels.h"
 #include "dsp/primitives/StepTable.h"
 
@@ -10,42 +11,34 @@ namespace kol
 
 namespace
 {
-// Entry 0 of every table stands for "OFF".
-constexpr float hfHz[] = { 0.0f, 3300.0f, 4700.0f, 5600.0f, 6800.0f, 8200.0f, 10000.0f };
-constexpr float hmfHz[]
-    = { 0.0f, 1500.0f, 1800.0f, 2200.0f, 2700.0f, 3300.0f, 3900.0f, 4700.0f, 5600.0f, 6800.0f, 8200.0f };
-constexpr float lmfHz[] = { 0.0f, 220.0f, 270.0f, 330.0f, 390.0f, 470.0f, 560.0f, 680.0f, 820.0f, 1000.0f, 1200.0f };
-constexpr float lfHz[] = { 0.0f, 33.0f, 56.0f, 100.0f, 160.0f, 220.0f, 270.0f, 330.0f };
-constexpr float hpfHz[] = { 0.0f, 27.0f, 47.0f, 82.0f, 150.0f, 270.0f };
-constexpr float lpfHz[] = { 0.0f, 3900.0f, 4700.0f, 5600.0f, 6800.0f, 8200.0f, 10000.0f };
-
 /** Choices per step parameter, in the order of the step array. */
-constexpr int stepCounts[] = { 7, 11, 11, 8, 6, 7 };
+constexpr int stepCounts[] = { n81HfFreqs.count, n81HmfFreqs.count, n81LmfFreqs.count, n81LfFreqs.count,
+    n81HpfFreqs.count, n81LpfFreqs.count };
 } // namespace
 
 float Neve1081EqModule::hfFreqFor (int step) noexcept
 {
-    return stepValue (hfHz, step, 1);
+    return stepValue (n81HfFreqs.values, step, 1);
 }
 float Neve1081EqModule::hmfFreqFor (int step) noexcept
 {
-    return stepValue (hmfHz, step, 1);
+    return stepValue (n81HmfFreqs.values, step, 1);
 }
 float Neve1081EqModule::lmfFreqFor (int step) noexcept
 {
-    return stepValue (lmfHz, step, 1);
+    return stepValue (n81LmfFreqs.values, step, 1);
 }
 float Neve1081EqModule::lfFreqFor (int step) noexcept
 {
-    return stepValue (lfHz, step, 1);
+    return stepValue (n81LfFreqs.values, step, 1);
 }
 float Neve1081EqModule::hpfFreqFor (int step) noexcept
 {
-    return stepValue (hpfHz, step, 1);
+    return stepValue (n81HpfFreqs.values, step, 1);
 }
 float Neve1081EqModule::lpfFreqFor (int step) noexcept
 {
-    return stepValue (lpfHz, step, 1);
+    return stepValue (n81LpfFreqs.values, step, 1);
 }
 
 void Neve1081EqModule::prepare (double newSampleRate, int, int)

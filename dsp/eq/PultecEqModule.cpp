@@ -1,11 +1,13 @@
 #include "dsp/eq/PultecEqModule.h"
 
+#include "core/ChoiceLists.h"
 #include "dsp/eq/EqChannels.h"
 #include "dsp/eq/ValveMakeupStage.h"
 #include "dsp/primitives/PassSection.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kol
 {
@@ -42,20 +44,18 @@ void PultecEqModule::reset()
 
 PultecEqModule::Settings PultecEqModule::readSettings() const
 {
-    static constexpr float cpsHz[] = { 20.0f, 30.0f, 60.0f, 100.0f };
     // The resonant network of each high-boost position: inductance (mH) and capacitance (nF).
     static constexpr float kcsL_mH[] = { 150.0f, 82.0f, 68.0f, 47.0f, 33.0f, 27.0f, 27.0f };
     static constexpr float kcsC_nF[] = { 18.0f, 15.0f, 8.2f, 8.2f, 5.6f, 5.6f, 3.3f };
-    static constexpr float attHz[] = { 5000.0f, 10000.0f, 20000.0f };
 
-    const int highChoice = highFrequencyChoice.readChoice (*this, 7, 4);
-    const int lowChoice = lowFrequencyChoice.readChoice (*this, 4, 2);
+    const int highChoice = highFrequencyChoice.readChoice (*this, int (std::size (pulHiFreqs)), 4);
+    const int lowChoice = lowFrequencyChoice.readChoice (*this, pulLowFreqs.count, 2);
     const float lowBoostValue = lowBoostKnob.read (*this, 0.0f);
     const float lowAttenuationValue = lowAttenuationKnob.read (*this, 0.0f);
     const float highBoostValue = highBoostKnob.read (*this, 0.0f);
     const float bandwidthValue = std::clamp (bandwidthKnob.read (*this, 5.0f), 0.0f, 10.0f);
     const float highAttenuationValue = highAttenuationKnob.read (*this, 0.0f);
-    const int attenuationIndex = attenuationChoice.readChoice (*this, 3, 2);
+    const int attenuationIndex = attenuationChoice.readChoice (*this, pulAttenFreqs.count, 2);
 
     const double inductance = double (kcsL_mH[highChoice]) * 0.001;
     const double capacitance = double (kcsC_nF[highChoice]) * 1.0e-9;
@@ -65,10 +65,10 @@ PultecEqModule::Settings PultecEqModule::readSettings() const
     const double q = std::clamp (twoPi * f0 * inductance / resistance, 0.35, 8.0);
 
     Settings s;
-    s.lowHz = cpsHz[lowChoice];
+    s.lowHz = pulLowFreqs.values[lowChoice];
     s.highHz = float (f0);
     s.highQ = float (q);
-    s.attenuationHz = attHz[attenuationIndex];
+    s.attenuationHz = pulAttenFreqs.values[attenuationIndex];
     s.lowBoostDb = knobLawDb (lowBoostValue, 13.5, 1.35);
     s.lowAttenuationDb = knobLawDb (lowAttenuationValue, 17.5, 1.7);
     s.highBoostDb = knobLawDb (highBoostValue, 10.0 + 8.0 * (1.0 - b), 1.3);

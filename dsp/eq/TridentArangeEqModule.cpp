@@ -1,5 +1,6 @@
 #include "dsp/eq/TridentArangeEqModule.h"
 
+#include "core/ChoiceLists.h"
 #include "dsp/eq/EqChannels.h"
 #include "dsp/primitives/PassSection.h"
 #include "dsp/primitives/StepTable.h"
@@ -12,10 +13,8 @@ const juce::StringArray TridentArangeEqModule::hpIds { "eq.arange.hp25hz", "eq.a
 
 namespace
 {
-constexpr float lowHz[] = { 50.0f, 80.0f, 100.0f, 150.0f };
-constexpr float lmfHz[] = { 250.0f, 500.0f, 1000.0f, 2000.0f };
-constexpr float hmfHz[] = { 3000.0f, 5000.0f, 7000.0f, 9000.0f };
-constexpr float highHz[] = { 8000.0f, 10000.0f, 12000.0f, 15000.0f };
+/** Choices per band's frequency switch, in the order of the step array. */
+constexpr int stepCounts[] = { arLowFreqs.count, arLmfFreqs.count, arHmfFreqs.count, arHighFreqs.count };
 constexpr double highPassKeyHz[] = { 25.0, 50.0, 100.0 };
 constexpr double lowPassKeyHz[] = { 9000.0, 12000.0, 15000.0 };
 
@@ -26,19 +25,19 @@ constexpr double keyQ = 1.0;
 
 float TridentArangeEqModule::lowFrequencyFor (int step) noexcept
 {
-    return stepValue (lowHz, step);
+    return stepValue (arLowFreqs.values, step);
 }
 float TridentArangeEqModule::lmfFrequencyFor (int step) noexcept
 {
-    return stepValue (lmfHz, step);
+    return stepValue (arLmfFreqs.values, step);
 }
 float TridentArangeEqModule::hmfFrequencyFor (int step) noexcept
 {
-    return stepValue (hmfHz, step);
+    return stepValue (arHmfFreqs.values, step);
 }
 float TridentArangeEqModule::highFrequencyFor (int step) noexcept
 {
-    return stepValue (highHz, step);
+    return stepValue (arHighFreqs.values, step);
 }
 
 void TridentArangeEqModule::prepare (double newSampleRate, int, int)
@@ -68,7 +67,7 @@ TridentArangeEqModule::Settings TridentArangeEqModule::readSettings() const
     for (int b = 0; b < 4; ++b)
     {
         s.gains[size_t (b)] = gainIds[b].read (*this, 0.0f);
-        s.steps[size_t (b)] = stepIds[b].readChoice (*this, 4, 0);
+        s.steps[size_t (b)] = stepIds[b].readChoice (*this, stepCounts[b], 0);
     }
     for (int k = 0; k < 3; ++k)
     {

@@ -1,5 +1,6 @@
 #include "dsp/filters/UreiFilterModule.h"
 
+#include "core/ChoiceLists.h"
 #include "dsp/primitives/ModuleCommon.h"
 #include "dsp/primitives/SectionBlocks.h"
 
@@ -12,7 +13,6 @@ constexpr int cascadeOrder = 3;
 constexpr float fallbackHighPassHz = 40.0f;
 constexpr float fallbackLowPassHz = 16000.0f;
 
-constexpr float rangeMultipliers[] = { 0.0f, 1.0f, 10.0f, 100.0f }; // "OUT", "x1", "x10", "x100"
 constexpr float fallbackBellHz = 100.0f;
 constexpr double bellQ = 2.5;
 constexpr float peakRangeDb = 15.0f;
@@ -37,11 +37,11 @@ UreiFilterModule::NotchPeak::NotchPeak (int number)
 
 void UreiFilterModule::NotchPeak::update (const Module& owner, double sampleRate) noexcept
 {
-    const int range = common::choiceIndex (rangeParam.read (owner, 0.0f), int (std::size (rangeMultipliers)), 0);
+    const int range = common::choiceIndex (rangeParam.read (owner, 0.0f), urei565Ranges.count, 0);
     const float fine = fineParam.read (owner, 0.0f);
     const float balance = balanceParam.read (owner, 0.0f);
 
-    float frequency = hzParam.read (owner, fallbackBellHz) * rangeMultipliers[range] * (1.0f + 0.1f * fine);
+    float frequency = hzParam.read (owner, fallbackBellHz) * urei565Ranges.values[range] * (1.0f + 0.1f * fine);
     frequency
         = frequency < lowestBellHz ? lowestBellHz : juce::jmin (frequency, float (highestBellFraction * sampleRate));
     const float gainDb = balance * (balance >= 0.0f ? peakRangeDb : notchRangeDb);

@@ -388,6 +388,12 @@ private:
     std::vector<void*> pieceChannels;
 };
 
+class GuardedFactory;
+
+/** The module's factory while a host holds it; the next GetPluginFactory after the last
+    release makes a new one. */
+GuardedFactory* liveFactory = nullptr;
+
 class GuardedFactory final : public IPluginFactory3, private RefCounted
 {
 public:
@@ -396,6 +402,17 @@ public:
     {
         inner->queryInterface (IPluginFactory2::iid, reinterpret_cast<void**> (&inner2));
         inner->queryInterface (IPluginFactory3::iid, reinterpret_cast<void**> (&inner3));
+    }
+
+    ~GuardedFactory()
+    {
+        if (inner3 != nullptr)
+            inner3->release();
+        if (inner2 != nullptr)
+            inner2->release();
+        inner->release();
+        if (liveFactory == this)
+            liveFactory = nullptr;
     }
 
     tresult PLUGIN_API queryInterface (const TUID iid, void** obj) override
@@ -413,7 +430,13 @@ public:
     }
 
     uint32 PLUGIN_API addRef() override { return retain(); }
-    uint32 PLUGIN_API release() override { return drop(); } // lives as long as the module
+    uint32 PLUGIN_API release() override
+    {
+        const auto left = drop();
+        if (left == 0)
+            delete this;
+        return left;
+    }
 
     tresult PLUGIN_API getFactoryInfo (PFactoryInfo* info) override { return inner->getFactoryInfo (info); }
     int32 PLUGIN_API countClasses() override { return inner->countClasses(); }
@@ -483,7 +506,9 @@ private:
 
 extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
 {
-    static GuardedFactory* factory = new GuardedFactory (kolFrameworkPluginFactory());
-    factory->addRef();
-    return factory;
+    if (liveFactory == nullptr)
+        liveFactory = new GuardedFactory (kolFrameworkPluginFactory());
+    else
+        liveFactory->addRef();
+    return liveFactory;
 }

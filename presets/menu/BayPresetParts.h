@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ModelFactory.h"
+#include "core/ModelTable.h"
 
 #include <juce_core/juce_core.h>
 

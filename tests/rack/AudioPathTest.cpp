@@ -139,26 +139,34 @@ std::vector<float> runOnes (RackFixture& f, int blocks, int blockSize)
 
 TEST (AudioPath, ChainChangeCrossfadesLinearlyForTwentyMilliseconds)
 {
-    for (const double rate : { 44100.0, 48000.0, 96000.0 })
+    // DC 1 through the stand-in compressor, then through another model: the output shows at
+    // every sample how far the fade has gone, and where it lands on the new chain alone.
+    const float from = stubGain (ChainStage::comp, 0), to = stubGain (ChainStage::comp, 1);
+    const std::pair<double, int> ratesAndBlocks[]
+        = { { 44100.0, 1 }, { 44100.0, 512 }, { 48000.0, 100 }, { 96000.0, 256 }, { 22050.0, 7 } };
+    for (const auto& [rate, block] : ratesAndBlocks)
     {
-        SCOPED_TRACE (rate);
-        RackFixture f (rate, 256);
+        SCOPED_TRACE (juce::String (rate) + " Hz, block " + juce::String (block));
+        RackFixture f (rate, block);
         compOnly (f, 0);
-        runOnes (f, 2, 256);
+        runOnes (f, 2, block);
 
         const auto before = f.rack->graph.current();
         f.set (kol::id::routingCompModel, 1);
         ASSERT_NE (f.waitForNewChain (before), nullptr);
+        const auto out = runOnes (f, int (0.03 * rate) / block + 1, block);
 
-        const int fadeLength = int (std::lround (0.02 * rate));
-        EXPECT_EQ (fadeLength, rate == 44100.0 ? 882 : rate == 48000.0 ? 960 : 1920);
-        const auto out = runOnes (f, fadeLength / 256 + 3, 256);
-        const float oldGain = stubGain (ChainStage::comp, 0), newGain = stubGain (ChainStage::comp, 1);
-        for (int i = 0; i < int (out.size()); ++i)
-        {
-            const float w = std::min (1.0f, float (i) / float (fadeLength));
-            ASSERT_NEAR (out[size_t (i)], w * newGain + (1.0f - w) * oldGain, 1e-5f) << i;
-        }
+        // The fade ends at the first sample that is the new chain's alone, and stays there.
+        const auto end = std::find (out.begin(), out.end(), to);
+        ASSERT_NE (end, out.end());
+        ASSERT_TRUE (std::all_of (end, out.end(), [to] (float x) { return x == to; }));
+        const auto length = int (end - out.begin());
+        EXPECT_NEAR (length / rate, 0.020, 0.5 / rate) << length << " samples";
+
+        // From the old chain alone, in equal steps.
+        EXPECT_EQ (out.front(), from);
+        for (int i = 0; i < length; ++i)
+            ASSERT_NEAR (out[size_t (i)], from + (to - from) * float (i) / float (length), 1e-6f) << i;
     }
 }
 

@@ -118,6 +118,10 @@ TEST (RackState, RoundTripRestoresEverything)
     EXPECT_EQ (b.rack->seed, 0xdeadbeefu);
     EXPECT_FLOAT_EQ (b.rack->abSlotA[kol::id::la2aGain], 0.0f);
     EXPECT_FLOAT_EQ (b.rack->abSlotB[kol::id::la2aGain], 12.5f);
+
+    // The slots go under the tags saved projects hold.
+    const juce::String text (juce::CharPointer_UTF8 (static_cast<const char*> (block.getData()) + 8));
+    EXPECT_TRUE (text.contains ("<AB_A ") && text.contains ("<AB_B ")) << text.substring (0, 300);
 }
 
 TEST (RackState, RestoreTable)

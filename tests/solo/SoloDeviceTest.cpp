@@ -1,4 +1,5 @@
 #include "solo/SoloDevice.h"
+#include "core/ModelTable.h"
 #include "core/ParameterRegistry.h"
 #include "solo/KolSoloEditor.h"
 #include "solo/KolSoloProcessor.h"
@@ -10,48 +11,22 @@
 namespace
 {
 
-using kol::ChainStage;
-
-struct ExpectedDevice
+/** The model of the model table whose model ID is the prefix, or null. */
+const kol::StageModel* modelWithId (const juce::String& prefix)
 {
-    const char* name;
-    std::vector<kol::solo::ModuleSpec> modules;
-    std::vector<const char*> modelIds; // what the created modules report, in order
-};
+    for (const auto stage : kol::chainStages)
+        for (const auto& model : kol::modelsOf (stage))
+            if (!model.isEmpty() && prefix == model.modelId)
+                return &model;
+    return nullptr;
+}
 
-// The device list as the product defines it; model indices are those of the rack's routing
-// choices.
-const std::vector<ExpectedDevice>& expectedDevices()
+juce::StringArray modelIdsOf (const std::vector<std::unique_ptr<kol::Module>>& modules)
 {
-    using S = ChainStage;
-    static const std::vector<ExpectedDevice> devices = {
-        { "Neve 1073", { { S::preamp, 0 }, { S::eq, 2 } }, { "preamp.neve1073", "eq.neve1073" } },
-        { "API 312", { { S::preamp, 1 } }, { "preamp.api312" } },
-        { "API 550A", { { S::eq, 1 } }, { "eq.api550a" } },
-        { "Trident A-Range", { { S::eq, 3 } }, { "eq.arange" } },
-        { "SSL 9000 J", { { S::preamp, 3 }, { S::eq, 4 }, { S::comp, 7 } },
-            { "preamp.ssl9kj", "eq.ssl9kj", "comp.ssl9kj" } },
-        { "Neve 1081", { { S::eq, 5 } }, { "eq.neve1081" } },
-        { "Studer 017", { { S::eq, 7 } }, { "eq.studer017" } },
-        { "Pultec EQP-1A", { { S::eq, 0 } }, { "eq.pultec" } },
-        { "SSL 4000 G", { { S::comp, 0 } }, { "comp.sslg" } },
-        { "Neve 2254", { { S::comp, 1 } }, { "comp.neve2254" } },
-        { "Neve 33609", { { S::comp, 3 } }, { "comp.neve33609" } },
-        { "Fairchild 670", { { S::comp, 4 } }, { "comp.fairchild670" } },
-        { "LA-2A", { { S::comp, 5 } }, { "comp.la2a" } },
-        { "UREI 1176LN", { { S::comp, 6 } }, { "comp.urei1176" } },
-        { "Studer A80", { { S::tape, 0 } }, { "tape.a80" } },
-        { "Ampex ATR-102", { { S::tape, 2 } }, { "tape.atr102" } },
-        { "Aphex 204", { { S::exciter, 0 } }, { "exciter.aphex204" } },
-        { "Neve 2264A", { { S::limiter, 1 } }, { "limiter.neve2264" } },
-        { "Altec 436C", { { S::limiter, 2 } }, { "limiter.altec436c" } },
-        { "dbx 160", { { S::limiter, 3 } }, { "limiter.dbx160" } },
-        { "dbx 160X", { { S::limiter, 4 } }, { "limiter.dbx160x" } },
-        { "Pye 4060", { { S::limiter, 5 } }, { "limiter.pye4060" } },
-        { "Pultec HLF-3C", { { S::filter, 4 } }, { "filter.hlf3c" } },
-        { "UREI 565", { { S::filter, 5 } }, { "filter.urei565" } },
-    };
-    return devices;
+    juce::StringArray ids;
+    for (const auto& module : modules)
+        ids.add (module->modelId());
+    return ids;
 }
 
 TEST (SoloDevice, IndexIsClampedIntoTheTable)
@@ -62,56 +37,47 @@ TEST (SoloDevice, IndexIsClampedIntoTheTable)
     EXPECT_STREQ (kol::solo::device (1 << 30).name, "UREI 565");
     EXPECT_EQ (&kol::solo::device (-1), &kol::solo::device (0));
     EXPECT_EQ (&kol::solo::device (99), &kol::solo::device (23));
-    EXPECT_EQ (kol::solo::moduleSpecs (-5).size(), kol::solo::moduleSpecs (0).size());
+    EXPECT_EQ (modelIdsOf (kol::solo::createModules (-5)), modelIdsOf (kol::solo::createModules (0)));
+    EXPECT_EQ (modelIdsOf (kol::solo::createModules (24)), modelIdsOf (kol::solo::createModules (23)));
 }
 
-TEST (SoloDevice, RowsNamesCodesAndSpecialValues)
+TEST (SoloDevice, RowsNameTheProcessorsAndCountTheirCodesAndPanels)
 {
-    ASSERT_EQ ((int)expectedDevices().size(), kol::solo::numDevices);
+    std::set<juce::String> names;
     for (int i = 0; i < kol::solo::numDevices; ++i)
     {
         const auto& row = kol::solo::device (i);
-        EXPECT_STREQ (row.name, expectedDevices()[(size_t)i].name) << i;
+        // The bundles are named after the same column ("KOL " + name; HostedSolo loads them).
+        EXPECT_EQ (KolSoloProcessor (i).getName(), juce::String (row.name)) << i;
+        EXPECT_TRUE (names.insert (row.name).second) << row.name;
         EXPECT_EQ (juce::String (row.code), "Kz" + juce::String (i + 1).paddedLeft ('0', 2)) << i;
         EXPECT_FALSE (juce::String (row.layoutPrefixes).containsChar (' ')) << i;
-        EXPECT_EQ (row.panelCount, i == 4 ? 3 : 1) << i;
+        EXPECT_EQ (row.panelCount, juce::String (row.name) == "SSL 9000 J" ? 3 : 1) << row.name;
     }
     // The Neve 1081's window ratio is the float just below 0.2, not the float nearest to it.
     EXPECT_EQ (kol::solo::device (5).aspect, std::nextafter (0.2f, 0.0f));
     EXPECT_EQ (kol::solo::device (16).aspect, 10.86f);
 }
 
-TEST (SoloDevice, ModuleListPerIndex)
+TEST (SoloDevice, EveryDeviceRunsTheRackModulesOfItsPrefixesInOrder)
 {
     for (int i = 0; i < kol::solo::numDevices; ++i)
     {
-        const auto& expected = expectedDevices()[(size_t)i];
-        const auto& specs = kol::solo::moduleSpecs (i);
-        ASSERT_EQ (specs.size(), expected.modules.size()) << expected.name;
-        for (size_t m = 0; m < specs.size(); ++m)
-        {
-            EXPECT_EQ (specs[m].stage, expected.modules[m].stage) << expected.name << " module " << m;
-            EXPECT_EQ (specs[m].model, expected.modules[m].model) << expected.name << " module " << m;
-        }
-
-        // Module classes that are built in must be the device's, in the device's order; the
-        // model IDs are also the device's parameter prefixes.
         KolSoloProcessor processor (i);
-        const auto& modules = processor.deviceModules();
-        EXPECT_LE (modules.size(), expected.modelIds.size()) << expected.name;
-        size_t next = 0;
-        for (const auto& module : modules)
-        {
-            while (next < expected.modelIds.size() && module->modelId() != expected.modelIds[next])
-                ++next;
-            EXPECT_LT (next, expected.modelIds.size()) << expected.name << ": unexpected " << module->modelId();
-            EXPECT_EQ (module->apvts, &processor.apvts) << expected.name;
-            ++next;
-        }
-        EXPECT_EQ (kol::solo::layoutPrefixesOf (kol::solo::device (i)),
-            juce::StringArray (expected.modelIds.data(), (int)expected.modelIds.size()))
-            << expected.name;
+        const auto prefixes = kol::solo::layoutPrefixesOf (kol::solo::device (i));
+        SCOPED_TRACE (processor.getName());
+
+        // One module per prefix, in the prefixes' order, each the module the rack builds for the
+        // model of that ID, and each reading this processor's parameters.
+        EXPECT_EQ (modelIdsOf (processor.deviceModules()), prefixes);
+        for (const auto& prefix : prefixes)
+            EXPECT_NE (modelWithId (prefix), nullptr) << prefix << " is no model of the rack";
+        for (const auto& module : processor.deviceModules())
+            EXPECT_EQ (module->apvts, &processor.apvts) << module->modelId();
     }
+
+    // Device 22 is the stepped filter on the HLF-3C configuration.
+    EXPECT_EQ (modelIdsOf (kol::solo::createModules (22)), juce::StringArray ("filter.hlf3c"));
 }
 
 int registryRowsStartingWith (const juce::StringArray& prefixes)
@@ -161,42 +127,34 @@ TEST (SoloDevice, Dbx160AlsoPublishesTheDbx160xRowsButNotTheReverse)
     EXPECT_EQ (dbx160x.apvts.getParameter ("limiter.dbx160.threshold"), nullptr);
 }
 
-// Meaningful as the module classes are built in: the devices' meters and delays as designed.
 TEST (SoloDevice, OnlyDynamicsMeterAndOnlyTapesAndTheExciterDelay)
 {
-    const std::set<int> dynamics { 4, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20, 21 };
-    const std::set<int> delaying { 14, 15, 16 };
     for (int i = 0; i < kol::solo::numDevices; ++i)
     {
         KolSoloProcessor processor (i);
         const int reportedBeforeActivation = processor.getLatencySamples();
         processor.prepareToPlay (48000.0, 512);
-        const auto& modules = processor.deviceModules();
-        const bool complete = modules.size() == kol::solo::moduleSpecs (i).size();
+        SCOPED_TRACE (processor.getName());
 
         int meters = 0, latency = 0;
-        for (const auto& module : modules)
+        for (const auto& module : processor.deviceModules())
         {
+            const juce::String id (module->modelId());
+            const bool dynamics = id.startsWith ("comp.") || id.startsWith ("limiter.");
+            EXPECT_EQ (module->grMeter() != nullptr, dynamics) << id;
+            if (id.startsWith ("tape.") || id.startsWith ("exciter."))
+                EXPECT_GT (module->latencySamples(), 0) << id;
+            else
+                EXPECT_EQ (module->latencySamples(), 0) << id;
             meters += module->grMeter() != nullptr ? 1 : 0;
             latency += module->latencySamples();
         }
-        EXPECT_EQ (meters, complete && dynamics.count (i) > 0 ? 1 : 0) << processor.getName();
-        if (i == 4 && meters == 1)
-        {
-            EXPECT_NE (modules.back()->grMeter(), nullptr) << "the SSL 9000 J meters its dynamics";
-        }
-
-        EXPECT_EQ (processor.getLatencySamples(), latency) << processor.getName();
-        EXPECT_EQ (reportedBeforeActivation, latency) << processor.getName() << ": a host may ask before it activates";
-        if (delaying.count (i) == 0)
-        {
-            EXPECT_EQ (latency, 0) << processor.getName();
-        }
-        else if (complete)
-        {
-            EXPECT_GT (latency, 0) << processor.getName();
-        }
+        EXPECT_LE (meters, 1);
+        EXPECT_EQ (processor.getLatencySamples(), latency);
+        EXPECT_EQ (reportedBeforeActivation, latency) << "a host may ask before it activates";
     }
+    // The SSL 9000 J meters its dynamics, the last of its three modules.
+    EXPECT_NE (KolSoloProcessor (4).deviceModules().back()->grMeter(), nullptr);
 }
 
 TEST (SoloDevice, EditorOpeningSizes)

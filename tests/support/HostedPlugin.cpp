@@ -7,6 +7,12 @@
 namespace kol::test
 {
 
+std::vector<juce::String> deliverableNames()
+{
+    const auto names = juce::StringArray::fromTokens (KOL_DELIVERABLE_NAMES, "|", "");
+    return { names.begin(), names.end() };
+}
+
 juce::File vst3Bundle (const juce::String& displayName)
 {
     const auto dir = juce::SystemStats::getEnvironmentVariable ("KOL_VST3_DIR", KOL_DEFAULT_VST3_DIR);

@@ -3,12 +3,17 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <vector>
 
 // Loads the built VST3 bundles through the framework's VST3 hosting: the same interfaces,
 // factory calls, bus negotiation, parameter IDs and state trailer a real host goes through.
 
 namespace kol::test
 {
+
+/** The display name of every deliverable the build declares, in the order it declares them,
+    whether or not its bundle is there. */
+std::vector<juce::String> deliverableNames();
 
 /** The bundle of a deliverable in the build tree ($KOL_VST3_DIR/<name>.vst3). */
 juce::File vst3Bundle (const juce::String& displayName);

@@ -8,35 +8,6 @@ namespace
 std::atomic<std::thread::id> watched {};
 std::atomic<int> watchedDestructions { 0 };
 std::atomic<int> allDestructions { 0 };
-
-/** Number of models of each stage's routing choice and the index that means "Empty". */
-struct StageTable
-{
-    int count;
-    int empty;
-};
-
-StageTable tableOf (ChainStage stage)
-{
-    switch (stage)
-    {
-    case ChainStage::filter:
-        return { 6, 0 };
-    case ChainStage::preamp:
-        return { 4, 2 };
-    case ChainStage::eq:
-        return { 8, 6 };
-    case ChainStage::comp:
-        return { 8, 2 };
-    case ChainStage::tape:
-        return { 3, 1 };
-    case ChainStage::exciter:
-        return { 2, 1 };
-    case ChainStage::limiter:
-        return { 6, 0 };
-    }
-    return { 0, -1 };
-}
 } // namespace
 
 float stubGain (ChainStage stage, int model)
@@ -77,8 +48,8 @@ void StubModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessCo
 
 std::unique_ptr<Module> StubModelFactory::create (ChainStage stage, int model) const
 {
-    const auto table = tableOf (stage);
-    if (model < 0 || model >= table.count || model == table.empty)
+    const auto* entry = findModel (stage, model);
+    if (entry == nullptr || entry->isEmpty())
         return nullptr;
     ++created;
     return std::make_unique<StubModule> (stage, model, latency.load());

@@ -41,8 +41,8 @@ public:
     bool sawMidSide = false;
 };
 
-/** Creates a StubModule for every model index of every stage except "Empty" and indices
-    outside the rack's tables. */
+/** Creates a StubModule for every model of the model table except "Empty" and indices outside
+    it. */
 class StubModelFactory : public ModelFactory
 {
 public:

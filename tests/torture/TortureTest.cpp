@@ -10,22 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
+#include <juce_audio_processors/format_types/juce_VST3Headers.h>
+
 #include <random>
 
 namespace
 {
 
 using namespace kol::test;
-
-std::vector<juce::String> deliverables()
-{
-    std::vector<juce::String> names;
-    const auto dir = vst3Bundle ("x").getParentDirectory();
-    for (const auto& f : dir.findChildFiles (juce::File::findDirectories, false, "*.vst3"))
-        names.push_back (f.getFileNameWithoutExtension());
-    std::sort (names.begin(), names.end());
-    return names;
-}
 
 std::string testName (const ::testing::TestParamInfo<juce::String>& info)
 {
@@ -270,7 +263,7 @@ TEST_P (Tortured, StateBlocksOfAnyContent)
     EXPECT_EQ (hostedValues (*p), values);
 
     // Another deliverable's state changes nothing either.
-    for (const auto& other : deliverables())
+    for (const auto& other : deliverableNames())
     {
         if (other == GetParam())
             continue;
@@ -434,7 +427,39 @@ TEST_P (Tortured, DamagedComponentStates)
     EXPECT_EQ (held(), component);
 }
 
-INSTANTIATE_TEST_SUITE_P (EveryDeliverable, Tortured, ::testing::ValuesIn (deliverables()), testName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST (Tortured);
+TEST (EntryPoint, FactoryIsFreedAtItsLastReleaseAndMadeAgain)
+{
+    // Hosts that scan take a module's factory, release it and may come back for it later. A
+    // copy of the module loads as a module of its own, whose factory no other test holds.
+    const juce::String name = "Kolvarium";
+    juce::TemporaryFile copy (".so");
+    ASSERT_TRUE (vst3Bundle (name).getChildFile ("Contents/x86_64-linux/" + name + ".so").copyFileTo (copy.getFile()));
+    juce::DynamicLibrary library;
+    ASSERT_TRUE (library.open (copy.getFile().getFullPathName()));
+    auto* entry = reinterpret_cast<bool (*) (void*)> (library.getFunction ("ModuleEntry"));
+    auto* exit = reinterpret_cast<bool (*)()> (library.getFunction ("ModuleExit"));
+    auto* get = reinterpret_cast<Steinberg::IPluginFactory* (*)()> (library.getFunction ("GetPluginFactory"));
+    ASSERT_TRUE (entry != nullptr && exit != nullptr && get != nullptr);
+    ASSERT_TRUE (entry (library.getNativeHandle()));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE ("round " + juce::String (round));
+        auto* factory = get();
+        ASSERT_NE (factory, nullptr);
+        ASSERT_EQ (factory->countClasses(), 2);
+        Steinberg::PClassInfo info;
+        ASSERT_EQ (factory->getClassInfo (0, &info), Steinberg::kResultOk);
+        EXPECT_STREQ (info.category, kVstAudioEffectClass);
+        void* component = nullptr;
+        ASSERT_EQ (
+            factory->createInstance (info.cid, Steinberg::Vst::IComponent::iid, &component), Steinberg::kResultOk);
+        static_cast<Steinberg::Vst::IComponent*> (component)->release();
+        EXPECT_EQ (factory->release(), 0u) << "the host's release is the last";
+    }
+    EXPECT_TRUE (exit());
+}
+
+INSTANTIATE_TEST_SUITE_P (EveryDeliverable, Tortured, ::testing::ValuesIn (deliverableNames()), testName);
 
 } // namespace

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "support/XErrors.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace kol::test
 {
-
-/** Makes X protocol errors harmless for the test process. A plug-in leaves X error handling to
-    its host, and without a handler the first error (a window-manager atom missing under a bare
-    virtual display) ends the process. Call before the first window opens. */
-void tolerateXErrors();
 
 /** Runs the message loop for a moment, so queued clicks and modal callbacks happen. */
 void pumpMessages (int milliseconds = 20);

@@ -1,4 +1,4 @@
-// Every preamp, tape and exciter model through the same checks, walking the factory tables:
+// Every preamp, tape and exciter model through the same checks, walking the model table:
 // no allocation on the audio path, recovery from non-finite input, hosts handing longer blocks
 // than prepared, bypass, and the latency a chain of them reports.
 
@@ -22,24 +22,26 @@ constexpr double fs = 48000.0;
 
 struct Model
 {
-    kol::ChainStage stage;
-    int index;
-    const char* prefix;
+    const char* prefix; // model ID and parameter prefix
 };
 
-const Model models[] = {
-    { kol::ChainStage::preamp, 0, "preamp.neve1073" },
-    { kol::ChainStage::preamp, 1, "preamp.api312" },
-    { kol::ChainStage::preamp, 3, "preamp.ssl9kj" },
-    { kol::ChainStage::tape, 0, "tape.a80" },
-    { kol::ChainStage::tape, 2, "tape.atr102" },
-    { kol::ChainStage::exciter, 0, "exciter.aphex204" },
-};
+/** Every model of the preamp, tape and exciter stages. */
+std::vector<Model> channelModels()
+{
+    std::vector<Model> all;
+    for (const auto stage : { kol::ChainStage::preamp, kol::ChainStage::tape, kol::ChainStage::exciter })
+        for (const auto& model : kol::modelsOf (stage))
+            if (!model.isEmpty())
+                all.push_back ({ model.modelId });
+    return all;
+}
+
+const std::vector<Model> models = channelModels();
 
 /** The model switched in and driven so that every path of it runs. */
 ChannelRig activeRig (const Model& m)
 {
-    ChannelRig rig (kol::dspModelFactory().create (m.stage, m.index), m.prefix);
+    ChannelRig rig (kol::createModule (m.prefix), m.prefix);
     const juce::String p (m.prefix);
     if (p == "preamp.neve1073")
         rig.set ("drive", 60.0f);
@@ -54,21 +56,6 @@ ChannelRig activeRig (const Model& m)
     return rig;
 }
 } // namespace
-
-TEST (ChannelModels, FactoryBuildsEachModelAndNothingForEmpty)
-{
-    for (const auto& m : models)
-    {
-        auto module = kol::dspModelFactory().create (m.stage, m.index);
-        ASSERT_NE (module, nullptr) << m.prefix;
-        EXPECT_EQ (module->modelId(), m.prefix);
-    }
-    EXPECT_EQ (kol::createPreampModule (2), nullptr);
-    EXPECT_EQ (kol::createTapeModule (1), nullptr);
-    EXPECT_EQ (kol::createExciterModule (1), nullptr);
-    EXPECT_EQ (kol::createPreampModule (4), nullptr);
-    EXPECT_EQ (kol::createTapeModule (-1), nullptr);
-}
 
 TEST (ChannelModels, ProcessWithoutTouchingTheHeap)
 {
@@ -211,8 +198,9 @@ TEST (ChannelModels, DefaultChainLatencyIsTheSumOfTapeAndExciter)
     const auto chainLatency = [] (int preamp, int tape, int exciter)
     {
         int sum = 0;
-        std::unique_ptr<kol::Module> chain[] { kol::createPreampModule (preamp), kol::createTapeModule (tape),
-            kol::createExciterModule (exciter) };
+        const auto& factory = kol::dspModelFactory();
+        std::unique_ptr<kol::Module> chain[] { factory.create (kol::ChainStage::preamp, preamp),
+            factory.create (kol::ChainStage::tape, tape), factory.create (kol::ChainStage::exciter, exciter) };
         for (auto& module : chain)
             if (module != nullptr)
             {

@@ -185,12 +185,12 @@ TEST (TapeKernels, BlockCurvesHandleEveryTailAndNonFiniteSamples)
 
 namespace
 {
-const std::pair<int, const char*> tapeModels[] = { { 0, "tape.a80" }, { 2, "tape.atr102" } };
+const char* const tapeMachines[] = { "tape.a80", "tape.atr102" };
 
 /** A machine with every stage doing something: deep wow, a blend and drive. */
-ChannelRig busyRig (int model, const char* prefix)
+ChannelRig busyRig (const char* prefix)
 {
-    ChannelRig rig (kol::createTapeModule (model), prefix);
+    ChannelRig rig (kol::createModule (prefix), prefix);
     rig.set ("wowFlutter", 200.0f).set ("mix", 70.0f).set ("inputDrive", 6.0f).set ("speed", 1.0f);
     rig.prepare (fs, 512);
     return rig;
@@ -201,9 +201,9 @@ TEST (TapeChannels, ChannelsSharingARegisterStayIndependent)
 {
     const auto a = signal::noise (3000, 0.5f, 0x11u), b = signal::noise (3000, 0.5f, 0x22u);
     const auto c = signal::sine (3000, 3000.0, fs, 0.9f);
-    for (const auto& [model, prefix] : tapeModels)
+    for (const char* prefix : tapeMachines)
     {
-        auto ab = busyRig (model, prefix), ac = busyRig (model, prefix), cb = busyRig (model, prefix);
+        auto ab = busyRig (prefix), ac = busyRig (prefix), cb = busyRig (prefix);
         const auto outAb = ab.run (stereo (a, b), 512);
         const auto outAc = ac.run (stereo (a, c), 512);
         const auto outCb = cb.run (stereo (c, b), 512);
@@ -220,9 +220,9 @@ TEST (TapeChannels, MonoBlocksRunChannelZeroBitForBitAsStereoOnes)
     // stereo run does, wow and flutter included.
     const int block = 203, blocks = 12;
     const auto left = signal::noise (block * blocks, 0.6f, 0x33u), right = signal::noise (block * blocks, 0.6f, 0x44u);
-    for (const auto& [model, prefix] : tapeModels)
+    for (const char* prefix : tapeMachines)
     {
-        auto stereoRig = busyRig (model, prefix), mixedRig = busyRig (model, prefix);
+        auto stereoRig = busyRig (prefix), mixedRig = busyRig (prefix);
         const auto reference = stereoRig.run (stereo (left, right), block);
 
         for (int k = 0; k < blocks; ++k)
@@ -239,7 +239,7 @@ TEST (TapeChannels, MonoBlocksRunChannelZeroBitForBitAsStereoOnes)
 
         // Nor do they touch channel 1: silent there in every stereo block, it stays exactly
         // silent, with no trace of channel 0 in its sections or ring.
-        auto silentRight = busyRig (model, prefix);
+        auto silentRight = busyRig (prefix);
         for (int k = 0; k < 6; ++k)
         {
             juce::AudioBuffer<float> piece (k % 2 == 1 ? 1 : 2, block);
@@ -256,10 +256,10 @@ TEST (TapeChannels, MonoBlocksRunChannelZeroBitForBitAsStereoOnes)
 
 TEST (TapeChannels, MonoBlocksRecoverFromNonFiniteInput)
 {
-    for (const auto& [model, prefix] : tapeModels)
+    for (const char* prefix : tapeMachines)
         for (float poison : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() })
         {
-            auto rig = busyRig (model, prefix);
+            auto rig = busyRig (prefix);
             juce::AudioBuffer<float> mono (1, 512);
             const auto tone = signal::sine (512, 500.0, fs, 0.3f);
             mono.copyFrom (0, 0, tone.data(), 512);

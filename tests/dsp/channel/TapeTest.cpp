@@ -22,19 +22,18 @@ constexpr double fs = 48000.0;
 
 struct Machine
 {
-    int model; // "routing.tapeModel" index
-    const char* prefix;
+    const char* prefix; // model ID and parameter prefix
     const kol::TapeMachineConstants& (*constants)();
 };
 
 const Machine machines[] = {
-    { 0, "tape.a80", &kol::StuderA80Module::machineConstants },
-    { 2, "tape.atr102", &kol::Atr102TapeModule::machineConstants },
+    { "tape.a80", &kol::StuderA80Module::machineConstants },
+    { "tape.atr102", &kol::Atr102TapeModule::machineConstants },
 };
 
 ChannelRig rigFor (const Machine& m)
 {
-    return ChannelRig (kol::createTapeModule (m.model), m.prefix);
+    return ChannelRig (kol::createModule (m.prefix), m.prefix);
 }
 
 kol::TapeMachineModule& tapeOf (ChannelRig& rig)

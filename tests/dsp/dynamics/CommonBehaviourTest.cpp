@@ -1,4 +1,4 @@
-// What every compressor and limiter shares, checked on all twelve through the model creators.
+// What every compressor and limiter shares, checked on all twelve through the module factory.
 
 #include "DynamicsRig.h"
 
@@ -29,8 +29,6 @@ using kol::test::DynamicsRig;
 
 struct Model
 {
-    bool limiterSlot;
-    int index;
     const char* modelId;
     bool (*isClass) (const kol::Module&);
 };
@@ -41,23 +39,23 @@ template <typename T> bool is (const kol::Module& m)
 }
 
 const Model models[] = {
-    { false, 0, "comp.sslg", is<kol::SslgCompressorModule> },
-    { false, 1, "comp.neve2254", is<kol::Neve2254CompModule> },
-    { false, 3, "comp.neve33609", is<kol::Neve33609CompModule> },
-    { false, 4, "comp.fairchild670", is<kol::Fairchild670CompModule> },
-    { false, 5, "comp.la2a", is<kol::La2aOptoCompModule> },
-    { false, 6, "comp.urei1176", is<kol::Urei1176CompModule> },
-    { false, 7, "comp.ssl9kj", is<kol::Ssl9kjDynModule> },
-    { true, 1, "limiter.neve2264", is<kol::Neve2264LimiterModule> },
-    { true, 2, "limiter.altec436c", is<kol::Altec436cModule> },
-    { true, 3, "limiter.dbx160", is<kol::Dbx160Module> },
-    { true, 4, "limiter.dbx160x", is<kol::Dbx160xModule> },
-    { true, 5, "limiter.pye4060", is<kol::Pye4060Module> },
+    { "comp.sslg", is<kol::SslgCompressorModule> },
+    { "comp.neve2254", is<kol::Neve2254CompModule> },
+    { "comp.neve33609", is<kol::Neve33609CompModule> },
+    { "comp.fairchild670", is<kol::Fairchild670CompModule> },
+    { "comp.la2a", is<kol::La2aOptoCompModule> },
+    { "comp.urei1176", is<kol::Urei1176CompModule> },
+    { "comp.ssl9kj", is<kol::Ssl9kjDynModule> },
+    { "limiter.neve2264", is<kol::Neve2264LimiterModule> },
+    { "limiter.altec436c", is<kol::Altec436cModule> },
+    { "limiter.dbx160", is<kol::Dbx160Module> },
+    { "limiter.dbx160x", is<kol::Dbx160xModule> },
+    { "limiter.pye4060", is<kol::Pye4060Module> },
 };
 
 std::unique_ptr<kol::Module> create (const Model& m)
 {
-    return m.limiterSlot ? kol::createLimiterModule (m.index) : kol::createCompModule (m.index);
+    return kol::createModule (m.modelId);
 }
 
 /** Noise loud enough (peaks about +12 dBFS) for every model to reduce at its default settings. */
@@ -80,7 +78,7 @@ class EveryDynamicsModel : public ::testing::TestWithParam<Model>
 };
 } // namespace
 
-TEST (DynamicsModelCreators, EachIndexMakesItsClassAndEmptyMakesNone)
+TEST (DynamicsModelCreators, EachModelIdMakesItsClassWithAReadingAndNoDelay)
 {
     for (const auto& m : models)
     {
@@ -91,13 +89,6 @@ TEST (DynamicsModelCreators, EachIndexMakesItsClassAndEmptyMakesNone)
         EXPECT_NE (module->grMeter(), nullptr) << m.modelId;
         EXPECT_EQ (module->latencySamples(), 0);
     }
-
-    EXPECT_EQ (kol::createCompModule (2), nullptr);
-    EXPECT_EQ (kol::createLimiterModule (0), nullptr);
-    for (int outside : { -1, 8, 100 })
-        EXPECT_EQ (kol::createCompModule (outside), nullptr);
-    for (int outside : { -1, 6 })
-        EXPECT_EQ (kol::createLimiterModule (outside), nullptr);
 }
 
 TEST_P (EveryDynamicsModel, BypassPassesAudioBitExactReadsZeroAndResumesFromFrozenState)

@@ -1,4 +1,4 @@
-// Checks every equaliser of the rack's EQ slot shares: the factory table, bypass, neutral
+// Checks every equaliser of the rack's EQ slot shares: the module of each model ID, bypass, neutral
 // transparency where promised, block-size independence, stability at the extremes of every
 // control at every rate, recovery from non-finite input, channel handling and no allocation.
 
@@ -18,7 +18,6 @@ namespace
 {
 struct Model
 {
-    int index;
     const char* id;
     bool neutralIsTransparent;
     Settings coloured; // a busy setting: most sections running
@@ -28,25 +27,25 @@ struct Model
 const std::vector<Model>& models()
 {
     static const std::vector<Model> all {
-        { 0, "eq.pultec", false,
+        { "eq.pultec", false,
             { { id::pulLowBoost, 6 }, { id::pulLowAtten, 4 }, { id::pulHiBoost, 7 }, { id::pulHiAtten, 3 } },
             { { { id::pulLowFreqHz, 0 }, { id::pulLowBoost, 10 }, { id::pulLowAtten, 10 }, { id::pulHiFreqHz, 6 },
                   { id::pulHiBoost, 10 }, { id::pulBandwidth, 0 }, { id::pulHiAtten, 10 }, { id::pulAttenFreqHz, 2 } },
                 { { id::pulLowFreqHz, 3 }, { id::pulLowBoost, 10 }, { id::pulHiFreqHz, 0 }, { id::pulHiBoost, 10 },
                     { id::pulBandwidth, 10 }, { id::pulHiAtten, 10 }, { id::pulAttenFreqHz, 0 } } } },
-        { 1, "eq.api550a", true,
+        { "eq.api550a", true,
             { { id::apiLowGain, 8 }, { id::apiMidGain, 2 }, { id::apiHighGain, 9 }, { id::apiBandpass, 1 } },
             { { { id::apiLowFreqHz, 0 }, { id::apiLowGain, 10 }, { id::apiMidFreqHz, 6 }, { id::apiMidGain, 10 },
                   { id::apiHighFreqHz, 6 }, { id::apiHighGain, 10 }, { id::apiBandpass, 1 } },
                 { { id::apiLowGain, 0 }, { id::apiLowShelf, 1 }, { id::apiMidGain, 0 }, { id::apiHighFreqHz, 6 },
                     { id::apiHighGain, 0 }, { id::apiHighShelf, 1 } } } },
-        { 2, "eq.neve1073", true,
+        { "eq.neve1073", true,
             { { id::neqHpfHz, 2 }, { id::neqLowGain, 8 }, { id::neqMidGain, -6 }, { id::neqHighGain, 5 } },
             { { { id::neqHpfHz, 4 }, { id::neqLowFreq, 4 }, { id::neqLowGain, 16 }, { id::neqMidFreq, 6 },
                   { id::neqMidGain, 18 }, { id::neqHighGain, 16 } },
                 { { id::neqHpfHz, 1 }, { id::neqLowFreq, 1 }, { id::neqLowGain, -16 }, { id::neqMidFreq, 1 },
                     { id::neqMidGain, -18 }, { id::neqHighGain, -16 } } } },
-        { 3, "eq.arange", true,
+        { "eq.arange", true,
             { { id::arLowGain, 6 }, { id::arLmfGain, -4 }, { id::arHmfGain, 5 }, { id::arHighGain, 3 },
                 { id::arHp50, 1 }, { id::arLp12k, 1 } },
             { { { id::arLowFreq, 3 }, { id::arLowGain, 15 }, { id::arLmfFreq, 3 }, { id::arLmfGain, 15 },
@@ -55,7 +54,7 @@ const std::vector<Model>& models()
                   { id::arLp15k, 1 } },
                 { { id::arLowGain, -15 }, { id::arLmfGain, -15 }, { id::arHmfGain, -15 }, { id::arHighFreq, 3 },
                     { id::arHighGain, -15 } } } },
-        { 4, "eq.ssl9kj", true,
+        { "eq.ssl9kj", true,
             { { id::j9HfGain, 5 }, { id::j9HmfGain, -7 }, { id::j9LmfGain, 4 }, { id::j9LfGain, 6 },
                 { id::j9FiltersIn, 1 } },
             { { { id::j9HfGain, 20 }, { id::j9HfFreq, 16000 }, { id::j9HfBell, 1 }, { id::j9HmfGain, 20 },
@@ -65,7 +64,7 @@ const std::vector<Model>& models()
                 { { id::j9HfGain, -20 }, { id::j9HfFreq, 16000 }, { id::j9HmfGain, -20 }, { id::j9HmfQ, 0.5f },
                     { id::j9LmfGain, -20 }, { id::j9LmfQ, 0.5f }, { id::j9LfGain, -20 }, { id::j9LfFreq, 450 },
                     { id::j9FiltersIn, 1 }, { id::j9HpfHz, 16 }, { id::j9LpfHz, 3000 }, { id::j9ESeries, 1 } } } },
-        { 5, "eq.neve1081", true,
+        { "eq.neve1081", true,
             { { id::n81HfFreq, 4 }, { id::n81HfGain, 6 }, { id::n81HmfFreq, 5 }, { id::n81HmfGain, -5 },
                 { id::n81LfFreq, 3 }, { id::n81LfGain, 7 }, { id::n81HpHz, 2 }, { id::n81LpKhz, 4 } },
             { { { id::n81HfFreq, 6 }, { id::n81HfGain, 18 }, { id::n81HfPeak, 1 }, { id::n81HmfFreq, 10 },
@@ -75,7 +74,7 @@ const std::vector<Model>& models()
                 { { id::n81HfFreq, 1 }, { id::n81HfGain, -18 }, { id::n81HmfFreq, 1 }, { id::n81HmfGain, -18 },
                     { id::n81LmfFreq, 1 }, { id::n81LmfGain, -18 }, { id::n81LfFreq, 7 }, { id::n81LfGain, -18 },
                     { id::n81HpHz, 1 }, { id::n81LpKhz, 6 } } } },
-        { 7, "eq.studer017", false, { { id::s017Bass, 4 }, { id::s017Presence, -6 }, { id::s017Treble, 2 } },
+        { "eq.studer017", false, { { id::s017Bass, 4 }, { id::s017Presence, -6 }, { id::s017Treble, 2 } },
             { { { id::s017Bass, 8 }, { id::s017Presence, 8 }, { id::s017PresenceFreq, 5 }, { id::s017Treble, 8 } },
                 { { id::s017Bass, -8 }, { id::s017Presence, -8 }, { id::s017PresenceFreq, 0 },
                     { id::s017Treble, -8 } } } },
@@ -91,7 +90,7 @@ struct Built
 
     Built (const Model& model, const Settings& settings, double sampleRate = 48000.0)
         : tree (juce::StringArray { juce::String (model.id) + "." })
-        , module (createEqModule (model.index))
+        , module (createModule (model.id))
     {
         module->apvts = &tree.state();
         for (const auto& [id, value] : settings)
@@ -120,20 +119,17 @@ bool leavesNoiseUntouched (Module& module, int n, double sampleRate)
 }
 } // namespace
 
-TEST (EqModels, FactoryFollowsTheRoutingChoiceTable)
+TEST (EqModels, EachModelIdMakesAnUndelayedModuleWithoutAGainReading)
 {
     for (const auto& model : models())
     {
-        auto m = createEqModule (model.index);
-        ASSERT_NE (m, nullptr) << model.index;
+        auto m = createModule (model.id);
+        ASSERT_NE (m, nullptr) << model.id;
         EXPECT_EQ (m->modelId(), juce::String (model.id));
         EXPECT_EQ (m->latencySamples(), 0);
         EXPECT_EQ (m->grMeter(), nullptr);
     }
-    EXPECT_EQ (createEqModule (6), nullptr);
-    EXPECT_EQ (createEqModule (-1), nullptr);
-    EXPECT_EQ (createEqModule (8), nullptr);
-    EXPECT_NE (dynamic_cast<LevelReadingSource*> (createEqModule (4).get()), nullptr);
+    EXPECT_NE (dynamic_cast<LevelReadingSource*> (createModule ("eq.ssl9kj").get()), nullptr);
 }
 
 TEST (EqModels, BypassLeavesTheBlockAndTheStateAlone)
@@ -287,7 +283,7 @@ TEST (EqModels, ModulesWithoutATreeRunOnTheirFallbacks)
     for (const auto& model : models())
     {
         SCOPED_TRACE (model.id);
-        auto m = createEqModule (model.index);
+        auto m = createModule (model.id);
         EXPECT_TRUE (m->isActive());
         m->prepare (48000.0, 512, 2);
         auto block = noiseBlock (2048);

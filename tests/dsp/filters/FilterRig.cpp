@@ -8,28 +8,22 @@
 namespace kol::test
 {
 
-juce::StringArray FilterRig::prefixesFor (int model)
+juce::StringArray FilterRig::prefixesFor (const char* modelId)
 {
-    switch (model)
-    {
-    case ssl9kjFilter:
+    // The Neve and SSL filters step with the switches of their own device's equaliser.
+    const juce::String id (modelId);
+    if (id == ssl9kjFilter)
         return { "filter.ssl9kj.", "eq.ssl9kj." };
-    case neve1073Filter:
+    if (id == neve1073Filter)
         return { "filter.neve1073.", "eq.neve1073." };
-    case neve1081Filter:
+    if (id == neve1081Filter)
         return { "filter.neve1081.", "eq.neve1081." };
-    case hlf3cFilter:
-        return { "filter.hlf3c." };
-    case urei565Filter:
-        return { "filter.urei565." };
-    default:
-        return { "filter." };
-    }
+    return { id + "." };
 }
 
-FilterRig::FilterRig (int model, double rate)
-    : tree (prefixesFor (model))
-    , module (createFilterModule (model))
+FilterRig::FilterRig (const char* modelId, double rate)
+    : tree (prefixesFor (modelId))
+    , module (createModule (modelId))
     , sampleRate (rate)
 {
     if (module != nullptr)

@@ -9,23 +9,19 @@
 namespace kol::test
 {
 
-/** Filter-slot model indices ("routing.filterModel"). */
-enum FilterModel : int
-{
-    emptyFilter = 0,
-    ssl9kjFilter = 1,
-    neve1073Filter = 2,
-    neve1081Filter = 3,
-    hlf3cFilter = 4,
-    urei565Filter = 5
-};
+/** Model IDs of the filter-slot models. */
+inline constexpr const char* ssl9kjFilter = "filter.ssl9kj";
+inline constexpr const char* neve1073Filter = "filter.neve1073";
+inline constexpr const char* neve1081Filter = "filter.neve1081";
+inline constexpr const char* hlf3cFilter = "filter.hlf3c";
+inline constexpr const char* urei565Filter = "filter.urei565";
 
-/** A filter-slot module from the factory on a real parameter tree of the prefixes it reads,
+/** A filter-slot module of a model ID on a real parameter tree of the prefixes it reads,
     prepared for two channels at a rate. */
 class FilterRig
 {
 public:
-    FilterRig (int model, double sampleRate);
+    FilterRig (const char* modelId, double sampleRate);
 
     /** Sets a parameter's plain value through the tree. */
     void set (const juce::String& id, float plainValue) { tree.setPlain (id, plainValue); }
@@ -37,7 +33,7 @@ public:
     std::vector<float> run (const std::vector<float>& input, int blockSize = 512, bool compareChannels = true);
 
     /** The parameter prefixes the model reads. */
-    static juce::StringArray prefixesFor (int model);
+    static juce::StringArray prefixesFor (const char* modelId);
 
     ParameterTree tree;
     std::unique_ptr<Module> module;

@@ -1,4 +1,4 @@
-// What every filter-slot model shares, checked by walking the factory's table.
+// What every filter-slot model shares, checked on each model of the filter slot.
 
 #include "FilterRig.h"
 
@@ -16,54 +16,45 @@ namespace
 
 using namespace kol::test;
 
-const int models[] = { ssl9kjFilter, neve1073Filter, neve1081Filter, hlf3cFilter, urei565Filter };
+const char* const models[] = { ssl9kjFilter, neve1073Filter, neve1081Filter, hlf3cFilter, urei565Filter };
 
-juce::String bypassId (int model)
+juce::String bypassId (const char* model)
 {
-    switch (model)
-    {
-    case ssl9kjFilter:
-        return "filter.ssl9kj.bypass";
-    case neve1073Filter:
-        return "filter.neve1073.bypass";
-    case neve1081Filter:
-        return "filter.neve1081.bypass";
-    case hlf3cFilter:
-        return "filter.hlf3c.bypass";
-    default:
-        return "filter.urei565.bypass";
-    }
+    return juce::String (model) + ".bypass";
 }
 
 /** Every filter of the model switched in, so that a test sees the module working. */
-void engage (FilterRig& rig, int model)
+void engage (FilterRig& rig, const char* model)
 {
-    switch (model)
+    const juce::String id (model);
+    if (id == ssl9kjFilter)
     {
-    case ssl9kjFilter:
         rig.set ("eq.ssl9kj.filtersIn", 1.0f);
         rig.set ("eq.ssl9kj.hpfHz", 120.0f);
         rig.set ("eq.ssl9kj.lpfHz", 9000.0f);
-        break;
-    case neve1073Filter:
+    }
+    else if (id == neve1073Filter)
+    {
         rig.set ("eq.neve1073.hpfHz", 2.0f);
-        break;
-    case neve1081Filter:
+    }
+    else if (id == neve1081Filter)
+    {
         rig.set ("eq.neve1081.hpfHz", 3.0f);
         rig.set ("eq.neve1081.lpfKhz", 4.0f);
-        break;
-    case hlf3cFilter:
+    }
+    else if (id == hlf3cFilter)
+    {
         rig.set ("filter.hlf3c.hpf", 5.0f);
         rig.set ("filter.hlf3c.lpf", 6.0f);
-        break;
-    default:
+    }
+    else
+    {
         rig.set ("filter.urei565.hpfOn", 1.0f);
         rig.set ("filter.urei565.lpfOn", 1.0f);
         rig.set ("filter.urei565.np1Range", 2.0f);
         rig.set ("filter.urei565.np1Bal", 0.7f);
         rig.set ("filter.urei565.np2Range", 3.0f);
         rig.set ("filter.urei565.np2Bal", -0.6f);
-        break;
     }
 }
 
@@ -72,39 +63,27 @@ std::vector<float> slice (const std::vector<float>& s, size_t from, size_t n)
     return { s.begin() + long (from), s.begin() + long (from + n) };
 }
 
-TEST (FilterSlot, FactoryTable)
+TEST (FilterSlot, EveryModelIsActiveUndelayedAndWithoutAGainReading)
 {
-    struct Row
+    for (const char* model : models)
     {
-        int model;
-        const char* modelId;
-    };
-    for (const auto& row : { Row { 1, "filter.ssl9kj" }, Row { 2, "filter.neve1073" }, Row { 3, "filter.neve1081" },
-             Row { 4, "filter.hlf3c" }, Row { 5, "filter.urei565" } })
-    {
-        auto module = kol::createFilterModule (row.model);
-        ASSERT_NE (module, nullptr) << row.model;
-        EXPECT_EQ (module->modelId(), row.modelId);
+        auto module = kol::createModule (model);
+        ASSERT_NE (module, nullptr) << model;
         EXPECT_EQ (module->latencySamples(), 0);
         EXPECT_EQ (module->grMeter(), nullptr);
         EXPECT_TRUE (module->isActive());
     }
-    for (int model : { 0, 6, -1, 100 })
-        EXPECT_EQ (kol::createFilterModule (model), nullptr) << model;
-
-    // The rack reaches the same creators through its model factory.
-    EXPECT_EQ (kol::dspModelFactory().create (kol::ChainStage::filter, 4)->modelId(), "filter.hlf3c");
 }
 
 TEST (FilterSlot, DefaultsAndMissingTreePassUntouched)
 {
     const auto in = signal::noise (4096, 0.8f);
-    for (int model : models)
+    for (const char* model : models)
     {
         FilterRig rig (model, 48000.0);
         EXPECT_EQ (rig.run (in), in) << model;
 
-        auto bare = kol::createFilterModule (model);
+        auto bare = kol::createModule (model);
         bare->prepare (48000.0, 512, 2);
         auto buffer = stereo (in);
         runModule (*bare, buffer, 48000.0);
@@ -116,7 +95,7 @@ TEST (FilterSlot, BypassIsBitExactAndFreezesState)
 {
     const auto in = signal::noise (3 * 1024, 0.8f);
     const auto a = slice (in, 0, 1024), b = slice (in, 1024, 1024), c = slice (in, 2048, 1024);
-    for (int model : models)
+    for (const char* model : models)
     {
         FilterRig switched (model, 48000.0), steady (model, 48000.0);
         engage (switched, model);
@@ -137,7 +116,7 @@ TEST (FilterSlot, BypassIsBitExactAndFreezesState)
 TEST (FilterSlot, ResetRestartsFromSilenceKeepingTheDesign)
 {
     const auto in = signal::noise (2048, 0.8f);
-    for (int model : models)
+    for (const char* model : models)
     {
         FilterRig used (model, 48000.0), fresh (model, 48000.0);
         engage (used, model);
@@ -152,7 +131,7 @@ TEST (FilterSlot, ResetRestartsFromSilenceKeepingTheDesign)
 TEST (FilterSlot, OneChannelOnceAndOnlyChannelsZeroAndOne)
 {
     const auto in = signal::noise (2048, 0.8f);
-    for (int model : models)
+    for (const char* model : models)
     {
         FilterRig stereoRig (model, 48000.0), monoRig (model, 48000.0), wideRig (model, 48000.0),
             narrowRig (model, 48000.0);
@@ -189,7 +168,7 @@ TEST (FilterSlot, OneChannelOnceAndOnlyChannelsZeroAndOne)
 TEST (FilterSlot, NonFiniteInputRecoversByTheNextBlock)
 {
     const float bad[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() };
-    for (int model : models)
+    for (const char* model : models)
         for (float value : bad)
         {
             FilterRig rig (model, 48000.0), fresh (model, 48000.0);
@@ -211,7 +190,7 @@ TEST (FilterSlot, NonFiniteParameterValuesFallBack)
 {
     struct Case
     {
-        int model;
+        const char* model;
         const char* poisoned;
         float fallback; // the module's fallback for that parameter
     };
@@ -243,7 +222,7 @@ TEST (FilterSlot, NonFiniteParameterValuesFallBack)
 
 TEST (FilterSlot, ProcessingNeverAllocates)
 {
-    for (int model : models)
+    for (const char* model : models)
     {
         FilterRig rig (model, 48000.0);
         auto buffer = stereo (signal::noise (512, 0.5f));
@@ -272,7 +251,7 @@ TEST (FilterSlot, StableAtEveryRateWithExtremeSettings)
 {
     struct Extreme
     {
-        int model;
+        const char* model;
         std::vector<std::pair<const char*, float>> settings;
     };
     const Extreme extremes[] = {

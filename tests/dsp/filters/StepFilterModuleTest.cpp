@@ -17,7 +17,7 @@ namespace ref = kol::test::reference;
 /** The stepped rows as the faceplates label them: step parameter IDs, frequencies, orders. */
 struct SteppedRow
 {
-    int model;
+    const char* model;
     const char* highPassId;
     const char* lowPassId;
     std::vector<double> highPassSteps, lowPassSteps;

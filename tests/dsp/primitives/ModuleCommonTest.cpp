@@ -100,7 +100,6 @@ TEST (ModuleCommon, DynamicsArithmeticAtItsEdges)
 
     // One time constant of smoothing covers 1 − 1/e of a step.
     const double a = kol::common::onePoleCoeff (0.010, 48000.0);
-    EXPECT_DOUBLE_EQ (a, std::exp (-1.0 / 480.0));
     double y = 0.0;
     for (int i = 0; i < 480; ++i)
         y = kol::common::smooth (y, 1.0, a);
@@ -114,13 +113,15 @@ TEST (ModuleCommon, DynamicsArithmeticAtItsEdges)
 TEST (ModuleCommon, DcBlockerRemovesDcAndPassesAudio)
 {
     const double coeff = kol::common::DcBlocker::coefficient (6.0, 48000.0);
-    EXPECT_DOUBLE_EQ (coeff, std::exp (-2.0 * juce::MathConstants<double>::pi * 6.0 / 48000.0));
 
+    // A 6 Hz corner: a step falls to 1/e of its height in 1 / (2 pi 6 Hz), 1273 samples at
+    // 48 kHz, and is gone within a second.
     kol::common::DcBlocker dc;
-    float y = 0.0f;
+    std::vector<float> step;
     for (int i = 0; i < 48000; ++i)
-        y = dc.process (0.5f, coeff);
-    EXPECT_LT (std::abs (y), 1.0e-6f);
+        step.push_back (dc.process (0.5f, coeff));
+    EXPECT_NEAR (step[1273], 0.5f * std::exp (-1.0f), 1.0e-4f);
+    EXPECT_LT (std::abs (step.back()), 1.0e-6f);
 
     dc.reset();
     EXPECT_EQ (dc.process (0.25f, coeff), 0.25f); // the first sample passes unchanged

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+// The painters of everything on a faceplate that is not a knob: screws, the wood and brass of
+// the cabinet, the engraved EQ symbols and the maker's mark, the tape reel, the keys, the lamp
+// and the bat-handle toggle. Stateless, sized from their radius or rectangle; the seeded
+// surfaces (wood, brass) give the same picture for the same arguments on every call.
+
+namespace n73
+{
+
+/** The kind of EQ-curve symbol n73::glyph engraves. A key without a symbol keeps −1 in an int. */
+enum class Glyph : int
+{
+    highShelf = 0,
+    bell = 1,
+    lowShelf = 2,
+    highPass = 3
+};
+
+/** A chrome cross-head faceplate screw. */
+void screw (juce::Graphics& g, juce::Point<float> centre, float radius);
+
+/** A knurled thumb screw with a domed boss. */
+void thumbScrew (juce::Graphics& g, juce::Point<float> centre, float radius);
+
+/** A wood surface filling the area: seeded grain (same seed and area, same grain; the grain
+    follows the absolute position) and knots, light top and left edges, dark bottom and right
+    bands edge/2 wide. Costly on large areas: cache it per size (SurfaceCache). */
+void wood (juce::Graphics& g, juce::Rectangle<float> area, int seed, float edge);
+
+/** A brushed brass strip filling the area, its streaks from the fixed seed 77. */
+void brass (juce::Graphics& g, juce::Rectangle<float> area);
+
+/** The stroked EQ-curve symbol of the kind, of the given size, stroke 0.07·size; nothing for a
+    kind outside highShelf … highPass. */
+void glyph (juce::Graphics& g, Glyph kind, juce::Point<float> centre, float size, juce::Colour colour);
+
+/** The two-triangle maker's mark of the API faceplates. */
+void apiLogo (juce::Graphics& g, juce::Point<float> centre, float size, juce::Colour colour);
+
+/** A tape reel: flange, three windows turned by angle (showing the tape pack out to
+    (0.46 + 0.44·fill)·radius when fill > 0.06), chrome or dark hub. */
+void tapeReel (juce::Graphics& g, juce::Point<float> centre, float radius, float angle, float fill, juce::Colour flange,
+    bool chromeHub);
+
+/** A coloured push key filling the area, its cap lowered when pressed. */
+void creamKey (juce::Graphics& g, juce::Rectangle<float> area, bool pressed, juce::Colour cap);
+
+/** A white console key filling the area with its label engraved (none when empty), pressed and
+    hover looks from the flags. */
+void whiteKey (juce::Graphics& g, juce::Rectangle<float> area, const juce::String& label, bool pressed, bool hover);
+
+/** A round lamp of radius r in its bezel; lit, it glows out to 2.2·r. */
+void led (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colour colour, bool lit);
+
+/** A chrome nut with a bat-handle lever leaning 28° right (flag set) or left (flag clear). */
+void toggle (juce::Graphics& g, juce::Point<float> centre, float radius, bool flag);
+
+} // namespace n73

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <functional>
+
+/** A costly surface that does not move (wood, grain, speckle, a plate's engraving), rendered
+    once per area and pixel scale into an image and blitted from there on every later paint. The
+    painter is called with the area in the caller's own coordinates, so surfaces whose pattern
+    follows the absolute position (n73::wood) look the same cached as drawn directly. */
+class SurfaceCache
+{
+public:
+    /** Paints the surface into a context, given the area it fills. */
+    using Painter = std::function<void (juce::Graphics&, juce::Rectangle<float>)>;
+
+    /** Draws the surface filling area: from the image when it was made for this area at the
+        context's pixel scale, else after rendering it anew with the painter. */
+    void draw (juce::Graphics& g, juce::Rectangle<float> area, const Painter& painter);
+
+    /** Forgets the image, so the next draw renders anew (for a surface whose content changed). */
+    void invalidate();
+
+    /** True when the last draw rendered the surface rather than reusing the image. */
+    bool lastDrawRendered() const { return rendered; }
+
+private:
+    juce::Image image;
+    juce::Rectangle<float> imageArea;
+    float imageScale = 0.0f;
+    bool rendered = false;
+};

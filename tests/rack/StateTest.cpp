@@ -337,4 +337,44 @@ TEST (RackState, ApplyEntriesAndParamMapContracts)
     f.rack->removeListener (&host);
 }
 
+TEST (RackState, ResetAndEntriesSetEachParameterOnceStraightToItsFinalValue)
+{
+    RackFixture f;
+    f.set (kol::id::inputTrim, 5.0f);
+    f.set ("routing.compModel", 3.0f);
+
+    struct Recorder : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+        {
+            changes.push_back ({ index, value });
+        }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override { }
+        std::vector<std::pair<int, float>> changes;
+    } host;
+    f.rack->addListener (&host);
+
+    // A preset that names a routing choice: on the way there the choice must never pass
+    // through its default, or the chain builder could build a chain of it in between.
+    f.rack->applyEntries ({ { "routing.compModel", 5.0f }, { "comp.la2a.gainDb", 12.0f } }, true);
+    f.rack->removeListener (&host);
+
+    auto* comp = f.rack->apvts.getParameter ("routing.compModel");
+    std::map<int, int> setsPerParameter;
+    for (auto [index, value] : host.changes)
+    {
+        ++setsPerParameter[index];
+        if (index == comp->getParameterIndex())
+            EXPECT_FLOAT_EQ (comp->convertFrom0to1 (value), 5.0f);
+    }
+    for (auto [index, count] : setsPerParameter)
+        EXPECT_EQ (count, 1) << f.rack->getParameters()[index]->getName (64);
+
+    EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue ("routing.compModel")->load(), 5.0f);
+    EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::la2aGain)->load(), 12.0f);
+    auto* trim = f.rack->apvts.getParameter (kol::id::inputTrim);
+    EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::inputTrim)->load(),
+        trim->convertFrom0to1 (trim->getDefaultValue()));
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include "panels/classic/NevePlate.h"
 
 #include "panels/kit/Colours.h"
-#include "panels/kit/Speckle.h"
+#include "panels/kit/PlateTexture.h"
 
 void NevePlate::paint (juce::Graphics& g, float w, float h) const
 {
@@ -9,14 +9,8 @@ void NevePlate::paint (juce::Graphics& g, float w, float h) const
         juce::ColourGradient (juce::Colour (0xff323d46u), 0.0f, 0.0f, juce::Colour (0xff1e262du), w, h, false));
     g.fillRoundedRectangle (0.0f, 0.0f, w, h, corner);
 
-    n73::speckle (g, {}, w, h, seed, int (w * h / 60.0f), speckAlpha);
-
-    g.setColour (juce::Colours::white.withAlpha (bevelLight));
-    g.fillRect (1.0f, 1.0f, w - 2.0f, 1.0f);
-    g.fillRect (1.0f, 1.0f, 1.0f, h - 2.0f);
-    g.setColour (juce::Colours::black.withAlpha (bevelDark));
-    g.fillRect (1.0f, h - 2.0f, w - 2.0f, 1.0f);
-    g.fillRect (w - 2.0f, 1.0f, 1.0f, h - 2.0f);
+    n73::speckle (g, { 0.0f, 0.0f, w, h }, seed, 60.0f, speckAlpha);
+    n73::bevel (g, { 0.0f, 0.0f, w, h }, bevelLight, bevelDark);
 
     g.setColour (outline);
     g.drawRoundedRectangle (0.5f, 0.5f, std::max (0.0f, w - 1.0f), std::max (0.0f, h - 1.0f), corner, 1.0f);

@@ -1,5 +1,7 @@
 #include "panels/console/SslGCompModulePanel.h"
 
+#include "panels/console/FacePicture.h"
+
 #include "panels/kit/Colours.h"
 #include "panels/kit/Fonts.h"
 #include "panels/kit/Geometry.h"
@@ -9,6 +11,7 @@
 #include "panels/kit/Text.h"
 
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -18,6 +21,9 @@ constexpr float riseRate = 0.42f;
 constexpr float fallRate = 0.12f;
 constexpr float needleDeadBand = 0.004f;
 constexpr int needlePeriodMs = 33;
+/** How far a knob or switch face reaches from its centre, in knob radii: its legends stand at
+    1.78 radii, and the controls holding the faces reach 2.3 radii out. */
+constexpr float faceReach = 2.5f;
 
 using P = juce::Point<float>;
 using R = juce::Rectangle<float>;
@@ -92,13 +98,18 @@ SslGCompModulePanel::~SslGCompModulePanel()
 
 void SslGCompModulePanel::knobScale (SslKnob& knob, ssl::ScaleLabels labels)
 {
-    knob.face = [labels = std::move (labels)] (juce::Graphics& g, P c, float r, float a)
+    knob.face = [labels = std::move (labels), picture = std::make_shared<FacePicture>()] (
+                    juce::Graphics& g, P c, float r, float a)
     {
-        for (int k = 0; k <= 10; ++k)
-            scaleMark (g, c, r, -135.0f + 27.0f * float (k), {}, 0.95f, 1.0f);
-        for (const auto& [angleDeg, text] : labels)
-            ssl::engrave (g, text, apiPointOnCircle (c, angleDeg * n73::radPerDeg, 1.78f * r), 0.5f * r, 1.0f);
-        n73::sslBlueKnob (g, c, r, a);
+        picture->draw (g, FacePicture::around (c, r, faceReach), { a, 0.0f },
+            [&] (juce::Graphics& pg)
+            {
+                for (int k = 0; k <= 10; ++k)
+                    scaleMark (pg, c, r, -135.0f + 27.0f * float (k), {}, 0.95f, 1.0f);
+                for (const auto& [angleDeg, text] : labels)
+                    ssl::engrave (pg, text, apiPointOnCircle (c, angleDeg * n73::radPerDeg, 1.78f * r), 0.5f * r, 1.0f);
+                n73::sslBlueKnob (pg, c, r, a);
+            });
     };
 }
 
@@ -107,14 +118,19 @@ void SslGCompModulePanel::switchScale (NeveBlueSwitch& control, std::vector<floa
     control.scaledLegends = true;
     control.anglesDeg = anglesDeg;
     control.legendRadius = 1.78f;
-    control.face = [angles = std::move (anglesDeg)] (
+    control.face = [angles = std::move (anglesDeg), picture = std::make_shared<FacePicture>()] (
                        juce::Graphics& g, P c, float r, const juce::StringArray& legends, int selected, int hover)
     {
-        const auto n = std::min (legends.size(), int (angles.size()));
-        for (int i = 0; i < n; ++i)
-            scaleMark (g, c, r, angles[size_t (i)], legends[i], 1.0f, (i == selected || i == hover) ? 1.0f : 0.95f);
-        if (n > 0)
-            n73::sslBlueKnob (g, c, r, angles[size_t (juce::jlimit (0, n - 1, selected))] * n73::radPerDeg);
+        picture->draw (g, FacePicture::around (c, r, faceReach), { float (selected), float (hover) },
+            [&] (juce::Graphics& pg)
+            {
+                const auto n = std::min (legends.size(), int (angles.size()));
+                for (int i = 0; i < n; ++i)
+                    scaleMark (
+                        pg, c, r, angles[size_t (i)], legends[i], 1.0f, (i == selected || i == hover) ? 1.0f : 0.95f);
+                if (n > 0)
+                    n73::sslBlueKnob (pg, c, r, angles[size_t (juce::jlimit (0, n - 1, selected))] * n73::radPerDeg);
+            });
     };
 }
 

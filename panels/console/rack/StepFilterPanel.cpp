@@ -1,5 +1,6 @@
 #include "panels/console/rack/StepFilterPanel.h"
 
+#include "panels/console/FacePicture.h"
 #include "panels/console/SslPlate.h"
 #include "panels/kit/Colours.h"
 #include "panels/kit/Geometry.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -154,9 +156,12 @@ std::unique_ptr<NeveBlueSwitch> StepFilterPanel::makeStep (
     control->scaledLegends = true;
     control->legendRadius = 1.75f;
     control->anglesDeg = stepAngles (int (steps.size()));
-    control->face = [angles = control->anglesDeg, style] (
+    control->face = [angles = control->anglesDeg, style, picture = std::make_shared<FacePicture>()] (
                         juce::Graphics& g, P c, float r, const juce::StringArray& legends, int selected, int hover)
-    { drawStepFace (g, c, r, legends, selected, hover, angles, style); };
+    {
+        picture->draw (g, FacePicture::around (c, r, legendHalfWidth), { float (selected), float (hover) },
+            [&] (juce::Graphics& pg) { drawStepFace (pg, c, r, legends, selected, hover, angles, style); });
+    };
     addAndMakeVisible (*control);
     return control;
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using kol::test::colourNear;
 using kol::test::pixelAt;
 using kol::test::snapshot;
@@ -178,14 +180,9 @@ TEST_F (SslGCompPanelTest, ThresholdTooltipGivesWayToItsValueAtTheFirstChange)
 
 TEST_F (SslGCompPanelTest, LaysOutOnItsHeightAndWidthAtTheOpeningSize)
 {
-    struct Row
-    {
-        juce::Point<float> centre; // the knob centre in panel coordinates
-        float radius;
-        juce::Component* control;
-    };
-    const auto knobAt = [this] (const SslKnob& k) { return k.getPosition().toFloat() + k.centre(); };
-    const auto switchAt = [this] (const NeveBlueSwitch& s) { return s.getPosition().toFloat() + s.centre(); };
+    // Knob centres in panel coordinates.
+    const auto knobAt = [] (const SslKnob& k) { return k.getPosition().toFloat() + k.centre(); };
+    const auto switchAt = [] (const NeveBlueSwitch& s) { return s.getPosition().toFloat() + s.centre(); };
     EXPECT_NEAR (knobAt (panel.thresholdKnob).getDistanceFrom ({ 148.9f, 334.0f }), 0.0f, 0.8f);
     EXPECT_NEAR (knobAt (panel.makeupKnob).getDistanceFrom ({ 287.7f, 334.0f }), 0.0f, 0.8f);
     EXPECT_NEAR (knobAt (panel.hpfKnob).getDistanceFrom ({ 287.7f, 595.8f }), 0.0f, 0.8f);
@@ -217,6 +214,40 @@ TEST_F (SslGCompPanelTest, KnobFacesDrawTheirOwnScaleDots)
     }
     const auto between = apiPointOnCircle (knob.centre(), -121.5f * n73::radPerDeg, 1.4f * r);
     EXPECT_LT (pixelAt (image, between).getAlpha(), 40) << "nothing between two dots";
+}
+
+TEST_F (SslGCompPanelTest, FacesShowEveryNewStateAsAFreshFaceplateDoes)
+{
+    // The faces keep pictures of themselves: each change of value, position or hover must show,
+    // as it shows on a faceplate built in that state.
+    using Pick = std::function<juce::Component&(SslGCompModulePanel&)>;
+    const auto showsAsFresh = [this] (const Pick& pick)
+    {
+        SslGCompModulePanel other (tree.state(), lookAndFeel, gr);
+        other.setBounds (panel.getBounds());
+        return kol::test::identical (kol::test::snapshot (pick (panel)), kol::test::snapshot (pick (other)));
+    };
+    const Pick makeup = [] (SslGCompModulePanel& p) -> juce::Component& { return p.makeupKnob; };
+    const Pick release = [] (SslGCompModulePanel& p) -> juce::Component& { return p.releaseSwitch; };
+
+    const auto knobBefore = kol::test::snapshot (panel.makeupKnob);
+    tree.setPlain ("comp.sslg.makeup", 12.0f);
+    EXPECT_FALSE (kol::test::identical (knobBefore, kol::test::snapshot (panel.makeupKnob)));
+    EXPECT_TRUE (showsAsFresh (makeup));
+
+    const auto switchBefore = kol::test::snapshot (panel.releaseSwitch);
+    tree.setPlain ("comp.sslg.release", 1.0f);
+    EXPECT_FALSE (kol::test::identical (switchBefore, kol::test::snapshot (panel.releaseSwitch)));
+    EXPECT_TRUE (showsAsFresh (release));
+
+    const auto unhovered = kol::test::snapshot (panel.releaseSwitch);
+    kol::test::Mouse mouse (panel);
+    mouse.moveTo (panel.releaseSwitch.getPosition().toFloat() + panel.releaseSwitch.legendCentre (3));
+    EXPECT_EQ (panel.releaseSwitch.getHover(), 3);
+    EXPECT_FALSE (kol::test::identical (unhovered, kol::test::snapshot (panel.releaseSwitch)))
+        << "hover lifts a legend";
+    mouse.leave();
+    EXPECT_TRUE (kol::test::identical (unhovered, kol::test::snapshot (panel.releaseSwitch)));
 }
 
 } // namespace

@@ -67,6 +67,20 @@ TEST_F (Ssl9kjEqPanelTest, KnobsPointToNoonAtTheMiddleOfTheirTravel)
     EXPECT_LT (tree.plain ("eq.ssl9kj.hmfQ"), 2.5f) << "clockwise lowers the Q";
 }
 
+TEST_F (Ssl9kjEqPanelTest, KnobsTurnBy190PixelsOfArcPerTravelWithALeverOfTenPixels)
+{
+    kol::test::Mouse mouse (panel);
+    const auto c = panel.lmfGain.getBounds().toFloat().getCentre();
+    const std::pair<float, float> cases[] { { 30.0f, 30.0f }, { 5.0f, 10.0f } }; // pointer distance, lever
+    for (const auto& [distance, lever] : cases)
+    {
+        tree.setPlain ("eq.ssl9kj.lmfGainDb", 0.0f);
+        mouse.dragArc (c, distance, 200.0f, 290.0f, 1.0f);
+        const auto travel = lever * 0.5f * pi / 190.0f;
+        EXPECT_NEAR (tree.plain ("eq.ssl9kj.lmfGainDb"), 40.0f * travel, 0.051f) << distance << " px from the centre";
+    }
+}
+
 TEST_F (Ssl9kjEqPanelTest, EqLampFollowsTheEqKeyAfterAClickAndAfterTheHost)
 {
     const auto green = panel.lampCentre (0);

@@ -1,6 +1,6 @@
 #include "panels/console/SslGCompModulePanel.h"
 
-#include "panels/console/FacePicture.h"
+#include "panels/kit/FaceCache.h"
 
 #include "panels/kit/Colours.h"
 #include "panels/kit/Fonts.h"
@@ -98,11 +98,11 @@ SslGCompModulePanel::~SslGCompModulePanel()
 
 void SslGCompModulePanel::knobScale (SslKnob& knob, ssl::ScaleLabels labels)
 {
-    knob.face = [labels = std::move (labels), picture = std::make_shared<FacePicture>()] (
+    knob.face = [labels = std::move (labels), picture = std::make_shared<FaceCache<std::pair<float, float>>>()] (
                     juce::Graphics& g, P c, float r, float a)
     {
-        picture->draw (g, FacePicture::around (c, r, faceReach), { a, 0.0f },
-            [&] (juce::Graphics& pg)
+        picture->draw (g, faceSquare (c, r, faceReach), std::pair { a, 0.0f },
+            [&] (juce::Graphics& pg, juce::Rectangle<float>)
             {
                 for (int k = 0; k <= 10; ++k)
                     scaleMark (pg, c, r, -135.0f + 27.0f * float (k), {}, 0.95f, 1.0f);
@@ -118,11 +118,11 @@ void SslGCompModulePanel::switchScale (NeveBlueSwitch& control, std::vector<floa
     control.scaledLegends = true;
     control.anglesDeg = anglesDeg;
     control.legendRadius = 1.78f;
-    control.face = [angles = std::move (anglesDeg), picture = std::make_shared<FacePicture>()] (
+    control.face = [angles = std::move (anglesDeg), picture = std::make_shared<FaceCache<std::pair<float, float>>>()] (
                        juce::Graphics& g, P c, float r, const juce::StringArray& legends, int selected, int hover)
     {
-        picture->draw (g, FacePicture::around (c, r, faceReach), { float (selected), float (hover) },
-            [&] (juce::Graphics& pg)
+        picture->draw (g, faceSquare (c, r, faceReach), std::pair { float (selected), float (hover) },
+            [&] (juce::Graphics& pg, juce::Rectangle<float>)
             {
                 const auto n = std::min (legends.size(), int (angles.size()));
                 for (int i = 0; i < n; ++i)

@@ -11,8 +11,7 @@ PotFace cachedPotFace (PotFace face, float extent)
     auto cache = std::make_shared<FaceCache<Key>>();
     return [face = std::move (face), extent, cache] (juce::Graphics& g, juce::Point<float> c, float r, float angle)
     {
-        const auto half = extent * r;
-        cache->draw (g, { c.x - half, c.y - half, 2.0f * half, 2.0f * half }, Key { c, r, angle },
+        cache->draw (g, faceSquare (c, r, extent), Key { c, r, angle },
             [&] (juce::Graphics& fg, juce::Rectangle<float>) { face (fg, c, r, angle); });
     };
 }

@@ -31,3 +31,11 @@ private:
     SurfaceCache surface;
     std::optional<Key> last;
 };
+
+/** The square of half-side reach × radius about a knob centre: the area of a face whose legends or
+    scale reach that far, for FaceCache::draw. */
+inline juce::Rectangle<float> faceSquare (juce::Point<float> centre, float radius, float reach)
+{
+    const auto half = reach * radius;
+    return { centre.x - half, centre.y - half, 2.0f * half, 2.0f * half };
+}

@@ -1,8 +1,8 @@
 #include "panels/console/rack/StepFilterPanel.h"
 
-#include "panels/console/FacePicture.h"
 #include "panels/console/SslPlate.h"
 #include "panels/kit/Colours.h"
+#include "panels/kit/FaceCache.h"
 #include "panels/kit/Geometry.h"
 #include "panels/kit/KnobPainters.h"
 #include "panels/kit/PaintShapes.h"
@@ -156,11 +156,13 @@ std::unique_ptr<NeveBlueSwitch> StepFilterPanel::makeStep (
     control->scaledLegends = true;
     control->legendRadius = 1.75f;
     control->anglesDeg = stepAngles (int (steps.size()));
-    control->face = [angles = control->anglesDeg, style, picture = std::make_shared<FacePicture>()] (
-                        juce::Graphics& g, P c, float r, const juce::StringArray& legends, int selected, int hover)
+    control->face
+        = [angles = control->anglesDeg, style, picture = std::make_shared<FaceCache<std::pair<float, float>>>()] (
+              juce::Graphics& g, P c, float r, const juce::StringArray& legends, int selected, int hover)
     {
-        picture->draw (g, FacePicture::around (c, r, legendHalfWidth), { float (selected), float (hover) },
-            [&] (juce::Graphics& pg) { drawStepFace (pg, c, r, legends, selected, hover, angles, style); });
+        picture->draw (g, faceSquare (c, r, legendHalfWidth), std::pair { float (selected), float (hover) },
+            [&] (juce::Graphics& pg, juce::Rectangle<float>)
+            { drawStepFace (pg, c, r, legends, selected, hover, angles, style); });
     };
     addAndMakeVisible (*control);
     return control;

@@ -40,11 +40,18 @@ void KolvariumProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
 {
     juce::ScopedNoDenormals noDenormals;
 
-    bool isPlaying = true;
+    bool isPlaying = true, positionKnown = false;
+    double ppq = -1.0;
     if (auto* head = getPlayHead())
         if (const auto position = head->getPosition())
+        {
             isPlaying = position->getIsPlaying();
+            ppq = position->getPpqPosition().orFallback (-1.0);
+            positionKnown = true;
+        }
     playing.store (isPlaying);
+    transportPpq.store (ppq);
+    transportKnown.store (positionKnown);
 
     const int n = buffer.getNumSamples();
     if (monoInputBus (*this, buffer))

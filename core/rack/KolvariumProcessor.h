@@ -89,6 +89,12 @@ public:
     std::atomic<float> grLevel { 0.0f }, limiterGrLevel { 0.0f };
     std::atomic<float> eqInputLevel { -60.0f }, preampOutputLevel { -60.0f };
     std::atomic<bool> playing { true };
+    /** The host's position as the last block saw it, for the editor (which may not ask the play
+        head itself): whether the play head gave a position, and its place in quarter notes (-1
+        when it gave none). Stored after playing, so a reader that loads transportKnown first sees
+        the playing flag and place of that block or a later one. */
+    std::atomic<bool> transportKnown { false };
+    std::atomic<double> transportPpq { -1.0 };
     std::atomic<float> lufsMomentary { -90.0f }, lufsShortTerm { -90.0f }, lufsIntegrated { -90.0f };
     std::atomic<float> truePeakDb { -120.0f };
     std::atomic<bool> meterResetRequest { false };

@@ -17,6 +17,9 @@ constexpr float floorDb = -100.0f;
 constexpr float idleDb = -90.0f;
 constexpr float smoothing = 0.35f;
 constexpr float idleDecay = 0.08f;
+// A change of the spectrum smaller than this is far below a pixel: it repaints nothing, and the
+// idle decay lands on its floor once it is that close.
+constexpr float invisibleDb = 0.01f;
 constexpr int spectrumEvery = 511;
 constexpr double defaultRate = 48000.0;
 constexpr double rateTolerance = 0.5;
@@ -230,7 +233,9 @@ bool CrtAnalyzerComponent::decaySpectrum() noexcept
     bool moved = false;
     for (auto& level : spectrumDb)
     {
-        const float next = level + (idleDb - level) * idleDecay;
+        float next = level + (idleDb - level) * idleDecay;
+        if (std::abs (next - idleDb) < invisibleDb)
+            next = idleDb;
         moved = moved || next != level;
         level = next;
     }
@@ -264,7 +269,7 @@ void CrtAnalyzerComponent::computeSpectrum()
 
         auto& entry = spectrumDb[(size_t)k];
         const float next = entry + (level - entry) * smoothing;
-        screenChanged = screenChanged || next != entry;
+        screenChanged = screenChanged || std::abs (next - entry) > invisibleDb;
         entry = next;
     }
 }

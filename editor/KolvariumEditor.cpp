@@ -6,6 +6,7 @@
 #include "core/ParamIds.h"
 #include "core/rack/KolvariumProcessor.h"
 #include "editor/RackLayout.h"
+#include "editor/RackMenus.h"
 #include "editor/RackPalette.h"
 #include "panels/kit/FixUtf8.h"
 #include "panels/kit/Fonts.h"
@@ -75,7 +76,8 @@ KolvariumEditor::KolvariumEditor (KolvariumProcessor& owner)
     rackViewport.setScrollBarsShown (true, false, false, false);
     addAndMakeVisible (rackViewport);
 
-    // The spectrum analyser (kol::CrtAnalyzerComponent on proc) is created and added here.
+    analyzer = std::make_unique<kol::CrtAnalyzerComponent> (proc);
+    addAndMakeVisible (*analyzer);
 
     buildFooterKeys();
 
@@ -252,11 +254,29 @@ void KolvariumEditor::rebuildPresetBox()
     syncPresetButton();
 }
 
-void KolvariumEditor::showMasterPresetMenu() { }
+kol::menus::RackMenuHost KolvariumEditor::menuHost()
+{
+    return { proc, *this, presetButton, presetIdA, presetIdB, masterPresetIds, userMasterFiles, userRoutingFiles,
+        importChooser, exportChooser, [this] { syncPresetButton(); }, [this] { rebuildPresetBox(); } };
+}
 
-void KolvariumEditor::showRoutingMenu() { }
+void KolvariumEditor::showMasterPresetMenu()
+{
+    showMenu (kol::menus::masterPresetMenu (menuHost()), juce::PopupMenu::Options().withTargetComponent (&presetButton),
+        [] (int) {});
+}
 
-void KolvariumEditor::showSettingsMenu() { }
+void KolvariumEditor::showRoutingMenu()
+{
+    showMenu (kol::menus::routingMenu (menuHost()), juce::PopupMenu::Options().withTargetComponent (keyPath.get()),
+        [this] (int itemId) { kol::menus::routingChosen (menuHost(), itemId); });
+}
+
+void KolvariumEditor::showSettingsMenu()
+{
+    showMenu (kol::menus::settingsMenu (menuHost()), juce::PopupMenu::Options().withTargetComponent (&settingsButton),
+        [] (int) {});
+}
 
 void KolvariumEditor::showMenu (
     juce::PopupMenu menu, juce::PopupMenu::Options options, std::function<void (int)> onChosen)
@@ -343,7 +363,7 @@ int KolvariumEditor::rackRequiredHeight() const
 
 void KolvariumEditor::updateAnalyzer()
 {
-    // CrtAnalyzerComponent::update.
+    analyzer->update();
 }
 
 void KolvariumEditor::syncSignalStrip()

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/ModelTable.h"
+#include "editor/CrtAnalyzerComponent.h"
 #include "editor/FooterMeters.h"
 #include "editor/HeaderKey.h"
 #include "editor/LoudnessResetZone.h"
 #include "editor/RackLookAndFeel.h"
+#include "editor/RackMenus.h"
 #include "panels/console/SslKeyButton.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/SurfaceCache.h"
@@ -22,9 +24,9 @@ class KolvariumProcessor;
     the spectrum analyser and the footer's meters, loudness readouts and input trim. A 33 ms timer
     copies the processor's readings, keeps the peak holds and repaints what moved.
 
-    The rack content, the zoom overlay, the analyser, the signal-path strip and the routing
-    overlay have their places here (members, bounds, callbacks, timer steps); each is a plain
-    component slot until its class moves in, and the steps that call into it are marked. */
+    The rack content, the zoom overlay, the signal-path strip and the routing overlay have their places here (members,
+   bounds, callbacks, timer steps); each is a plain component slot until its class moves in, and the steps that call
+   into it are marked. */
 class KolvariumEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
@@ -84,7 +86,7 @@ public:
     std::unique_ptr<juce::Component> zoomOverlay;
     juce::Viewport rackViewport;
     /** The spectrum analyser with the equaliser's response curve. */
-    std::unique_ptr<juce::Component> analyzer;
+    std::unique_ptr<kol::CrtAnalyzerComponent> analyzer;
     /** The signal-path strip under the header. */
     std::unique_ptr<juce::Component> signalStrip;
     /** The routing overlay over the whole window, hidden until the strip asks for it. */
@@ -143,6 +145,8 @@ private:
     void autoClear();
     void repaintMovedFooterParts();
     void showLedStyleMenu (juce::Point<int> screenPosition);
+    /** What the menus read and change of the window. */
+    kol::menus::RackMenuHost menuHost();
 
     // The calls into the parts of the window that move in with their own classes.
     /** The zoom handler the rack content calls with a new faceplate copy, its aspect, its device

@@ -210,12 +210,8 @@ void KolvariumEditor::mouseDown (const juce::MouseEvent& event)
 
 void KolvariumEditor::showLedStyleMenu (juce::Point<int> screenPosition)
 {
-    const int style = proc.uiLedStyle.load();
-    juce::PopupMenu menu;
-    menu.addItem (1, "Round LEDs (70s)", true, style == 0);
-    menu.addItem (2, "Square LEDs (80s)", true, style == 1);
-    showMenu (std::move (menu),
-        juce::PopupMenu::Options().withTargetComponent (this).withParentComponent (this).withTargetScreenArea (
+    showMenu (kol::menus::ledStyleMenu (proc.uiLedStyle.load()),
+        juce::PopupMenu::Options().withTargetComponent (this).withTargetScreenArea (
             { screenPosition.x, screenPosition.y, 1, 1 }),
         [this] (int result) { chooseLedStyle (result); });
 }

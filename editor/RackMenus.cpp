@@ -31,11 +31,6 @@ std::function<void()> whileOpen (const RackMenuHost& host, std::function<void (c
     };
 }
 
-juce::PopupMenu::Options optionsFor (const RackMenuHost& host, juce::Component& target)
-{
-    return juce::PopupMenu::Options().withParentComponent (&host.window).withTargetComponent (&target);
-}
-
 void showMessage (const RackMenuHost& host, const juce::String& title, const juce::String& text)
 {
     juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::InfoIcon, title, text, "OK", &host.window);
@@ -294,27 +289,6 @@ void exportChosen (const RackMenuHost& host, const juce::File& folder)
 }
 
 //==============================================================================
-void showMasterPresetMenu (const RackMenuHost& host, juce::Component& target)
-{
-    masterPresetMenu (host).showMenuAsync (optionsFor (host, target));
-}
-
-void showRoutingMenu (const RackMenuHost& host, juce::Component& target)
-{
-    juce::Component::SafePointer<juce::Component> window (&host.window);
-    routingMenu (host).showMenuAsync (optionsFor (host, target),
-        [host, window] (int itemId)
-        {
-            if (window != nullptr)
-                routingChosen (host, itemId);
-        });
-}
-
-void showSettingsMenu (const RackMenuHost& host, juce::Component& target)
-{
-    settingsMenu (host).showMenuAsync (optionsFor (host, target));
-}
-
 //==============================================================================
 juce::PopupMenu ledStyleMenu (int ledStyle)
 {
@@ -322,29 +296,6 @@ juce::PopupMenu ledStyleMenu (int ledStyle)
     menu.addItem (1, "Round LEDs (70s)", true, ledStyle == 0);
     menu.addItem (2, "Square LEDs (80s)", true, ledStyle == 1);
     return menu;
-}
-
-void ledStyleChosen (KolvariumProcessor& processor, juce::Component& window, int itemId)
-{
-    if (itemId <= 0)
-        return;
-    processor.uiLedStyle.exchange (itemId - 1);
-    window.repaint();
-}
-
-void showLedStyleMenu (KolvariumProcessor& processor, juce::Component& window, juce::Point<int> screenPosition)
-{
-    juce::Component::SafePointer<juce::Component> safeWindow (&window);
-    ledStyleMenu (processor.uiLedStyle.load())
-        .showMenuAsync (juce::PopupMenu::Options()
-                            .withTargetComponent (&window)
-                            .withParentComponent (&window)
-                            .withTargetScreenArea ({ screenPosition.x, screenPosition.y, 1, 1 }),
-            [&processor, safeWindow] (int itemId)
-            {
-                if (safeWindow != nullptr)
-                    ledStyleChosen (processor, *safeWindow, itemId);
-            });
 }
 
 } // namespace kol::menus

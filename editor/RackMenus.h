@@ -58,20 +58,8 @@ void importChosen (const RackMenuHost& host, const juce::Array<juce::File>& chos
 /** Exports the preset tree into the chosen folder; an empty folder (cancelled) does nothing. */
 void exportChosen (const RackMenuHost& host, const juce::File& folder);
 
-/** Builds and shows each menu asynchronously inside the window, opening at the target, and
-    returns at once; the chosen item acts later on the message thread. */
-void showMasterPresetMenu (const RackMenuHost& host, juce::Component& target);
-void showRoutingMenu (const RackMenuHost& host, juce::Component& target);
-void showSettingsMenu (const RackMenuHost& host, juce::Component& target);
-
 /** The footer's LED-style menu: "Round LEDs (70s)" id 1, "Square LEDs (80s)" id 2, the current
     style ticked. */
 juce::PopupMenu ledStyleMenu (int ledStyle);
-
-/** Stores a chosen LED style (id − 1) in the processor and repaints the window; 0 does nothing. */
-void ledStyleChosen (KolvariumProcessor& processor, juce::Component& window, int itemId);
-
-/** Shows the LED-style menu inside the window at a point in screen coordinates. */
-void showLedStyleMenu (KolvariumProcessor& processor, juce::Component& window, juce::Point<int> screenPosition);
 
 } // namespace kol::menus

@@ -65,6 +65,21 @@ void runSteps (kol::test::RackWindow& window, const std::vector<Step>& steps, co
     }
 }
 
+/** Ticks until the analyser's screen has settled on its idle floor after the fixture's last
+    audio (it decays for a while after the audio stops), then forgets what was repainted. */
+void settleAnalyser (KolvariumEditor& e, kol::test::RepaintProbe& probe)
+{
+    bool settled = false;
+    for (int i = 0; i < 400 && !settled; ++i)
+    {
+        probe.clear();
+        kol::test::tick (e);
+        settled = probe.nothingRepainted();
+    }
+    EXPECT_TRUE (settled) << "the analyser keeps repainting without audio";
+    probe.clear();
+}
+
 TEST (RackWindowTimer, AudioCallbackPublishesThePlayHeadsAnswer)
 {
     kol::test::RackWindow window;
@@ -199,6 +214,7 @@ TEST (RackWindowTimer, IdleTickRepaintsNothingAndMovingMetersOnlyTheirAreas)
     const auto readout = [&] (int i) { return kol::ui::readoutArea (footer.readoutX (i), footer.rowTop, footer.colW); };
 
     kol::test::RepaintProbe probe (e);
+    settleAnalyser (e, probe);
     kol::test::tick (e, 5);
     EXPECT_TRUE (probe.nothingRepainted());
 
@@ -245,6 +261,7 @@ TEST (RackWindowTimer, TickLeavesTheStripHookAndTheOverlayAlone)
     EXPECT_EQ (e.routingOverlay->getBounds(), e.getLocalBounds());
 
     kol::test::RepaintProbe probe (e);
+    settleAnalyser (e, probe);
     kol::test::tick (e);
     EXPECT_TRUE (probe.nothingRepainted());
     e.showRoutingOverlay();

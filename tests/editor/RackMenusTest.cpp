@@ -295,13 +295,6 @@ TEST_F (RackMenus, LedStyleMenuIdsTickTheCurrentStyle)
             (std::vector<std::tuple<int, juce::String, bool>> {
                 { 1, "Round LEDs (70s)", style == 0 }, { 2, "Square LEDs (80s)", style == 1 } }));
     }
-
-    kol::menus::ledStyleChosen (rack.processor, window, 2);
-    EXPECT_EQ (rack.processor.uiLedStyle.load(), 1);
-    kol::menus::ledStyleChosen (rack.processor, window, 0);
-    EXPECT_EQ (rack.processor.uiLedStyle.load(), 1);
-    kol::menus::ledStyleChosen (rack.processor, window, 1);
-    EXPECT_EQ (rack.processor.uiLedStyle.load(), 0);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-// The rack window's menus shown for real: each opens inside the window, and the messages that
-// an import that left files out and a refused export show.
+// The messages that an import that left files out and a refused export show, inside the window.
 
 #include "WindowMembers.h"
 #include "userpresets/PromptProbe.h"
@@ -28,9 +27,6 @@ protected:
         kol::test::pumpMessages();
     }
 
-    /** Children of the window other than the preset button: the open menus. */
-    int openInside() const { return window.getNumChildComponents() - 1; }
-
     /** The title of the open message, which is then closed; empty when none is open. */
     juce::String closeMessage()
     {
@@ -44,23 +40,6 @@ protected:
         return text;
     }
 };
-
-TEST_F (WindowMenus, EveryMenuOpensInsideTheWindow)
-{
-    using Show = void (*) (const kol::menus::RackMenuHost&, juce::Component&);
-    for (Show show : { Show (&kol::menus::showMasterPresetMenu), Show (&kol::menus::showRoutingMenu),
-             Show (&kol::menus::showSettingsMenu) })
-    {
-        show (host, presetButton);
-        EXPECT_EQ (openInside(), 1);
-        juce::PopupMenu::dismissAllActiveMenus();
-        kol::test::pumpMessages();
-        EXPECT_EQ (openInside(), 0);
-    }
-
-    kol::menus::showLedStyleMenu (rack.processor, window, window.localPointToGlobal (juce::Point<int> (50, 250)));
-    EXPECT_EQ (openInside(), 1);
-}
 
 TEST_F (WindowMenus, UserIsToldWhatAnImportLeftOutAndWhyAnExportWasRefused)
 {

@@ -46,9 +46,9 @@ Altec436cPanel::Altec436cPanel (
 
 Altec436cPanel::~Altec436cPanel() = default;
 
-float Altec436cPanel::needleFor (float grDb)
+float Altec436cPanel::needleFor (float reductionDb)
 {
-    const auto g = grDb / 30.0f;
+    const auto g = reductionDb / 30.0f;
     return g < 0.0f ? 1.0f : 1.0f - std::min (g, 1.0f);
 }
 

@@ -18,7 +18,7 @@ public:
 
     /** The needle's position on the meter's sweep for a gain reduction in dB: 1 (the "0" mark) at
         none and below, falling linearly to 0 (the "30" mark) at 30 dB and beyond. */
-    static float needleFor (float grDb);
+    static float needleFor (float reductionDb);
 
     /** The plate, the artwork, the meter and the pilot lamp. */
     void paint (juce::Graphics& g) override;

@@ -82,10 +82,10 @@ Dbx160Panel::Design Dbx160Panel::design() const
     return { (w - pw) / 2.0f, 0.02f * h, pw, ph, ph / 100.0f };
 }
 
-float Dbx160Panel::needleFor (int m, float grDb, float linearLevel)
+float Dbx160Panel::needleFor (int m, float reductionDb, float linearLevel)
 {
     if (m == gainChange)
-        return juce::jlimit (0.0f, 1.0f, 0.667f - grDb / 60.0f);
+        return juce::jlimit (0.0f, 1.0f, 0.667f - reductionDb / 60.0f);
     const auto x = linearLevel + 1e-9f;
     if (!(x > 0.0f))
         return 0.0f;

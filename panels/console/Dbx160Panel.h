@@ -36,7 +36,7 @@ public:
 
     /** The needle's position on the meter's sweep for meter position m (0 INPUT, 1 OUTPUT: the
         level, −18 dBFS at the "0" mark; 2 GAIN CHANGE: no reduction at "0", 20 dB at "-20"). */
-    static float needleFor (int meterPosition, float grDb, float linearLevel);
+    static float needleFor (int m, float reductionDb, float linearLevel);
 
     /** The meter position the faceplate shows: the "limiter.dbx160.meter" choice (2 without it). */
     int meterPosition() const { return shownMeter; }

@@ -10,10 +10,16 @@
 namespace n73
 {
 
-/** trunc(w·h / pixelsPerSpeck) one-pixel specks over the area (x, y, w, h) from a juce::Random
-    seeded with seed: per speck nextBool() chooses white (true) or black at the alpha, then
-    y = nextFloat()·h and x = nextFloat()·w, in this order. */
-void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float pixelsPerSpeck, float alpha);
+/** The seeded texture of a faceplate (hammertone, speckle, brushed streaks): count dots of
+    dotSize px at the alpha strewn over the area. A juce::Random seeded with seed decides each dot
+    in turn: its next boolean picks white (true) or black, then a first next float gives y and a
+    second x. Same arguments, same dots, on every call. */
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, int count, float alpha,
+    juce::Point<float> dotSize = { 1.0f, 1.0f });
+
+/** speckle with one one-pixel dot per pixelsPerSpeck square pixels of the area:
+    trunc(w·h / pixelsPerSpeck) dots. */
+void speckleEvery (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float pixelsPerSpeck, float alpha);
 
 /** The one-pixel bevel just inside the area: white at lightAlpha along the top and left edges,
     black at darkAlpha along the bottom and right edges. */

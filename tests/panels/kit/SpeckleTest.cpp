@@ -1,8 +1,8 @@
 // The seeded faceplate texture: the generator is read colour, y, x for each dot, so a plate keeps
 // its texture on every paint, and the dots stay inside their area.
 
-#include "panels/kit/PlateTexture.h"
 #include "harness/Harness.h"
+#include "panels/kit/PlateTexture.h"
 
 #include <gtest/gtest.h>
 

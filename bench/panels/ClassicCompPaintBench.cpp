@@ -5,6 +5,7 @@
 #include "PaintBench.h"
 
 #include "panels/classic/Neve2254ModulePanel.h"
+#include "panels/classic/Neve33609ModulePanel.h"
 #include "support/ParameterTreeFixture.h"
 
 #include <atomic>
@@ -63,6 +64,10 @@ const bool registered = []
         "Neve2254ModulePanel", "comp.neve2254.",
         [] (auto& b)
         { return std::make_unique<Neve2254ModulePanel> (b.tree.state(), b.lookAndFeel, b.grDb, b.outLevel); },
+        [] (auto& p) { return p.meterRepaintArea(); });
+    registerPanel<Neve33609ModulePanel> (
+        "Neve33609ModulePanel", "comp.neve33609.",
+        [] (auto& b) { return std::make_unique<Neve33609ModulePanel> (b.tree.state(), b.lookAndFeel, b.grDb); },
         [] (auto& p) { return p.meterRepaintArea(); });
     return true;
 }();

@@ -6,8 +6,9 @@
 
 // Faces drawn through an image: a face is costly at faceplate sizes (shadows, gradients, knurl,
 // engraved legends) while it changes only when its control moves, so it is rendered once per
-// size, pixel scale and position into an image covering the control's bounds and blitted on
-// every other paint (a meter tick under the control, a repaint of the plate around it).
+// size, pixel scale and position into an image of the control's bounds, kept only where the face
+// painted, and blitted on every other paint (a meter tick under the control, a repaint of the
+// plate around it).
 
 /** The face, drawn through an image cache that covers the control's local bounds; it renders
     anew when the centre, radius, pointer angle or pixel scale changes. control is the component

@@ -119,6 +119,10 @@ Neve2254ModulePanel::Neve2254ModulePanel (juce::AudioProcessorValueTreeState& tr
 {
     for (auto* button : std::initializer_list<juce::Button*> { &limitToggle, &compressToggle, &inKey })
         button->setClickingTogglesState (true);
+    // The levers, the key and the selector change only when clicked: each keeps its picture.
+    for (auto* control :
+        std::initializer_list<juce::Component*> { &limitToggle, &compressToggle, &inKey, &meterSelect })
+        control->setBufferedToImage (true);
 
     neve2254::installPotFace (compMakeup, 0.0f, 20.0f, { { 0.0f, "0" }, { 10.0f, "10" }, { 20.0f, "20" } });
     neve2254::installPotFace (

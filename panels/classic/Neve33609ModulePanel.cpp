@@ -174,6 +174,10 @@ Neve33609ModulePanel::Neve33609ModulePanel (
         child->setComponentID (name);
         addAndMakeVisible (*child);
     }
+    // The keys change only when their parameters do: each keeps its picture.
+    for (auto* key : { &limInKey1, &compInKey1, &attackKey1, &bypassKey1, &limInKey2, &compInKey2, &attackKey2,
+             &bypassKey2, &quadKey })
+        key->setBufferedToImage (true);
 
     const std::pair<Neve33609Slide*, juce::String> bindings[]
         = { { &limInKey1, kol::id::n33609LimIn }, { &compInKey1, kol::id::n33609CompIn },

@@ -8,6 +8,28 @@ juce::Rectangle<int> nearest (float x, float y, float width, float height)
     return { juce::roundToInt (x), juce::roundToInt (y), juce::roundToInt (width), juce::roundToInt (height) };
 }
 
+void addNamed (juce::Component& faceplate, std::initializer_list<NamedChild> children)
+{
+    for (const auto& [child, name] : children)
+    {
+        child->setComponentID (name);
+        faceplate.addAndMakeVisible (*child);
+    }
+}
+
+juce::Rectangle<int> nearest (juce::Rectangle<float> area)
+{
+    return nearest (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+}
+
+juce::Rectangle<int> meterRepaint (std::initializer_list<juce::Rectangle<float>> meters, int margin)
+{
+    juce::Rectangle<int> all;
+    for (const auto& meter : meters)
+        all = all.isEmpty() ? nearest (meter) : all.getUnion (nearest (meter));
+    return all.expanded (margin);
+}
+
 juce::Rectangle<int> square (juce::Point<float> centre, float side)
 {
     return nearest (centre.x - side / 2.0f, centre.y - side / 2.0f, side, side);

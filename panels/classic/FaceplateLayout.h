@@ -3,6 +3,8 @@
 #include "panels/kit/NeveBlueSwitch.h"
 #include "panels/kit/NevePot.h"
 
+#include <utility>
+
 // Placing the controls of a faceplate on their design points: integer bounds are the nearest
 // integers of the float design coordinates, each taken separately.
 
@@ -11,6 +13,19 @@ namespace faceplate
 
 /** The integer rectangle of the nearest integers of x, y, width and height, each taken separately. */
 juce::Rectangle<int> nearest (float x, float y, float width, float height);
+
+/** A child of a faceplate and the component ID it is known by (its member name). */
+using NamedChild = std::pair<juce::Component*, const char*>;
+
+/** Names the children and adds them to the faceplate, visible, in this order (later ones on top). */
+void addNamed (juce::Component& faceplate, std::initializer_list<NamedChild> children);
+
+/** The nearest integers of a float rectangle (x, y, width and height separately). */
+juce::Rectangle<int> nearest (juce::Rectangle<float> area);
+
+/** What a needle move repaints: the union of the meters' nearest-integer rectangles, grown by the
+    margin in pixels on every side. */
+juce::Rectangle<int> meterRepaint (std::initializer_list<juce::Rectangle<float>> meters, int margin);
 
 /** The integer square of the given side about the centre: the nearest integers of
     (centre.x − side/2, centre.y − side/2, side, side). */

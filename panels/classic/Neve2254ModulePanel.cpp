@@ -135,23 +135,15 @@ Neve2254ModulePanel::Neve2254ModulePanel (juce::AudioProcessorValueTreeState& tr
     neve2254::installSwitchFace (
         compRecovery, -65.0f, 26.0f, 1.95f, 0.64f, { "100", "400mS", "800mS", "1.5S", "A1", "A2" });
 
-    const std::pair<juce::Component*, const char*> children[]
-        = { { &limThreshold, "limThreshold" }, { &limRecovery, "limRecovery" }, { &compThreshold, "compThreshold" },
-              { &compRatio, "compRatio" }, { &compRecovery, "compRecovery" }, { &compMakeup, "compMakeup" },
-              { &limitToggle, "limitToggle" }, { &compressToggle, "compressToggle" }, { &inKey, "inKey" },
-              { &meterSelect, "meterSelect" }, { &vuZone, "vuZone" } };
-    for (auto& [child, name] : children)
-    {
-        child->setComponentID (name);
-        addAndMakeVisible (*child);
-    }
+    faceplate::addNamed (*this,
+        { { &limThreshold, "limThreshold" }, { &limRecovery, "limRecovery" }, { &compThreshold, "compThreshold" },
+            { &compRatio, "compRatio" }, { &compRecovery, "compRecovery" }, { &compMakeup, "compMakeup" },
+            { &limitToggle, "limitToggle" }, { &compressToggle, "compressToggle" }, { &inKey, "inKey" },
+            { &meterSelect, "meterSelect" }, { &vuZone, "vuZone" } });
 
-    limInAttachment = std::make_unique<juce::ButtonParameterAttachment> (
-        requireParameter (tree, kol::id::n2254LimIn), limitToggle, nullptr);
-    compInAttachment = std::make_unique<juce::ButtonParameterAttachment> (
-        requireParameter (tree, kol::id::n2254CompIn), compressToggle, nullptr);
-    bypassAttachment = std::make_unique<juce::ButtonParameterAttachment> (
-        requireParameter (tree, kol::id::n2254Bypass), inKey, nullptr);
+    limInAttachment = attachButton (tree, kol::id::n2254LimIn, limitToggle);
+    compInAttachment = attachButton (tree, kol::id::n2254CompIn, compressToggle);
+    bypassAttachment = attachButton (tree, kol::id::n2254Bypass, inKey);
 
     limitToggle.setTooltip ("LIMIT  -  Limiter-Stufe ein/aus");
     compressToggle.setTooltip ("COMPRESS  -  Compressor-Stufe ein/aus");

@@ -160,20 +160,15 @@ Neve33609ModulePanel::Neve33609ModulePanel (
     , quadZone ("QUAD/STEREO  -  immer Stereo-Link (single gain cell, dekorativ)")
     , mainsZone ("Mains + fuse  -  dekorativ (Bypass = BYPASS-Taster in der COMPRESS-Zeile)")
 {
-    const std::pair<juce::Component*, const char*> children[]
-        = { { &limLevel1, "limLevel1" }, { &limRecovery1, "limRecovery1" }, { &compThreshold1, "compThreshold1" },
-              { &compRatio1, "compRatio1" }, { &compRecovery1, "compRecovery1" }, { &compMakeup1, "compMakeup1" },
-              { &limInKey1, "limInKey1" }, { &compInKey1, "compInKey1" }, { &attackKey1, "attackKey1" },
-              { &bypassKey1, "bypassKey1" }, { &limLevel2, "limLevel2" }, { &limRecovery2, "limRecovery2" },
-              { &compThreshold2, "compThreshold2" }, { &compRatio2, "compRatio2" }, { &compRecovery2, "compRecovery2" },
-              { &compMakeup2, "compMakeup2" }, { &limInKey2, "limInKey2" }, { &compInKey2, "compInKey2" },
-              { &attackKey2, "attackKey2" }, { &bypassKey2, "bypassKey2" }, { &quadKey, "quadKey" },
-              { &vuZone, "vuZone" }, { &mainsZone, "mainsZone" }, { &quadZone, "quadZone" } };
-    for (auto& [child, name] : children)
-    {
-        child->setComponentID (name);
-        addAndMakeVisible (*child);
-    }
+    faceplate::addNamed (*this,
+        { { &limLevel1, "limLevel1" }, { &limRecovery1, "limRecovery1" }, { &compThreshold1, "compThreshold1" },
+            { &compRatio1, "compRatio1" }, { &compRecovery1, "compRecovery1" }, { &compMakeup1, "compMakeup1" },
+            { &limInKey1, "limInKey1" }, { &compInKey1, "compInKey1" }, { &attackKey1, "attackKey1" },
+            { &bypassKey1, "bypassKey1" }, { &limLevel2, "limLevel2" }, { &limRecovery2, "limRecovery2" },
+            { &compThreshold2, "compThreshold2" }, { &compRatio2, "compRatio2" }, { &compRecovery2, "compRecovery2" },
+            { &compMakeup2, "compMakeup2" }, { &limInKey2, "limInKey2" }, { &compInKey2, "compInKey2" },
+            { &attackKey2, "attackKey2" }, { &bypassKey2, "bypassKey2" }, { &quadKey, "quadKey" },
+            { &vuZone, "vuZone" }, { &mainsZone, "mainsZone" }, { &quadZone, "quadZone" } });
     // The keys change only when their parameters do: each keeps its picture.
     for (auto* key : { &limInKey1, &compInKey1, &attackKey1, &bypassKey1, &limInKey2, &compInKey2, &attackKey2,
              &bypassKey2, &quadKey })
@@ -185,8 +180,7 @@ Neve33609ModulePanel::Neve33609ModulePanel (
               { &limInKey2, kol::id::n33609LimIn }, { &compInKey2, kol::id::n33609CompIn },
               { &attackKey2, kol::id::n33609LimAttack }, { &bypassKey2, kol::id::n33609Bypass } };
     for (size_t i = 0; i < keyAttachments.size(); ++i)
-        keyAttachments[i] = std::make_unique<juce::ButtonParameterAttachment> (
-            requireParameter (tree, bindings[i].second), *bindings[i].first, nullptr);
+        keyAttachments[i] = attachButton (tree, bindings[i].second, *bindings[i].first);
 
     limLevel1.setTooltip ("THRESHOLD dBm  -  Limiter-Schwelle (post Make-up!)");
     limRecovery1.setTooltip ("RECOVERY ms  -  Limiter-Release 50-800ms / A1 / A2");
@@ -242,9 +236,7 @@ juce::Rectangle<float> Neve33609ModulePanel::meter2() const
 
 juce::Rectangle<int> Neve33609ModulePanel::meterRepaintArea() const
 {
-    const auto whole = [] (juce::Rectangle<float> m)
-    { return faceplate::nearest (m.getX(), m.getY(), m.getWidth(), m.getHeight()); };
-    return whole (meter1()).getUnion (whole (meter2())).expanded (3);
+    return faceplate::meterRepaint ({ meter1(), meter2() }, 3);
 }
 
 void Neve33609ModulePanel::resized()
@@ -419,7 +411,7 @@ void Neve33609ModulePanel::paintMeterCase (
     g.fillRect (F);
     {
         juce::Graphics::ScopedSaveState clipped (g);
-        g.reduceClipRegion (faceplate::nearest (F.getX(), F.getY(), F.getWidth(), F.getHeight()));
+        g.reduceClipRegion (faceplate::nearest (F));
         const auto [P, R] = meterPivot (F);
         for (int v = 0; v <= 20; v += 2)
         {
@@ -452,7 +444,7 @@ void Neve33609ModulePanel::paintMeterNeedle (juce::Graphics& g, juce::Rectangle<
     const auto u = unit();
     const auto F = meterCard (area);
     juce::Graphics::ScopedSaveState clipped (g);
-    g.reduceClipRegion (faceplate::nearest (F.getX(), F.getY(), F.getWidth(), F.getHeight()));
+    g.reduceClipRegion (faceplate::nearest (F));
     const auto [P, R] = meterPivot (F);
     const auto tip = apiPointOnCircle (P, needleAngleDeg (shownGrDb) * n73::radPerDeg, R - 0.5f * u);
     const juce::Point<float> drop { 0.3f * u, 0.35f * u };

@@ -1,9 +1,10 @@
 // Paint cost of the classic compressor faceplates at their solo opening sizes: the full paint
-// with the plate cached (the first paint renders the cache and is not timed), and the paint of
-// what a meter tick repaints.
+// with the plate and faces cached (the first paint renders the caches and is not timed), and the
+// paint of what a meter tick repaints.
 
 #include "PaintBench.h"
 
+#include "panels/classic/Fairchild670ModulePanel.h"
 #include "panels/classic/Neve2254ModulePanel.h"
 #include "panels/classic/Neve33609ModulePanel.h"
 #include "support/ParameterTreeFixture.h"
@@ -30,6 +31,11 @@ template <typename Panel> struct Bench
         panel->setBounds (0, 0, Panel::openingWidth, Panel::openingHeight);
         for (int i = 0; i < 10; ++i)
             panel->timerCallback();
+        // The first paint renders the cached plate and faces: it happens once per size, not per frame.
+        juce::Image first (
+            juce::Image::ARGB, Panel::openingWidth, Panel::openingHeight, true, juce::SoftwareImageType());
+        juce::Graphics g (first);
+        panel->paintEntireComponent (g, true);
     }
 };
 
@@ -68,6 +74,10 @@ const bool registered = []
     registerPanel<Neve33609ModulePanel> (
         "Neve33609ModulePanel", "comp.neve33609.",
         [] (auto& b) { return std::make_unique<Neve33609ModulePanel> (b.tree.state(), b.lookAndFeel, b.grDb); },
+        [] (auto& p) { return p.meterRepaintArea(); });
+    registerPanel<Fairchild670ModulePanel> (
+        "Fairchild670ModulePanel", "comp.fairchild670.",
+        [] (auto& b) { return std::make_unique<Fairchild670ModulePanel> (b.tree.state(), b.lookAndFeel, b.grDb); },
         [] (auto& p) { return p.meterRepaintArea(); });
     return true;
 }();

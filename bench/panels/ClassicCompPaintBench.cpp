@@ -7,6 +7,7 @@
 #include "panels/classic/Fairchild670ModulePanel.h"
 #include "panels/classic/Neve2254ModulePanel.h"
 #include "panels/classic/Neve33609ModulePanel.h"
+#include "panels/classic/Urei1176ModulePanel.h"
 #include "support/ParameterTreeFixture.h"
 
 #include <atomic>
@@ -78,6 +79,11 @@ const bool registered = []
     registerPanel<Fairchild670ModulePanel> (
         "Fairchild670ModulePanel", "comp.fairchild670.",
         [] (auto& b) { return std::make_unique<Fairchild670ModulePanel> (b.tree.state(), b.lookAndFeel, b.grDb); },
+        [] (auto& p) { return p.meterRepaintArea(); });
+    registerPanel<Urei1176ModulePanel> (
+        "Urei1176ModulePanel", "comp.urei1176.",
+        [] (auto& b)
+        { return std::make_unique<Urei1176ModulePanel> (b.tree.state(), b.lookAndFeel, b.grDb, b.outLevel); },
         [] (auto& p) { return p.meterRepaintArea(); });
     return true;
 }();

@@ -20,7 +20,6 @@ namespace
 {
 
 constexpr auto limInId = "comp.neve2254.limIn";
-constexpr auto bypassId = "comp.neve2254.bypass";
 constexpr auto limRecoveryId = "comp.neve2254.limRecoveryMs";
 constexpr auto makeupId = "comp.neve2254.compMakeupDb";
 

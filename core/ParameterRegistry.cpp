@@ -1,6 +1,7 @@
 #include "core/ParameterRegistry.h"
 
 #include "core/ChoiceLists.h"
+#include "core/ExactNormalisedParameter.h"
 #include "core/registry/RowBuilders.h"
 
 #include <cmath>
@@ -106,6 +107,8 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (const ParamDescriptor
     const juce::ParameterID pid { row.id, 1 };
     const juce::String name (row.name);
 
+    // A switch holds the normalised value as it was set already; floats and choices keep it
+    // through ExactNormalisedParameter.
     if (row.kind == Bool)
         return std::make_unique<juce::AudioParameterBool> (pid, name, row.defaultValue > 0.5f,
             juce::AudioParameterBoolAttributes().withAutomatable (row.automatable).withMeta (row.meta));
@@ -116,7 +119,8 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (const ParamDescriptor
         for (int i = 0; i < row.numChoices; ++i)
             labels.add (row.choices[i]);
 
-        return std::make_unique<juce::AudioParameterChoice> (pid, name, labels, int (row.defaultValue),
+        return std::make_unique<ExactNormalisedParameter<juce::AudioParameterChoice>> (pid, name, labels,
+            int (row.defaultValue),
             juce::AudioParameterChoiceAttributes().withAutomatable (row.automatable).withMeta (row.meta));
     }
 
@@ -126,7 +130,8 @@ std::unique_ptr<juce::RangedAudioParameter> makeParameter (const ParamDescriptor
     if (row.unit != nullptr)
         attributes = attributes.withLabel (row.unit);
 
-    return std::make_unique<juce::AudioParameterFloat> (pid, name, range, row.defaultValue, attributes);
+    return std::make_unique<ExactNormalisedParameter<juce::AudioParameterFloat>> (
+        pid, name, range, row.defaultValue, attributes);
 }
 } // namespace
 

@@ -9,11 +9,11 @@
 namespace kol
 {
 
-/** Applies preset entries to a processor's parameter tree on the message thread: with
-    resetFirst every ranged parameter of the tree's processor first returns to its default;
-    then each entry's plain value is converted to its parameter's normalised range and set.
-    Every change notifies the host; entries whose ID has no parameter, or whose value is not a
-    finite number, are skipped; later entries win. */
+/** Applies preset entries to a processor's parameter tree on the message thread: each entry's
+    plain value is converted to its parameter's normalised range, and with resetFirst every
+    ranged parameter the entries do not name returns to its default. Each parameter is set once,
+    straight to its final value, and notifies the host; entries whose ID has no parameter, or
+    whose value is not a finite number, are skipped; later entries win. */
 void applyPresetEntries (
     juce::AudioProcessorValueTreeState& tree, const std::vector<presets::Entry>& entries, bool resetFirst);
 

@@ -130,6 +130,11 @@ void KolMeterProcessor::setStateInformation (const void* data, int sizeInBytes)
     kol::state::readTree (apvts, data, sizeInBytes);
 }
 
+bool KolMeterProcessor::acceptsState (const void* data, int sizeInBytes)
+{
+    return kol::state::isTreeState (apvts, data, sizeInBytes);
+}
+
 juce::AudioProcessorValueTreeState& KolMeterProcessor::apvtsRef()
 {
     return apvts;

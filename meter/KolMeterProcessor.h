@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KolProcessor.h"
+#include "core/StateGateExtension.h"
 #include "core/metering/LoudnessMeter.h"
 #include "meter/LoudnessRange.h"
 
@@ -11,7 +12,7 @@
     of the first two channels as atomics for the panel, and owns the "meter.bridge." settings.
     "meter.bridge.reset" is a request: raised by the panel or the host, consumed and lowered
     again by the audio thread at the start of its next block. */
-class KolMeterProcessor : public KolProcessor
+class KolMeterProcessor : public KolProcessor, public kol::StateGateExtension
 {
 public:
     KolMeterProcessor();
@@ -78,6 +79,8 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     /** Restores a block of ours; anything else (untrusted) changes nothing. */
     void setStateInformation (const void* data, int sizeInBytes) override;
+    /** Whether setStateInformation would take the block. */
+    bool acceptsState (const void* data, int sizeInBytes) override;
 
     /** The parameter tree. */
     juce::AudioProcessorValueTreeState& apvtsRef() override;

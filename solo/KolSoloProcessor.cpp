@@ -3,6 +3,7 @@
 #include "core/ParamMap.h"
 #include "core/ParameterRegistry.h"
 #include "core/StateBlock.h"
+#include "core/TreeState.h"
 #include "solo/KolSoloEditor.h"
 #include "solo/SoloDevice.h"
 #include "solo/SoloState.h"
@@ -43,6 +44,17 @@ KolSoloProcessor::KolSoloProcessor (int index, std::vector<std::unique_ptr<kol::
         module->apvts = &apvts;
         module->linkParameters();
     }
+
+    // The modules' latencies are fixed by their designs: a host may ask before it activates.
+    setLatencySamples (summedLatency());
+}
+
+int KolSoloProcessor::summedLatency() const
+{
+    int latency = 0;
+    for (const auto& module : modules)
+        latency += module->latencySamples();
+    return latency;
 }
 
 KolSoloProcessor::~KolSoloProcessor() = default;
@@ -57,14 +69,13 @@ void KolSoloProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamp
     context.sampleRate = sampleRate;
     preparedBlockSize = juce::jmax (0, maximumExpectedSamplesPerBlock);
 
-    int latency = 0;
     for (auto& module : modules)
     {
         module->prepare (sampleRate, maximumExpectedSamplesPerBlock, 2);
         module->reset();
-        latency += module->latencySamples();
     }
 
+    const int latency = summedLatency();
     bypassDelay.prepare (latency);
     setLatencySamples (latency);
 }
@@ -85,6 +96,7 @@ void KolSoloProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mid
         if (auto position = head->getPosition())
             playing.exchange (position->getIsPlaying());
 
+    bypassDelay.feed (buffer);
     runModules (buffer);
     updateMeters (buffer, largestReduction());
 }
@@ -187,9 +199,7 @@ void KolSoloProcessor::changeProgramName (int, const juce::String&) { }
 
 void KolSoloProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    const auto state = apvts.copyState();
-    if (auto xml = state.createXml())
-        kol::state::writeStateBlock (*xml, destData);
+    kol::state::writeTree (apvts, destData);
 }
 
 void KolSoloProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -198,8 +208,14 @@ void KolSoloProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (xml == nullptr)
         return;
 
-    if (auto state = kol::solo::restorableState (*xml, apvts))
-        apvts.replaceState (*state);
+    if (kol::solo::restorableState (*xml, apvts))
+        kol::state::replaceParameterState (apvts, *xml);
+}
+
+bool KolSoloProcessor::acceptsState (const void* data, int sizeInBytes)
+{
+    const auto xml = kol::state::readStateBlock (data, sizeInBytes);
+    return xml != nullptr && kol::solo::restorableState (*xml, apvts);
 }
 
 bool KolSoloProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

@@ -3,6 +3,7 @@
 #include "core/BypassDelay.h"
 #include "core/KolProcessor.h"
 #include "core/Module.h"
+#include "core/StateGateExtension.h"
 
 #include <atomic>
 #include <memory>
@@ -10,10 +11,11 @@
 
 /** The processor of the twenty-four solo plug-ins: the modules of one device, run in a fixed
     order, with the meter readings its panels show. The device is fixed at construction. */
-class KolSoloProcessor final : public KolProcessor
+class KolSoloProcessor final : public KolProcessor, public kol::StateGateExtension
 {
 public:
-    /** A ready processor for the device at the index (see kol::solo::device). */
+    /** A ready processor for the device at the index (see kol::solo::device), reporting its
+        modules' summed latency already. */
     explicit KolSoloProcessor (int deviceIndex);
     /** The device's name and parameters, but running the given modules (test stand-ins). */
     KolSoloProcessor (int deviceIndex, std::vector<std::unique_ptr<kol::Module>> modulesToRun);
@@ -56,6 +58,8 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     /** Restores a state of this plug-in; anything else changes nothing. */
     void setStateInformation (const void* data, int sizeInBytes) override;
+    /** Whether setStateInformation would take the block. */
+    bool acceptsState (const void* data, int sizeInBytes) override;
     /** Stereo in and stereo out only. */
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
@@ -78,6 +82,7 @@ public:
 
 private:
     static BusesProperties stereoBuses();
+    int summedLatency() const;
     void runModules (juce::AudioBuffer<float>& buffer);
     void updateMeters (const juce::AudioBuffer<float>& buffer, float gainReduction);
     float largestReduction() const;

@@ -7,11 +7,11 @@
 namespace kol::solo
 {
 
-std::optional<juce::ValueTree> restorableState (juce::XmlElement& root, juce::AudioProcessorValueTreeState& tree)
+bool restorableState (juce::XmlElement& root, juce::AudioProcessorValueTreeState& tree)
 {
     const auto type = tree.state.getType().toString();
     if (!root.getTagName().equalsIgnoreCase (type))
-        return std::nullopt;
+        return false;
 
     // Walk from the end so that the last child for an ID is the one kept, as the framework
     // would apply it; what is not one of this plug-in's parameters would only ride along in
@@ -27,11 +27,11 @@ std::optional<juce::ValueTree> restorableState (juce::XmlElement& root, juce::Au
             root.removeChildElement (child, true);
     }
     if (kept.empty())
-        return std::nullopt;
+        return false;
 
     root.setTagName (type);
     kol::state::sanitiseParameterState (root, tree);
-    return juce::ValueTree::fromXml (root);
+    return true;
 }
 
 } // namespace kol::solo

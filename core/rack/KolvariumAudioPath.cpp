@@ -40,11 +40,18 @@ void KolvariumProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
 {
     juce::ScopedNoDenormals noDenormals;
 
-    bool isPlaying = true;
+    bool isPlaying = true, positionKnown = false;
+    double ppq = -1.0;
     if (auto* head = getPlayHead())
         if (const auto position = head->getPosition())
+        {
             isPlaying = position->getIsPlaying();
+            ppq = position->getPpqPosition().orFallback (-1.0);
+            positionKnown = true;
+        }
     playing.store (isPlaying);
+    transportPpq.store (ppq);
+    transportKnown.store (positionKnown);
 
     const int n = buffer.getNumSamples();
     if (monoInputBus (*this, buffer))
@@ -52,14 +59,18 @@ void KolvariumProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::M
 
     if (globalBypassValue->load() > 0.5f)
     {
+        // The input, untrimmed, as late as the chain's reported latency: switching the bypass
+        // never moves the track against the host's delay compensation.
         meterDecay (inputPeakL, blockPeak (buffer, 0));
         meterDecay (inputPeakR, blockPeak (buffer, 1));
+        bypassDelay.process (buffer, getLatencySamples(), false);
         meterDecay (outputPeakL, blockPeak (buffer, 0));
         meterDecay (outputPeakR, blockPeak (buffer, 1));
         outLevel.store (std::max (outputPeakL.load(), outputPeakR.load()));
         writeOutputMeters (buffer, true, nullptr);
         return;
     }
+    bypassDelay.feed (buffer);
 
     const float trimDb = inputTrimValue->load();
     if (std::abs (trimDb) > 0.01f && !buffer.hasBeenCleared())

@@ -26,61 +26,84 @@ bool equaliserHoldsFilter (int filterModel, int eqModel)
 }
 } // namespace
 
-std::unique_ptr<kol::Module> KolvariumProcessor::makeStageModule (
-    kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot, double sampleRate, int maxBlock)
+std::unique_ptr<kol::Module> KolvariumProcessor::createStageModule (kol::ChainStage stage, int model) const
 {
     const auto* entry = kol::findModel (stage, model);
     if (entry == nullptr || entry->isEmpty())
         return nullptr;
-    auto module = parts.models.create (stage, model);
+    return parts.models.create (stage, model);
+}
+
+std::unique_ptr<kol::Module> KolvariumProcessor::makeStageModule (
+    kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot, double sampleRate, int maxBlock)
+{
+    auto module = createStageModule (stage, model);
     if (module == nullptr)
         return nullptr;
+    const auto& entry = *kol::findModel (stage, model);
 
     module->apvts = &apvts;
     module->linkParameters();
     module->prepare (sampleRate, maxBlock, 2);
 
-    if (entry->meterSource != kol::noMeterSource)
-        snapshot.meterSources[size_t (entry->meterSource)] = kol::rack::meterSourceOf (*module, entry->meterSource);
+    if (entry.meterSource != kol::noMeterSource)
+        snapshot.meterSources[size_t (entry.meterSource)] = kol::rack::meterSourceOf (*module, entry.meterSource);
 
     return module;
 }
 
-kol::ModuleGraph::SnapshotPtr KolvariumProcessor::buildChainSnapshot (double sampleRate, int maxBlock)
+std::vector<KolvariumProcessor::StageChoice> KolvariumProcessor::chosenStages() const
 {
     using kol::ChainStage;
-    auto snapshot = std::make_shared<kol::ModuleGraph::Snapshot>();
-    snapshot->preparedBlockSize = std::max (1, maxBlock);
+    std::vector<StageChoice> chosen;
 
     const int filterModel = modelIndex (apvts, kol::id::routingFilterModel);
     const int eqModel = modelIndex (apvts, kol::id::routingEqModel);
     if (!equaliserHoldsFilter (filterModel, eqModel))
-        if (auto filter = makeStageModule (ChainStage::filter, filterModel, *snapshot, sampleRate, maxBlock))
-            snapshot->modules.push_back (std::move (filter));
+        chosen.push_back ({ ChainStage::filter, filterModel });
 
     const juce::String* modelIds[] = { &kol::id::routingPreampModel, &kol::id::routingEqModel,
         &kol::id::routingCompModel, &kol::id::routingTapeModel, &kol::id::routingExciterModel };
-    std::unique_ptr<kol::Module> stages[5];
-    for (size_t slot = 0; slot < 5; ++slot)
-        stages[slot] = makeStageModule (
-            kol::movableStages[slot], modelIndex (apvts, *modelIds[slot]), *snapshot, sampleRate, maxBlock);
-
     const auto* order = apvts.getRawParameterValue (kol::id::routingOrder);
     const auto* swap = apvts.getRawParameterValue (kol::id::routingEqCompSwap);
     const auto stageOrder = kol::routing::decodeStageOrder (
         order != nullptr ? order->load() : -1.0f, swap != nullptr && swap->load() > 0.5f);
     for (const int slot : stageOrder)
-        if (stages[slot] != nullptr)
-            snapshot->modules.push_back (std::move (stages[slot]));
+        chosen.push_back ({ kol::movableStages[slot], modelIndex (apvts, *modelIds[slot]) });
 
-    if (auto limiter = makeStageModule (
-            ChainStage::limiter, modelIndex (apvts, kol::id::routingLimiterModel), *snapshot, sampleRate, maxBlock))
-        snapshot->modules.push_back (std::move (limiter));
+    chosen.push_back ({ ChainStage::limiter, modelIndex (apvts, kol::id::routingLimiterModel) });
+    return chosen;
+}
+
+kol::ModuleGraph::SnapshotPtr KolvariumProcessor::buildChainSnapshot (double sampleRate, int maxBlock)
+{
+    auto snapshot = std::make_shared<kol::ModuleGraph::Snapshot>();
+    snapshot->preparedBlockSize = std::max (1, maxBlock);
+
+    for (const auto& [stage, model] : chosenStages())
+        if (auto module = makeStageModule (stage, model, *snapshot, sampleRate, maxBlock))
+            snapshot->modules.push_back (std::move (module));
 
     for (const auto& module : snapshot->modules)
         snapshot->latencySamples += module->latencySamples();
 
     return snapshot;
+}
+
+int KolvariumProcessor::chosenChainLatency() const
+{
+    // Every module's latency is fixed by its design, so unprepared modules tell it.
+    int latency = 0;
+    for (const auto& [stage, model] : chosenStages())
+        if (const auto module = createStageModule (stage, model))
+            latency += module->latencySamples();
+    return latency;
+}
+
+void KolvariumProcessor::reportChosenLatency()
+{
+    const juce::ScopedLock sl (buildLock);
+    setLatencySamples (chosenChainLatency());
 }
 
 void KolvariumProcessor::ChainBuildThread::run()
@@ -98,7 +121,11 @@ void KolvariumProcessor::ChainBuildThread::run()
         const double rate = owner.preparedSampleRate.load();
         const int block = owner.preparedBlockSize.load();
         if (rate <= 0.0 || block < 1)
+        {
+            // No chain is built before the first prepare, but the host may ask for the latency.
+            owner.setLatencySamples (owner.chosenChainLatency());
             continue;
+        }
 
         owner.rebuildAndPublish (rate, block);
     }

@@ -13,7 +13,7 @@ juce::AudioProcessor::BusesProperties KolvariumProcessor::rackBuses()
 
 namespace
 {
-/** Longest delay the host-bypass path can give; far above any chain's latency. */
+/** Longest delay the bypass paths can give; far above any chain's latency. */
 constexpr int maxBypassDelay = 16384;
 } // namespace
 
@@ -34,9 +34,14 @@ KolvariumProcessor::KolvariumProcessor (kol::RackParts rackParts)
     inputTrimValue = apvts.getRawParameterValue (kol::id::inputTrim);
     stereoModeValue = apvts.getRawParameterValue (kol::id::routingStereoMode);
     analyzerBuffer.clear();
+    bypassDelay.prepare (maxBypassDelay);
 
     for (const auto& id : chainShapingParameters())
         apvts.addParameterListener (id, this);
+
+    // A host may ask for the latency before it activates the plug-in, and no chain is built
+    // before that.
+    setLatencySamples (chosenChainLatency());
 
     buildThread = std::make_unique<ChainBuildThread> (*this);
     buildThread->startThread();

@@ -4,11 +4,13 @@
 #include "core/KolProcessor.h"
 #include "core/ModelFactory.h"
 #include "core/ModuleGraph.h"
+#include "core/StateGateExtension.h"
 #include "core/WakeSignal.h"
 #include "core/metering/LoudnessMeter.h"
 
 #include <atomic>
 #include <map>
+#include <vector>
 
 class KolvariumProcessor;
 
@@ -25,7 +27,9 @@ struct RackParts
 
 /** The rack: a chain of up to seven modules, rebuilt on its own thread when a chain-shaping
     routing parameter changes, crossfaded in on the audio thread, with meters and A/B. */
-class KolvariumProcessor : public KolProcessor, private juce::AudioProcessorValueTreeState::Listener
+class KolvariumProcessor : public KolProcessor,
+                           public kol::StateGateExtension,
+                           private juce::AudioProcessorValueTreeState::Listener
 {
 public:
     explicit KolvariumProcessor (kol::RackParts parts);
@@ -54,7 +58,11 @@ public:
     void changeProgramName (int, const juce::String&) override { }
 
     void getStateInformation (juce::MemoryBlock& destData) override;
+    /** Restores a rack state or a bare parameter tree; any other block (another plug-in's, a
+        newer schema, one that does not read) changes nothing. */
     void setStateInformation (const void* data, int sizeInBytes) override;
+    /** Whether setStateInformation would take the block. */
+    bool acceptsState (const void* data, int sizeInBytes) override;
 
     juce::AudioProcessorValueTreeState& apvtsRef() override { return apvts; }
     void applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst) override;
@@ -81,6 +89,12 @@ public:
     std::atomic<float> grLevel { 0.0f }, limiterGrLevel { 0.0f };
     std::atomic<float> eqInputLevel { -60.0f }, preampOutputLevel { -60.0f };
     std::atomic<bool> playing { true };
+    /** The host's position as the last block saw it, for the editor (which may not ask the play
+        head itself): whether the play head gave a position, and its place in quarter notes (-1
+        when it gave none). Stored after playing, so a reader that loads transportKnown first sees
+        the playing flag and place of that block or a later one. */
+    std::atomic<bool> transportKnown { false };
+    std::atomic<double> transportPpq { -1.0 };
     std::atomic<float> lufsMomentary { -90.0f }, lufsShortTerm { -90.0f }, lufsIntegrated { -90.0f };
     std::atomic<float> truePeakDb { -120.0f };
     std::atomic<bool> meterResetRequest { false };
@@ -112,11 +126,36 @@ public:
 private:
     class ChainBuildThread;
 
+    /** What a saved state's top element is to the rack. */
+    enum class StateKind
+    {
+        refused,
+        rackState,
+        parameterTree
+    };
+    StateKind stateKindOf (const juce::XmlElement& xml) const;
+
+    /** A stage of the chain and the model its routing parameter selects. */
+    struct StageChoice
+    {
+        kol::ChainStage stage;
+        int model;
+    };
+
     static BusesProperties rackBuses();
+    /** The stages the routing parameters put into the chain, in processing order (a stage
+        whose model builds no module included). */
+    std::vector<StageChoice> chosenStages() const;
+    /** The latency of the chain the routing parameters select, without building it. */
+    int chosenChainLatency() const;
+    /** Reports chosenChainLatency() to the host, serialised with the chain builds. */
+    void reportChosenLatency();
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     /** Builds, publishes and reports the latency; the caller holds buildLock. */
     void rebuildAndPublish (double sampleRate, int maxBlock);
     void prepareMeters (double sampleRate);
+    /** The module of a stage's model, neither linked nor prepared; null for "Empty". */
+    std::unique_ptr<kol::Module> createStageModule (kol::ChainStage stage, int model) const;
     std::unique_ptr<kol::Module> makeStageModule (
         kol::ChainStage stage, int model, kol::ModuleGraph::Snapshot& snapshot, double sampleRate, int maxBlock);
     bool blockFitsScratch (const juce::AudioBuffer<float>& buffer) const noexcept;

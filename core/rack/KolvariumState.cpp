@@ -5,6 +5,7 @@
 #include "core/ParamMap.h"
 #include "core/PresetApplier.h"
 #include "core/StateBlock.h"
+#include "core/TreeState.h"
 #include "core/rack/KolvariumProcessor.h"
 
 #include <cmath>
@@ -41,7 +42,10 @@ void KolvariumProcessor::getStateInformation (juce::MemoryBlock& destData)
     auto params = apvts.copyState();
     params.setProperty ("id", "APVTS", nullptr);
     if (auto xml = params.createXml())
+    {
+        kol::state::addNormalisedValues (*xml, apvts);
         root.addChildElement (xml.release());
+    }
 
     if (abSlotAValid)
         writeSlot (root, kol::state::abSlotTagA, abSlotA);
@@ -51,10 +55,27 @@ void KolvariumProcessor::getStateInformation (juce::MemoryBlock& destData)
     kol::state::writeStateBlock (root, destData);
 }
 
-void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
+KolvariumProcessor::StateKind KolvariumProcessor::stateKindOf (const juce::XmlElement& xml) const
+{
+    if (xml.hasTagName (kol::state::rootTag))
+        return xml.getIntAttribute ("schemaVersion", 1) > 1 ? StateKind::refused : StateKind::rackState;
+    if (xml.hasTagName (apvts.state.getType()))
+        return StateKind::parameterTree;
+    return StateKind::refused;
+}
+
+bool KolvariumProcessor::acceptsState (const void* data, int sizeInBytes)
 {
     const auto xml = kol::state::readStateBlock (data, sizeInBytes);
-    if (xml == nullptr)
+    return xml != nullptr && stateKindOf (*xml) != StateKind::refused;
+}
+
+void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    // A block of another plug-in, of a newer schema or one that does not read changes nothing.
+    const auto xml = kol::state::readStateBlock (data, sizeInBytes);
+    const auto kind = xml != nullptr ? stateKindOf (*xml) : StateKind::refused;
+    if (kind == StateKind::refused)
         return;
 
     bool endActive = abActive.load();
@@ -63,18 +84,15 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
     uiLoudnessTarget.store (xml->getIntAttribute ("uiLoudnessTarget", 0));
     uiLedStyle.store (xml->getIntAttribute ("uiLedStyle", 0));
 
-    if (xml->hasTagName (kol::state::rootTag))
+    if (kind == StateKind::rackState)
     {
-        if (xml->getIntAttribute ("schemaVersion", 1) > 1)
-            return;
-
         for (auto* child : xml->getChildIterator())
         {
             if (child->getStringAttribute ("id") == "APVTS")
             {
                 child->setAttribute ("id", juce::String());
                 kol::state::sanitiseParameterState (*child, apvts);
-                apvts.replaceState (juce::ValueTree::fromXml (*child));
+                kol::state::replaceParameterState (apvts, *child);
             }
             else if (child->hasTagName (kol::state::abSlotTagA) || child->hasTagName (kol::state::abSlotTagB))
             {
@@ -98,13 +116,14 @@ void KolvariumProcessor::setStateInformation (const void* data, int sizeInBytes)
         endActive = xml->getIntAttribute ("abActive", 0) != 0;
         seed = juce::uint32 (juce::uint64 (xml->getStringAttribute ("seed", "0").getLargeIntValue()) & 0xffffffffu);
     }
-    else if (xml->hasTagName (apvts.state.getType()))
+    else
     {
         kol::state::sanitiseParameterState (*xml, apvts);
-        apvts.replaceState (juce::ValueTree::fromXml (*xml));
+        kol::state::replaceParameterState (apvts, *xml);
     }
 
     abActive.exchange (endActive);
+    reportChosenLatency();
 }
 
 void KolvariumProcessor::applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst)

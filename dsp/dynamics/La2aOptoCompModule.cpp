@@ -112,8 +112,8 @@ bool La2aOptoCompModule::stateIsFinite() const
 
 double La2aOptoCompModule::processActive (common::StereoPointers io, int n, const ProcessContext&)
 {
-    // Higher peak-reduction settings raise the threshold: 0 % is -30 dBFS, 100 % is 0 dBFS.
-    const double thresholdDb = 0.3 * peakReduction.read (*this, 0.0f) - 30.0;
+    // Turning peak reduction up lowers the threshold: 0 % is 0 dBFS, 100 % is -30 dBFS.
+    const double thresholdDb = -0.3 * peakReduction.read (*this, 0.0f);
     const float u = mode.read (*this, 0.0f) > 0.5f ? 0.95f : 0.65f;
     const double k = u / (1.0f - u);
     const float gainDb = gain.read (*this, 0.0f);

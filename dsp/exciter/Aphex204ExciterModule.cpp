@@ -35,6 +35,7 @@ Aphex204ExciterModule::Aphex204ExciterModule()
     , bbMixParam ("exciter.aphex204.bbMix")
     , bypassParam ("exciter.aphex204.bypass")
 {
+    latency = (int)std::lround (oversampler.latencySamples());
 }
 
 Aphex204ExciterModule::~Aphex204ExciterModule() = default;

@@ -32,7 +32,7 @@ public:
     /** Processes channels 0 and 1 in pieces no longer than the prepared block size; untouched
         before prepare. While bypassed the output is the input delayed by the latency. */
     void processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context) override;
-    /** The oversampler's latency rounded to whole samples; 0 before prepare. */
+    /** The oversampler's latency rounded to whole samples, fixed from construction on. */
     int latencySamples() const override;
     /** True only when the bypass parameter exists and is below 0.5. */
     bool isActive() const override;

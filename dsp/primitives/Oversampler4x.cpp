@@ -3,8 +3,30 @@
 namespace kol
 {
 
+namespace
+{
+constexpr size_t stages = 2;
+constexpr auto filterType = juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR;
+constexpr bool maximumQuality = true, integerLatency = true;
+
+/** The latency of the design, taken once from an oversampler set up for the smallest block:
+    the framework adds its compensating delay only when it is set up. */
+double designLatency()
+{
+    static const double figure = []
+    {
+        juce::dsp::Oversampling<float> probe (
+            (size_t)Oversampler4x::numChannels, stages, filterType, maximumQuality, integerLatency);
+        probe.initProcessing (1);
+        return (double)probe.getLatencyInSamples();
+    }();
+    return figure;
+}
+} // namespace
+
 Oversampler4x::Oversampler4x()
-    : oversampling ((size_t)numChannels, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, true)
+    : oversampling ((size_t)numChannels, stages, filterType, maximumQuality, integerLatency)
+    , latency (designLatency())
 {
 }
 
@@ -15,17 +37,15 @@ void Oversampler4x::prepare (int maximumBlockSize)
 
     oversampling.reset();
     if (preparedBlockSize > 0)
+    {
         oversampling.initProcessing ((size_t)preparedBlockSize);
+        jassert (oversampling.getLatencyInSamples() == latency);
+    }
 }
 
 void Oversampler4x::reset() noexcept
 {
     oversampling.reset();
-}
-
-double Oversampler4x::latencySamples() const noexcept
-{
-    return (double)oversampling.getLatencyInSamples();
 }
 
 } // namespace kol

@@ -33,8 +33,10 @@ public:
     bool isPrepared() const noexcept { return preparedBlockSize > 0; }
     /** The largest block handed to the framework at once. */
     int maximumBlockSize() const noexcept { return preparedBlockSize; }
-    /** The framework's latency in base-rate samples (integer valued with integer latency on). */
-    double latencySamples() const noexcept;
+    /** The framework's latency in base-rate samples (integer valued with integer latency on).
+        The half-band filters fix it, whatever the rate or block size, so it is known from
+        construction on. */
+    double latencySamples() const noexcept { return latency; }
 
     /** Up-samples the first numChannelsInUse (1 or 2) channels, calls
         shape (oversampledChannels, numChannelsInUse, numOversampledSamples) once per piece and
@@ -63,6 +65,7 @@ public:
 
 private:
     juce::dsp::Oversampling<float> oversampling;
+    double latency;
     std::vector<float> silentChannel;
     int preparedBlockSize = 0;
 };

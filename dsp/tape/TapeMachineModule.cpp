@@ -52,6 +52,7 @@ void TapeMachineModule::Channel::reset() noexcept
 {
     sections.reset();
     ring.fill (0.0f);
+    saturated.fill (0.0f);
     writeIndex = 0;
 }
 
@@ -59,6 +60,7 @@ void TapeMachineModule::prepare (double newSampleRate, int maximumBlockSize, int
 {
     sampleRate = newSampleRate;
     oversampler.prepare (maximumBlockSize);
+    bypassDelay.prepare (latencySamples());
     for (auto& ch : channels)
         ch.reset();
     cachedSpeed = -1;
@@ -69,6 +71,7 @@ void TapeMachineModule::prepare (double newSampleRate, int maximumBlockSize, int
 void TapeMachineModule::reset()
 {
     clearState();
+    bypassDelay.clear();
 }
 
 void TapeMachineModule::clearState() noexcept
@@ -82,7 +85,7 @@ int TapeMachineModule::latencySamples() const
 {
     // With integer latency on the framework's figure is whole already; the tolerance keeps
     // single-precision noise in its sum from rounding it up a full sample.
-    return (int)std::ceil (oversampler.latencySamples() - 1.0e-3);
+    return (int)std::ceil (oversampler.latencySamples() - 1.0e-3) + (int)tape::baseDelaySamples;
 }
 
 bool TapeMachineModule::isActive() const
@@ -92,8 +95,16 @@ bool TapeMachineModule::isActive() const
 
 void TapeMachineModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext&)
 {
-    if (!isActive() || !oversampler.isPrepared())
+    if (!oversampler.isPrepared())
         return;
+    // Bypassed, the input keeps the latency the host compensates for; running, the delay
+    // keeps following it, so a switch either way continues in time.
+    if (!isActive())
+    {
+        bypassDelay.process (buffer, latencySamples(), false);
+        return;
+    }
+    bypassDelay.feed (buffer);
 
     const float driveDb = driveParam.read (*this, 0.0f);
     const float outputDb = outputParam.read (*this, 0.0f);
@@ -182,6 +193,7 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
     const __m128d one = _mm_set1_pd (1.0);
     const __m128 mix = _mm_set1_ps (s.mix), dryShare = _mm_set1_ps (1.0f - s.mix),
                  outputGain = _mm_set1_ps (s.outputGain);
+    const int restDelay = (int)s.delay.centre;
 
     TapeSectionsPair sections (low.sections, high.sections);
     int writeLow = low.writeIndex, writeHigh = high.writeIndex;
@@ -200,6 +212,10 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
         for (int i = 0; i < length; ++i)
         {
             lanes::store (filtered[i], low.ring[(size_t)writeLow], high.ring[(size_t)writeHigh]);
+            low.saturated[(size_t)writeLow] = l[i];
+            high.saturated[(size_t)writeHigh] = r[i];
+            const __m128 y = _mm_setr_ps (low.saturated[(size_t)((writeLow - restDelay) & ringMask)],
+                high.saturated[(size_t)((writeHigh - restDelay) & ringMask)], 0.0f, 0.0f);
 
             const __m128d delay = _mm_add_pd (
                 _mm_add_pd (centre, _mm_mul_pd (wowDepth, wowCos)), _mm_mul_pd (flutterDepth, flutterCos));
@@ -223,7 +239,6 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
             const __m128 v
                 = _mm_cvtpd_ps (_mm_add_pd (_mm_mul_pd (before, _mm_sub_pd (one, f)), _mm_mul_pd (after, f)));
 
-            const __m128 y = _mm_setr_ps (l[i], r[i], 0.0f, 0.0f);
             const __m128 out = _mm_mul_ps (_mm_add_ps (_mm_mul_ps (v, mix), _mm_mul_ps (y, dryShare)), outputGain);
             lanes::store (out, l[i], r[i]);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BypassDelay.h"
 #include "dsp/primitives/Oversampler4x.h"
 #include "dsp/primitives/ParameterHandle.h"
 #include "dsp/tape/TapeMachineConstants.h"
@@ -13,8 +14,10 @@ namespace kol
 
 /** The tape-machine algorithm both tape modules share: four-times oversampled saturation,
     the speed-dependent tape response, wow and flutter as a modulated short delay, the blend
-    with the saturated signal and a drive-compensated output gain. Reports the oversampler's
-    latency. The models differ only in their constants table. */
+    with the saturated signal (delayed by the same rest delay, so the two meet in time at
+    every mix) and a drive-compensated output gain. Reports the oversampler's latency plus
+    the rest delay, and keeps it while bypassed. The models differ only in their constants
+    table. */
 class TapeMachineModule : public Module
 {
 public:
@@ -27,12 +30,17 @@ public:
     /** Stores the rate, sizes the oversampler for the block size, clears every channel and
         restarts the wow and flutter phases. */
     void prepare (double sampleRate, int maximumBlockSize, int numChannels) override;
-    /** Clears the oversampler and every channel; coefficients, caches and phases stay. */
+    /** Clears the oversampler, every channel and the bypass delay; coefficients, caches and
+        phases stay. */
     void reset() override;
     /** Processes channels 0 and 1 (further channels untouched), in pieces no longer than the
-        prepared block size. Untouched while bypassed or before prepare. */
+        prepared block size. While bypassed the output is the input delayed by the latency;
+        untouched before prepare. */
     void processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context) override;
-    /** The oversampler's latency rounded up to whole samples (also while bypassed). */
+    /** The oversampler's latency rounded up to whole samples plus the six-sample rest delay
+        of the blend, also while bypassed; fixed from construction on. (Where deep wow at a high
+        rate moves the rest delay back, see tape::modulatedDelay, the machine runs later than
+        this by the difference.) */
     int latencySamples() const override;
     /** False while the bypass parameter is at 0.5 or above. */
     bool isActive() const override;
@@ -46,7 +54,8 @@ private:
     struct Channel
     {
         TapeSections sections;
-        std::array<float, tape::ringSize> ring {};
+        std::array<float, tape::ringSize> ring {}; ///< the tape response, read modulated
+        std::array<float, tape::ringSize> saturated {}; ///< the saturated signal, read at rest
         int writeIndex = 0;
 
         void reset() noexcept;
@@ -67,6 +76,7 @@ private:
     const TapeMachineConstants& machine;
     double sampleRate = 44100.0;
     Oversampler4x oversampler;
+    BypassDelay bypassDelay;
     std::array<Channel, 2> channels;
     int cachedSpeed = -1;
     float cachedHeadBump = -1.0f;

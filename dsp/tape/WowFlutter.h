@@ -22,7 +22,7 @@ inline constexpr double flutterStartPhase = 0.35;
     flutter·cos(flutter phase), in samples. */
 struct ModulatedDelay
 {
-    double centre = baseDelaySamples; ///< delay at rest
+    double centre = baseDelaySamples; ///< delay at rest, whole samples
     double wow = 0.0; ///< wow amplitude
     double flutter = 0.0; ///< flutter amplitude
 };
@@ -31,8 +31,9 @@ struct ModulatedDelay
     relative speed deviation is 0.7·depth for wow and 0.4·depth for flutter. At high rates
     and depths the swing outgrows the six-sample rest delay, so the read would overtake the
     write and replay ring data 64 samples old (a click): the centre then moves back to the
-    swing, and a swing too wide for the ring is scaled down to fit. Where six samples are
-    already safe they stay. */
+    swing, in whole samples so that the saturated signal the path is blended with can wait
+    just as long, and a swing too wide for the ring is scaled down to fit. Where six samples
+    are already safe they stay. */
 inline ModulatedDelay modulatedDelay (double depth, double sampleRate, double wowHz, double flutterHz) noexcept
 {
     constexpr double twoPi = 6.283185307179586476925286766559;
@@ -50,7 +51,7 @@ inline ModulatedDelay modulatedDelay (double depth, double sampleRate, double wo
         m.flutter *= scale;
     }
 
-    m.centre = std::max (baseDelaySamples, m.wow + m.flutter);
+    m.centre = std::max (baseDelaySamples, std::ceil (m.wow + m.flutter));
     return m;
 }
 

@@ -21,8 +21,7 @@
 namespace
 {
 const juce::Colour unusedKnobColour { 0xff1c1d1fu };
-constexpr NeedleBallistics ballistics { 0.42f, 0.12f };
-constexpr float restThresholdDb = 0.004f;
+constexpr NeedleBallistics::Law ballistics { 0.42f, 0.12f, 0.004f, true };
 constexpr float upperRow = 23.6f, lowerRow = 73.2f;
 const std::vector<float> timeConstantAngles { -66.0f, -41.0f, -14.0f, 16.0f, 40.0f, 60.0f };
 
@@ -117,6 +116,7 @@ Fairchild670ModulePanel::Fairchild670ModulePanel (
     juce::AudioProcessorValueTreeState& tree, juce::LookAndFeel& laf, const std::atomic<float>& reading)
     : lookAndFeel (laf)
     , gainReduction (reading)
+    , shownGainReduction (ballistics, 0.0f)
     , inputGainLeft (requireParameter (tree, kol::id::fc670InputGain), -20.0f, 10.0f, unusedKnobColour)
     , acThresholdLeft (requireParameter (tree, kol::id::fc670Threshold), -40.0f, 10.0f, unusedKnobColour)
     , inputGainRight (requireParameter (tree, kol::id::fc670InputGain), -20.0f, 10.0f, unusedKnobColour)
@@ -212,8 +212,11 @@ void Fairchild670ModulePanel::resized()
 
 void Fairchild670ModulePanel::timerCallback()
 {
-    if (ballistics.tick (shownGainReduction, gainReduction.load(), restThresholdDb))
-        repaint (meterRepaintArea());
+    const auto reading = gainReduction.load();
+    if (!shownGainReduction.moves (reading))
+        return;
+    shownGainReduction.follow (reading);
+    repaint (meterRepaintArea());
 }
 
 void Fairchild670ModulePanel::paint (juce::Graphics& g)
@@ -282,8 +285,8 @@ void Fairchild670ModulePanel::paintMeterNeedle (juce::Graphics& g, juce::Rectang
     {
         juce::Graphics::ScopedSaveState clipped (g);
         g.reduceClipRegion (faceplate::nearest (V));
-        paintVuNeedle (
-            g, meter.scale, needleLevelDb (shownGainReduction), meter.scale.radius - 0.5f * u, u, n73::argb (0x140c08));
+        paintVuNeedle (g, meter.scale, needleLevelDb (shownGainReduction.shown()), meter.scale.radius - 0.5f * u, u,
+            n73::argb (0x140c08));
         g.setGradientFill (n73::shape::linear (white (0.22f), V.getTopLeft(), white (0.0f), V.getCentre()));
         g.fillRect (V);
     }

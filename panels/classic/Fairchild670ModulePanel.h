@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/classic/Fairchild670Toggle.h"
+#include "panels/kit/NeedleBallistics.h"
 #include "panels/kit/NeveBlueSwitch.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/NevePot.h"
@@ -45,7 +46,7 @@ public:
     void paintMeter (juce::Graphics& g, juce::Rectangle<float> area) const;
 
     /** The smoothed gain reduction in dB that both needles show. */
-    float shownReduction() const { return shownGainReduction; }
+    float shownReduction() const { return shownGainReduction.shown(); }
     /** The level in dB a needle shows for a gain reduction: its negative, within −20 … +3. */
     static float needleLevelDb (float gainReductionDb);
     /** The angle of a level in dB on the meter scale, radians clockwise from 12 o'clock (linear in
@@ -63,7 +64,8 @@ private:
 
     [[maybe_unused]] juce::LookAndFeel& lookAndFeel;
     const std::atomic<float>& gainReduction;
-    float shownGainReduction = 0.0f;
+    /** The smoothed gain reduction in dB that both needles show. */
+    NeedleBallistics shownGainReduction;
 
     NevePot inputGainLeft;
     NevePot acThresholdLeft;

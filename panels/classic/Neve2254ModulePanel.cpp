@@ -24,8 +24,8 @@ namespace
 using Table = std::vector<std::pair<float, float>>;
 
 const juce::Colour knobGrey { 0xff969894u };
-constexpr NeedleBallistics ballistics { 0.42f, 0.12f };
-constexpr float restThreshold = 0.002f;
+/** Rise and fall per tick, and the needle rests within 0.002 of full scale of its target. */
+constexpr NeedleBallistics::Law ballistics { 0.42f, 0.12f, 0.002f, true };
 
 /** Output level in dB to needle position. */
 const Table& outTable()
@@ -107,6 +107,7 @@ Neve2254ModulePanel::Neve2254ModulePanel (juce::AudioProcessorValueTreeState& tr
     const std::atomic<float>& gainReduction, const std::atomic<float>& outputLevel)
     : grLevel (gainReduction)
     , outLevel (outputLevel)
+    , needle (ballistics, 0.0f)
     , limThreshold (requireParameter (tree, kol::id::n2254LimThreshold), 4.0f, 15.0f, knobGrey)
     , compThreshold (requireParameter (tree, kol::id::n2254CompThreshold), -20.0f, 10.0f, knobGrey)
     , compMakeup (requireParameter (tree, kol::id::n2254CompMakeup), 0.0f, 20.0f, knobGrey)
@@ -225,8 +226,10 @@ void Neve2254ModulePanel::resized()
 void Neve2254ModulePanel::timerCallback()
 {
     const auto target = meterSelect.showOutput ? outPosition (outLevel.load()) : grPosition (grLevel.load());
-    if (ballistics.tick (needle, target, restThreshold))
-        repaint (meterRepaintArea());
+    if (!needle.moves (target))
+        return;
+    needle.follow (target);
+    repaint (meterRepaintArea());
 }
 
 juce::Rectangle<float> Neve2254ModulePanel::meterFace() const
@@ -344,7 +347,7 @@ void Neve2254ModulePanel::paintNeedle (juce::Graphics& g) const
     using n73::shape::white;
     const auto u = unit();
     const auto F = meterFace();
-    const auto y = needleY (needle);
+    const auto y = needleY (needle.shown());
     g.setColour (black (0.25f));
     g.fillRect (juce::Rectangle<float> (F.getX() + 0.5f * u, y + 0.3f * u, F.getWidth() - u, 0.35f * u));
     g.setColour (n73::argb (0x1a1816));

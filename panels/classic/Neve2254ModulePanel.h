@@ -3,6 +3,7 @@
 #include "panels/classic/MeterSelectKnob.h"
 #include "panels/classic/Neve2254Key.h"
 #include "panels/classic/Neve2254Toggle.h"
+#include "panels/kit/NeedleBallistics.h"
 #include "panels/kit/NeveBlueSwitch.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/NevePot.h"
@@ -44,7 +45,7 @@ public:
     void timerCallback() override;
 
     /** The needle position shown, 0 … 1 of the scale. */
-    float needlePosition() const { return needle; }
+    float needlePosition() const { return needle.shown(); }
 
     /** The needle position of a gain reduction in dB (the GR scale; not a number gives not a number). */
     static float grPosition (float grDb);
@@ -71,7 +72,8 @@ private:
 
     const std::atomic<float>& grLevel;
     const std::atomic<float>& outLevel;
-    float needle = 0.0f;
+    /** The needle position 0 … 1 of the scale, smoothed toward the selected reading. */
+    NeedleBallistics needle;
 
     NevePot limThreshold;
     NevePot compThreshold;

@@ -24,8 +24,7 @@ using Marks = std::vector<std::pair<float, juce::String>>;
 const juce::Colour unusedKnobColour { 0xff96bedcu };
 const juce::Colour levelCap { 0xff96bee8u };
 const juce::Colour blueCap { 0xff2c80deu };
-constexpr NeedleBallistics ballistics { 0.42f, 0.12f };
-constexpr float restThresholdDb = 0.004f;
+constexpr NeedleBallistics::Law ballistics { 0.42f, 0.12f, 0.004f, true };
 
 constexpr float row1 = 33.0f, row2 = 73.2f, quadRow = 49.7f;
 constexpr float limLevelX = 0.105f, limRecoveryX = 0.167f, limInX = 0.229f, attackX = 0.26f;
@@ -144,6 +143,7 @@ Neve33609ModulePanel::Neve33609ModulePanel (
     juce::AudioProcessorValueTreeState& tree, juce::LookAndFeel& laf, const std::atomic<float>& gainReduction)
     : lookAndFeel (laf)
     , grDb (gainReduction)
+    , shownGrDb (ballistics, 0.0f)
     , limLevel1 (makePot (tree, limLevelRange))
     , compThreshold1 (makePot (tree, compThresholdRange))
     , compMakeup1 (makePot (tree, compMakeupRange))
@@ -291,8 +291,11 @@ void Neve33609ModulePanel::resized()
 
 void Neve33609ModulePanel::timerCallback()
 {
-    if (ballistics.tick (shownGrDb, grDb.load(), restThresholdDb))
-        repaint (meterRepaintArea());
+    const auto reading = grDb.load();
+    if (!shownGrDb.moves (reading))
+        return;
+    shownGrDb.follow (reading);
+    repaint (meterRepaintArea());
 }
 
 void Neve33609ModulePanel::paint (juce::Graphics& g)
@@ -446,7 +449,7 @@ void Neve33609ModulePanel::paintMeterNeedle (juce::Graphics& g, juce::Rectangle<
     juce::Graphics::ScopedSaveState clipped (g);
     g.reduceClipRegion (faceplate::nearest (F));
     const auto [P, R] = meterPivot (F);
-    const auto tip = apiPointOnCircle (P, needleAngleDeg (shownGrDb) * n73::radPerDeg, R - 0.5f * u);
+    const auto tip = apiPointOnCircle (P, needleAngleDeg (shownGrDb.shown()) * n73::radPerDeg, R - 0.5f * u);
     const juce::Point<float> drop { 0.3f * u, 0.35f * u };
     g.setColour (black (0.25f));
     g.drawLine ({ P + drop, tip + drop }, 0.35f * u);

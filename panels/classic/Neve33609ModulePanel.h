@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/classic/Neve33609Slide.h"
+#include "panels/kit/NeedleBallistics.h"
 #include "panels/kit/NeveBlueSwitch.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/NevePot.h"
@@ -60,7 +61,7 @@ public:
     void paintMeter (juce::Graphics& g, juce::Rectangle<float> area, const juce::String& title) const;
 
     /** The smoothed gain reduction in dB that both needles show. */
-    float shownGainReduction() const { return shownGrDb; }
+    float shownGainReduction() const { return shownGrDb.shown(); }
     /** The needle angle in degrees of a gain reduction: −46° at 0 dB (and below) to +46° at 20 dB (and above). */
     static float needleAngleDeg (float grDb);
     /** What a needle move repaints: both meters grown by 3 px. */
@@ -78,7 +79,8 @@ private:
 
     [[maybe_unused]] juce::LookAndFeel& lookAndFeel;
     const std::atomic<float>& grDb;
-    float shownGrDb = 0.0f;
+    /** The smoothed gain reduction in dB that both needles show. */
+    NeedleBallistics shownGrDb;
 
     NevePot limLevel1, compThreshold1, compMakeup1;
     NeveBlueSwitch limRecovery1, compRatio1, compRecovery1;

@@ -24,10 +24,9 @@ namespace
 using Marks = std::vector<std::pair<float, juce::String>>;
 
 const juce::Colour unusedKnobColour { 0xff1e1f21u };
-constexpr NeedleBallistics reductionBallistics { 0.42f, 0.12f };
-constexpr NeedleBallistics levelBallistics { 0.35f, 0.10f };
-constexpr float reductionThresholdDb = 0.004f;
-constexpr float levelThreshold = 0.001f;
+/** The reduction needle moves by 0.004 dB or more and chases its reading; the level moves by 0.001 or more. */
+constexpr NeedleBallistics::Law reductionBallistics { 0.42f, 0.12f, 0.004f, true };
+constexpr NeedleBallistics::Law levelBallistics { 0.35f, 0.10f, 0.001f, false };
 constexpr int offRow = 4;
 
 const juce::Colour scaleDark { 0xff341e0cu };
@@ -79,6 +78,8 @@ Urei1176ModulePanel::Urei1176ModulePanel (juce::AudioProcessorValueTreeState& tr
     : lookAndFeel (laf)
     , grDb (reduction)
     , outputLevel (level)
+    , shownGrDb (reductionBallistics, 0.0f)
+    , shownLevel (levelBallistics, 0.0f)
     , input (requireParameter (tree, kol::id::u1176Input), -20.0f, 20.0f, unusedKnobColour)
     , output (requireParameter (tree, kol::id::u1176Output), -20.0f, 10.0f, unusedKnobColour)
     , attack (requireParameter (tree, kol::id::u1176Attack), 20.0f, 800.0f, unusedKnobColour)
@@ -179,14 +180,12 @@ void Urei1176ModulePanel::resized()
 
 void Urei1176ModulePanel::timerCallback()
 {
-    const auto reading = grDb.load();
-    const auto nextGr = reductionBallistics.next (shownGrDb, reading);
-    const auto nextLevel = levelBallistics.next (shownLevel, outputLevel.load());
-    if (NeedleBallistics::moves (shownGrDb, nextGr, reading, reductionThresholdDb)
-        || std::abs (nextLevel - shownLevel) > levelThreshold)
+    const auto reduction = grDb.load();
+    const auto level = outputLevel.load();
+    if (shownGrDb.moves (reduction) || shownLevel.moves (level))
     {
-        shownGrDb = nextGr;
-        shownLevel = nextLevel;
+        shownGrDb.follow (reduction);
+        shownLevel.follow (level);
         repaint (meterRepaintArea());
     }
 
@@ -333,8 +332,8 @@ void Urei1176ModulePanel::paintNeedle (juce::Graphics& g) const
     const auto scale = scaleIn (V);
     juce::Graphics::ScopedSaveState clipped (g);
     g.reduceClipRegion (faceplate::nearest (V));
-    paintVuNeedle (g, scale, needleLevelDb (meterColumn.selected, shownGrDb, shownLevel), scale.radius - 0.4f * u, u,
-        n73::argb (0x100a06));
+    paintVuNeedle (g, scale, needleLevelDb (meterColumn.selected, shownGrDb.shown(), shownLevel.shown()),
+        scale.radius - 0.4f * u, u, n73::argb (0x100a06));
     g.setGradientFill (
         n73::shape::linear (white (0.2f), V.getTopLeft(), white (0.0f), { V.getCentreX(), V.getCentreY() }));
     g.fillRect (V);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/classic/U1176ButtonColumn.h"
+#include "panels/kit/NeedleBallistics.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/NevePot.h"
 #include "panels/kit/SurfaceCache.h"
@@ -48,9 +49,9 @@ public:
     void timerCallback() override;
 
     /** The smoothed gain reduction in dB. */
-    float shownGainReduction() const { return shownGrDb; }
+    float shownGainReduction() const { return shownGrDb.shown(); }
     /** The smoothed linear output level. */
-    float shownOutputLevel() const { return shownLevel; }
+    float shownOutputLevel() const { return shownLevel.shown(); }
     /** The level in dB the needle shows for the source, within −20 … +3. */
     static float needleLevelDb (int source, float shownGrDb, float shownLevel);
     /** The angle of a level in dB on the meter scale, radians clockwise from 12 o'clock (−20 dB at
@@ -74,8 +75,10 @@ private:
     [[maybe_unused]] juce::LookAndFeel& lookAndFeel;
     const std::atomic<float>& grDb;
     const std::atomic<float>& outputLevel;
-    float shownGrDb = 0.0f;
-    float shownLevel = 0.0f;
+    /** The smoothed gain reduction in dB. */
+    NeedleBallistics shownGrDb;
+    /** The smoothed linear output level. */
+    NeedleBallistics shownLevel;
 
     NevePot input;
     NevePot output;

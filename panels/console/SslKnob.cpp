@@ -112,7 +112,6 @@ void SslKnob::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDet
 
 void SslKnob::paint (juce::Graphics& g)
 {
-    using namespace n73::shape;
     const auto c = centre();
     const auto r = knobRadius();
     const auto a = angleFor (value);
@@ -122,6 +121,21 @@ void SslKnob::paint (juce::Graphics& g)
         return;
     }
 
+    // A faceplate repaints its knobs with everything around them: a knob that has not turned
+    // is blitted from the picture of its last look.
+    const Look look { a, r, skirted };
+    if (!(look == shownLook))
+    {
+        picture.invalidate();
+        shownLook = look;
+    }
+    picture.draw (
+        g, getLocalBounds().toFloat(), [&] (juce::Graphics& pg, juce::Rectangle<float>) { paintLook (pg, c, r, a); });
+}
+
+void SslKnob::paintLook (juce::Graphics& g, juce::Point<float> c, float r, float a) const
+{
+    using namespace n73::shape;
     g.setColour (juce::Colour (0xffdedcd0u).withAlpha (0.5f));
     for (int k = 0; k <= 10; ++k)
         disc (g, apiPointOnCircle (c, (225.0f + 27.0f * float (k)) * n73::radPerDeg, 1.375f * r), 0.7f * r / 12.0f);

@@ -3,6 +3,7 @@
 #include "panels/kit/Faces.h"
 #include "panels/kit/OwnEcho.h"
 #include "panels/kit/RotaryDrag.h"
+#include "panels/kit/SurfaceCache.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -10,7 +11,8 @@
     the two values given at construction (its own travel, independent of the parameter's range):
     a 270° sweep from 7:30 to 4:30, linear or logarithmic in the value. A circular drag moves the
     whole travel per 190 px of arc (dead band 0.0005 of travel); each wheel event moves 0.01 of
-    travel. Its tooltip is the paramTip text. Classic or skirted look, or a face. */
+    travel. Its tooltip is the paramTip text. Classic or skirted look (kept as a picture until the
+    knob turns or its look changes), or a face. */
 class SslKnob : public juce::Component, public juce::SettableTooltipClient
 {
 public:
@@ -53,8 +55,21 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
+    /** What the knob's picture shows: pointer angle, radius and style. */
+    struct Look
+    {
+        float angle = -1.0f;
+        float radius = 0.0f;
+        bool skirted = false;
+        bool operator== (const Look& other) const
+        {
+            return angle == other.angle && radius == other.radius && skirted == other.skirted;
+        }
+    };
+
     void showValue (float plainValue);
     void moveTravel (float deltaTravel);
+    void paintLook (juce::Graphics& g, juce::Point<float> c, float r, float a) const;
 
     juce::ParameterAttachment attachment;
     juce::RangedAudioParameter& param;
@@ -64,6 +79,8 @@ private:
     float value = 0.0f;
     OwnEcho echo;
     RotaryDrag drag;
+    SurfaceCache picture;
+    Look shownLook;
 
 public:
     /** The travel is logarithmic in the value (requires 0 < min < max). */

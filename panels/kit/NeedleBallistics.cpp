@@ -1,30 +1,39 @@
 #include "panels/kit/NeedleBallistics.h"
 
+#include <algorithm>
 #include <cmath>
 
-// A reading that is not finite is dropped rather than followed: one infinite or undefined
-// reading would otherwise leave the shown value undefined for good, since every later step is
-// computed from it.
-
-float NeedleBallistics::next (float shown, float reading) const noexcept
+namespace
 {
-    if (!std::isfinite (reading))
-        return shown;
-    return shown + (reading > shown ? rise : fall) * (reading - shown);
+float counted (float reading)
+{
+    return std::clamp (reading, -NeedleBallistics::readingLimit, NeedleBallistics::readingLimit);
+}
+} // namespace
+
+NeedleBallistics::NeedleBallistics (Law l, float initial)
+    : law (l)
+    , value (initial)
+{
 }
 
-bool NeedleBallistics::moves (float shown, float next, float reading, float threshold) noexcept
+float NeedleBallistics::next (float reading) const
 {
-    if (!std::isfinite (reading))
-        return false;
-    return std::abs (next - shown) > threshold || std::abs (reading - shown) > threshold;
+    if (std::isnan (reading))
+        return value;
+    const auto r = counted (reading);
+    return value + (r - value) * (r > value ? law.rise : law.fall);
 }
 
-bool NeedleBallistics::tick (float& shown, float reading, float threshold) const noexcept
+bool NeedleBallistics::moves (float reading) const
 {
-    const auto moved = next (shown, reading);
-    if (!moves (shown, moved, reading, threshold))
+    if (std::isnan (reading))
         return false;
-    shown = moved;
-    return true;
+    return std::abs (next (reading) - value) > law.threshold
+        || (law.chase && std::abs (counted (reading) - value) > law.threshold);
+}
+
+void NeedleBallistics::follow (float reading)
+{
+    value = next (reading);
 }

@@ -3,12 +3,14 @@
 #include "panels/kit/Geometry.h"
 #include "panels/kit/PaintShapes.h"
 
-void drawNeveFluted (juce::Graphics& g, juce::Point<float> c, float r, juce::Colour colour, float angle)
+void drawNeveFluted (juce::Graphics& g, juce::Point<float> c, float r, juce::Colour colour, float angle, int count)
 {
     juce::Path flutes;
-    for (int k = 0; k < 24; ++k)
+    const auto vertices = 2 * std::max (1, count);
+    for (int k = 0; k < vertices; ++k)
     {
-        const auto p = c + n73::dir (float (k) * 15.0f * n73::radPerDeg) * (k % 2 == 0 ? r : 0.84f * r);
+        const auto p
+            = c + n73::dir (float (k) * 360.0f / float (vertices) * n73::radPerDeg) * (k % 2 == 0 ? r : 0.84f * r);
         if (k == 0)
             flutes.startNewSubPath (p);
         else

@@ -18,6 +18,13 @@ public:
         context's pixel scale, else after rendering it anew with the painter. */
     void draw (juce::Graphics& g, juce::Rectangle<float> area, const Painter& painter);
 
+    /** As draw, but a new image is rendered as `stripes` horizontal bands at once, each on its own
+        thread into its own image (for surfaces as large as a window). The painter then runs on
+        several threads at once: it may fill, stroke and draw images, but not draw text (the
+        framework's glyph cache is not safe to share). The pixels match draw's to within a level
+        of rounding. */
+    void drawInStripes (juce::Graphics& g, juce::Rectangle<float> area, const Painter& painter, int stripes);
+
     /** Forgets the image, so the next draw renders anew (for a surface whose content changed). */
     void invalidate();
 
@@ -25,6 +32,8 @@ public:
     bool lastDrawRendered() const { return rendered; }
 
 private:
+    void render (juce::Graphics& g, juce::Rectangle<float> area, const Painter& painter, int stripes);
+
     juce::Image image;
     juce::Rectangle<float> imageArea;
     float imageScale = 0.0f;

@@ -1,13 +1,16 @@
 // The VST3 entry point of every deliverable. It hands out the framework's plug-in factory,
-// with three guards around the audio component. A host block longer than the maximum it
-// announced in setupProcessing is passed on in pieces no longer than that maximum: the
-// framework's VST3 client sizes its channel scratch buffers by the announced maximum and
-// would otherwise write past them; hosts that keep to their announcement see no difference.
-// A state whose framework trailer is damaged is refused before the client reads it (see
-// StateTrailerCheck.h); every sound state reaches the client byte for byte. And a processing
-// setup at a rate that is not a positive number is refused, since no model can be designed
-// for it.
+// with guards around the audio component, which stands in for the framework's component under
+// every interface that one offers, so that each of them leads back to the guarded one. A host
+// block longer than the maximum it announced in setupProcessing is passed on in pieces no
+// longer than that maximum: the framework's VST3 client sizes its channel scratch buffers by
+// the announced maximum and would otherwise write past them; hosts that keep to their
+// announcement see no difference. A state whose framework trailer is damaged is refused before
+// the client reads it (see StateTrailerCheck.h), and so is one whose own part the processor
+// would refuse (see core/StateGate.h); every other state reaches the client byte for byte. And
+// a processing setup at a rate that is not a positive number is refused, since no model can be
+// designed for it.
 
+#include "core/StateGate.h"
 #include "plugins/vst3/StateTrailerCheck.h"
 
 #include <juce_core/juce_core.h>
@@ -18,6 +21,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 using namespace Steinberg;
@@ -38,39 +43,83 @@ private:
     std::atomic<uint32> count { 1 };
 };
 
-class GuardedComponent final : public Vst::IComponent, public Vst::IAudioProcessor, private RefCounted
+/** An interface of the framework's component, counted, or null when it offers none. */
+template <typename Interface> Interface* interfaceOf (FUnknown* object)
+{
+    void* found = nullptr;
+    if (object->queryInterface (Interface::iid, &found) != kResultOk)
+        return nullptr;
+    return static_cast<Interface*> (found);
+}
+
+/** The object an interface belongs to (its FUnknown), uncounted. */
+FUnknown* identityOf (FUnknown* anyInterface)
+{
+    auto* identity = interfaceOf<FUnknown> (anyInterface);
+    if (identity != nullptr)
+        identity->release();
+    return identity;
+}
+
+class GuardedComponent final : public Vst::IComponent,
+                               public Vst::IAudioProcessor,
+                               public Vst::IUnitInfo,
+                               public Vst::IConnectionPoint,
+                               public Vst::IProcessContextRequirements,
+                               private RefCounted
 {
 public:
-    GuardedComponent (Vst::IComponent* componentIn, Vst::IAudioProcessor* processorIn)
+    GuardedComponent (Vst::IComponent* componentIn, Vst::IAudioProcessor* processorIn, kol::StateGate* gateIn,
+        FIDString componentClassIn)
         : component (componentIn)
         , processor (processorIn)
+        , unitInfo (interfaceOf<Vst::IUnitInfo> (componentIn))
+        , connection (interfaceOf<Vst::IConnectionPoint> (componentIn))
+        , contextRequirements (interfaceOf<Vst::IProcessContextRequirements> (componentIn))
+        , frameworkIdentity (identityOf (componentIn))
+        , gate (gateIn)
     {
+        std::memcpy (componentClass, componentClassIn, sizeof componentClass);
     }
 
     ~GuardedComponent()
     {
+        for (FUnknown* held : std::initializer_list<FUnknown*> { contextRequirements, connection, unitInfo })
+            if (held != nullptr)
+                held->release();
         processor->release();
         component->release();
     }
 
     tresult PLUGIN_API queryInterface (const TUID iid, void** obj) override
     {
-        if (FUnknownPrivate::iidEqual (iid, FUnknown::iid) || FUnknownPrivate::iidEqual (iid, IPluginBase::iid)
-            || FUnknownPrivate::iidEqual (iid, Vst::IComponent::iid))
+        if (void* own = ownInterface (iid))
         {
             addRef();
-            *obj = static_cast<Vst::IComponent*> (this);
+            *obj = own;
             return kResultOk;
         }
-        if (FUnknownPrivate::iidEqual (iid, Vst::IAudioProcessor::iid))
+        *obj = nullptr;
+
+        // The component's class ID and the processor's state gate name no interface objects.
+        if (FUnknownPrivate::iidEqual (iid, componentClass)
+            || FUnknownPrivate::iidEqual (iid, kol::StateGate::interfaceId))
+            return kNoInterface;
+
+        // What else the framework answers (the hand-over of its processor to its edit controller)
+        // belongs to other objects; anything that would lead back to the unguarded component is
+        // refused.
+        void* found = nullptr;
+        if (component->queryInterface (iid, &found) != kResultOk || found == nullptr)
+            return kNoInterface;
+        auto* other = static_cast<FUnknown*> (found);
+        if (identityOf (other) == frameworkIdentity)
         {
-            addRef();
-            *obj = static_cast<Vst::IAudioProcessor*> (this);
-            return kResultOk;
+            other->release();
+            return kNoInterface;
         }
-        // Everything else (connection point, unit info, context requirements ...) is the
-        // framework's own object.
-        return component->queryInterface (iid, obj);
+        *obj = found;
+        return kResultOk;
     }
 
     uint32 PLUGIN_API addRef() override { return retain(); }
@@ -118,6 +167,12 @@ public:
 
         std::vector<char> bytes;
         if (!readWhole (*state, bytes) || !kol::vst3::stateTrailerIsSound (bytes.data(), bytes.size()))
+            return kResultFalse;
+
+        // The client applies the trailer's host bypass before the processor sees its part, so
+        // a part the processor would refuse must not reach the client at all.
+        const auto part = kol::vst3::processorPartSize (bytes.data(), bytes.size());
+        if (gate != nullptr && !gate->acceptsState (bytes.data(), int (part)))
             return kResultFalse;
 
         auto* checked = new MemoryStream (bytes.data(), TSize (bytes.size()));
@@ -182,6 +237,58 @@ public:
                 result = r;
         }
         return result;
+    }
+
+    // IUnitInfo
+    int32 PLUGIN_API getUnitCount() override { return unitInfo->getUnitCount(); }
+    tresult PLUGIN_API getUnitInfo (int32 unitIndex, Vst::UnitInfo& info) override
+    {
+        return unitInfo->getUnitInfo (unitIndex, info);
+    }
+    int32 PLUGIN_API getProgramListCount() override { return unitInfo->getProgramListCount(); }
+    tresult PLUGIN_API getProgramListInfo (int32 listIndex, Vst::ProgramListInfo& info) override
+    {
+        return unitInfo->getProgramListInfo (listIndex, info);
+    }
+    tresult PLUGIN_API getProgramName (Vst::ProgramListID listId, int32 programIndex, Vst::String128 name) override
+    {
+        return unitInfo->getProgramName (listId, programIndex, name);
+    }
+    tresult PLUGIN_API getProgramInfo (
+        Vst::ProgramListID listId, int32 programIndex, Vst::CString attributeId, Vst::String128 attributeValue) override
+    {
+        return unitInfo->getProgramInfo (listId, programIndex, attributeId, attributeValue);
+    }
+    tresult PLUGIN_API hasProgramPitchNames (Vst::ProgramListID listId, int32 programIndex) override
+    {
+        return unitInfo->hasProgramPitchNames (listId, programIndex);
+    }
+    tresult PLUGIN_API getProgramPitchName (
+        Vst::ProgramListID listId, int32 programIndex, int16 midiPitch, Vst::String128 name) override
+    {
+        return unitInfo->getProgramPitchName (listId, programIndex, midiPitch, name);
+    }
+    Vst::UnitID PLUGIN_API getSelectedUnit() override { return unitInfo->getSelectedUnit(); }
+    tresult PLUGIN_API selectUnit (Vst::UnitID unitId) override { return unitInfo->selectUnit (unitId); }
+    tresult PLUGIN_API getUnitByBus (
+        Vst::MediaType type, Vst::BusDirection dir, int32 busIndex, int32 channel, Vst::UnitID& unitId) override
+    {
+        return unitInfo->getUnitByBus (type, dir, busIndex, channel, unitId);
+    }
+    tresult PLUGIN_API setUnitProgramData (int32 listOrUnitId, int32 programIndex, IBStream* data) override
+    {
+        return unitInfo->setUnitProgramData (listOrUnitId, programIndex, data);
+    }
+
+    // IConnectionPoint
+    tresult PLUGIN_API connect (Vst::IConnectionPoint* other) override { return connection->connect (other); }
+    tresult PLUGIN_API disconnect (Vst::IConnectionPoint* other) override { return connection->disconnect (other); }
+    tresult PLUGIN_API notify (Vst::IMessage* message) override { return connection->notify (message); }
+
+    // IProcessContextRequirements
+    uint32 PLUGIN_API getProcessContextRequirements() override
+    {
+        return contextRequirements->getProcessContextRequirements();
     }
 
 private:
@@ -251,8 +358,31 @@ private:
         return first;
     }
 
+    /** This object under an interface the framework's component offers, or null. */
+    void* ownInterface (const TUID iid) noexcept
+    {
+        if (FUnknownPrivate::iidEqual (iid, FUnknown::iid) || FUnknownPrivate::iidEqual (iid, IPluginBase::iid)
+            || FUnknownPrivate::iidEqual (iid, Vst::IComponent::iid))
+            return static_cast<Vst::IComponent*> (this);
+        if (FUnknownPrivate::iidEqual (iid, Vst::IAudioProcessor::iid))
+            return static_cast<Vst::IAudioProcessor*> (this);
+        if (unitInfo != nullptr && FUnknownPrivate::iidEqual (iid, Vst::IUnitInfo::iid))
+            return static_cast<Vst::IUnitInfo*> (this);
+        if (connection != nullptr && FUnknownPrivate::iidEqual (iid, Vst::IConnectionPoint::iid))
+            return static_cast<Vst::IConnectionPoint*> (this);
+        if (contextRequirements != nullptr && FUnknownPrivate::iidEqual (iid, Vst::IProcessContextRequirements::iid))
+            return static_cast<Vst::IProcessContextRequirements*> (this);
+        return nullptr;
+    }
+
     Vst::IComponent* component;
     Vst::IAudioProcessor* processor;
+    Vst::IUnitInfo* unitInfo;
+    Vst::IConnectionPoint* connection;
+    Vst::IProcessContextRequirements* contextRequirements;
+    FUnknown* frameworkIdentity;
+    TUID componentClass {};
+    kol::StateGate* gate; // the processor's, lives as long as the framework's component
     int32 maxSamples = std::numeric_limits<int32>::max();
     std::vector<Vst::AudioBusBuffers> pieceBuses;
     std::vector<void*> pieceChannels;
@@ -354,8 +484,13 @@ public:
             return r;
         }
 
+        // Not an interface object: the framework hands the processor's gate out uncounted.
+        void* gate = nullptr;
+        if (created->queryInterface (kol::StateGate::interfaceId, &gate) != kResultOk)
+            gate = nullptr;
+
         created->release();
-        auto* guarded = new GuardedComponent (component, processor);
+        auto* guarded = new GuardedComponent (component, processor, static_cast<kol::StateGate*> (gate), cid);
         const auto r = guarded->queryInterface (iid, obj);
         guarded->release();
         return r;

@@ -197,23 +197,34 @@ private:
     const unsigned char* end;
 };
 
+constexpr char identifier[] = "JUCEPrivateData";
+constexpr std::size_t identifierSize = sizeof identifier - 1;
+constexpr std::size_t sizeFieldSize = 8, zerosSize = 8;
+
+bool hasTrailer (const char* data, std::size_t size) noexcept
+{
+    return data != nullptr && size >= identifierSize + sizeFieldSize
+        && std::memcmp (data + size - identifierSize, identifier, identifierSize) == 0;
+}
+
+/** The private data's size as the trailer states it; `before` is everything before the size
+    field (the processor's part, the zeros and the private data). */
+std::uint64_t statedPrivateSize (const char* data, std::size_t before) noexcept
+{
+    std::uint64_t privateSize = 0;
+    for (std::size_t i = 0; i < sizeFieldSize; ++i)
+        privateSize |= std::uint64_t (static_cast<unsigned char> (data[before + i])) << (8 * i);
+    return privateSize;
+}
 } // namespace
 
 bool stateTrailerIsSound (const char* data, std::size_t size) noexcept
 {
-    static constexpr char identifier[] = "JUCEPrivateData";
-    constexpr std::size_t identifierSize = sizeof identifier - 1;
-    constexpr std::size_t sizeFieldSize = 8, zerosSize = 8;
-
-    if (data == nullptr || size < identifierSize + sizeFieldSize
-        || std::memcmp (data + size - identifierSize, identifier, identifierSize) != 0)
+    if (!hasTrailer (data, size))
         return true;
 
-    // Everything before the size field: the processor's part, the zeros and the private data.
     const std::size_t before = size - identifierSize - sizeFieldSize;
-    std::uint64_t privateSize = 0;
-    for (std::size_t i = 0; i < sizeFieldSize; ++i)
-        privateSize |= std::uint64_t (static_cast<unsigned char> (data[before + i])) << (8 * i);
+    const std::uint64_t privateSize = statedPrivateSize (data, before);
 
     if (privateSize > before || before - privateSize < zerosSize || privateSize > std::uint64_t (INT_MAX))
         return false;
@@ -223,6 +234,18 @@ bool stateTrailerIsSound (const char* data, std::size_t size) noexcept
     TreeReader reader (
         reinterpret_cast<const unsigned char*> (data) + (before - privateSize), std::size_t (privateSize));
     return reader.tree (0);
+}
+
+std::size_t processorPartSize (const char* data, std::size_t size) noexcept
+{
+    if (!hasTrailer (data, size))
+        return size;
+
+    const std::size_t before = size - identifierSize - sizeFieldSize;
+    const std::uint64_t privateSize = statedPrivateSize (data, before);
+    if (privateSize > before || before - privateSize < zerosSize)
+        return 0;
+    return before - std::size_t (privateSize) - zerosSize;
 }
 
 } // namespace kol::vst3

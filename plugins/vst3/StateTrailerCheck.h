@@ -16,4 +16,9 @@ namespace kol::vst3
     a block without a trailer goes to the processor as it is, which checks its own part. */
 bool stateTrailerIsSound (const char* data, std::size_t size) noexcept;
 
+/** The length of the processor's own part of a block whose trailer is sound (or absent): the
+    bytes the client hands the processor, before the zeros, the private data, its size and the
+    identifier; the whole block when it has no trailer. */
+std::size_t processorPartSize (const char* data, std::size_t size) noexcept;
+
 } // namespace kol::vst3

@@ -266,7 +266,7 @@ private:
 
 } // namespace
 
-std::optional<juce::String> readPresetText (const juce::File& file)
+std::optional<juce::MemoryBlock> readPresetBytes (const juce::File& file)
 {
     // Only regular files: opening a named pipe would block, and a device never ends.
     struct stat info
@@ -286,7 +286,20 @@ std::optional<juce::String> readPresetText (const juce::File& file)
     if ((juce::int64)data.getSize() > maxPresetFileBytes || in.getStatus().failed())
         return std::nullopt;
 
-    return juce::String::createStringFromData (data.getData(), (int)data.getSize());
+    return data;
+}
+
+juce::String presetTextOf (const juce::MemoryBlock& bytes)
+{
+    return juce::String::createStringFromData (bytes.getData(), (int)bytes.getSize());
+}
+
+std::optional<juce::String> readPresetText (const juce::File& file)
+{
+    const auto bytes = readPresetBytes (file);
+    if (!bytes.has_value())
+        return std::nullopt;
+    return presetTextOf (*bytes);
 }
 
 bool isPlainXmlDocument (const juce::String& text)

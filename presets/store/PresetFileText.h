@@ -19,6 +19,13 @@ constexpr juce::int64 maxPresetFileBytes = 4 * 1024 * 1024;
 /** Deepest element nesting a preset document may have (a real one has two levels). */
 constexpr int maxPresetElementDepth = 32;
 
+/** The bytes of a regular file of at most maxPresetFileBytes, or nothing when the file is
+    missing, not a regular file, unreadable or too large. */
+std::optional<juce::MemoryBlock> readPresetBytes (const juce::File& file);
+
+/** The text of preset file bytes (UTF-8, or UTF-16 with a byte-order mark). */
+juce::String presetTextOf (const juce::MemoryBlock& bytes);
+
 /** The text of a regular file of at most maxPresetFileBytes (UTF-8 or UTF-16 with a byte-order
     mark), or nothing when the file is missing, not a regular file, unreadable or too large. */
 std::optional<juce::String> readPresetText (const juce::File& file);

@@ -1,6 +1,7 @@
 #include "presets/store/UserPresetStore.h"
 
 #include "presets/store/PresetFileText.h"
+#include "presets/store/PresetFolders.h"
 
 #include <cmath>
 
@@ -15,25 +16,10 @@ namespace
     append, ".xml"). */
 constexpr int maxPresetNameBytes = 255 - 5 - 8 - 4 - 4;
 
-juce::File presetRoot()
-{
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-        .getChildFile ("Kolvarium")
-        .getChildFile ("presets");
-}
-
 /** One path component that cannot climb out of or past its folder. */
 bool isFolderName (const juce::String& name)
 {
     return name.isNotEmpty() && !name.containsAnyOf ("/\\") && name != "." && name != "..";
-}
-
-/** folder/name for a name that is one path component. Not getChildFile: that takes a name
-    beginning with "~" as a path in some user's home folder. */
-juce::File childOf (const juce::File& folder, const juce::String& name)
-{
-    const juce::File child (folder.getFullPathName() + juce::File::getSeparatorString() + name);
-    return child.getParentDirectory() == folder ? child : juce::File();
 }
 
 /** True when the value narrows to a finite float: below the midpoint between the largest float
@@ -44,49 +30,16 @@ bool fitsInFloat (double value)
     return std::isfinite (value) && std::abs (value) < overflowsFrom;
 }
 
-/** The framework's atomic write (temporary file, flush, replace with retries), with the temporary
-    file named beside the target by childOf: the framework names it through getChildFile, which
-    would take a preset name beginning with "~" for a home folder or a path relative to the
-    working folder. */
-void writeThroughTemporary (const juce::XmlElement& document, const juce::File& target)
-{
-    const auto folder = target.getParentDirectory();
-    const auto stem = target.getFileNameWithoutExtension() + "_temp";
-
-    juce::File temporary;
-    for (int attempt = 0; attempt < 100 && temporary == juce::File(); ++attempt)
-    {
-        const auto candidate = childOf (folder,
-            stem + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()) + target.getFileExtension());
-        if (candidate != juce::File() && !candidate.exists())
-            temporary = candidate;
-    }
-    if (temporary == juce::File())
-        return;
-
-    juce::TemporaryFile replacement (target, temporary);
-    {
-        juce::FileOutputStream out (replacement.getFile());
-        if (!out.openedOk())
-            return;
-        document.writeTo (out);
-        out.flush();
-        if (out.getStatus().failed())
-            return;
-    }
-    replacement.overwriteTargetFileWithTemporary();
-}
-
 } // namespace
 
 juce::File dirFor (Kind kind, const juce::String& name)
 {
-    const auto root = presetRoot();
+    const auto root = detail::presetRoot();
 
     switch (kind)
     {
     case Kind::Device:
-        return isFolderName (name) ? childOf (root.getChildFile ("devices"), name) : juce::File();
+        return isFolderName (name) ? detail::childOf (root.getChildFile ("devices"), name) : juce::File();
     case Kind::Routing:
         return root.getChildFile ("routing");
     case Kind::Master:
@@ -109,10 +62,15 @@ juce::Array<juce::File> list (Kind kind, const juce::String& name)
 bool load (const juce::File& file, ParamMap& out)
 {
     const auto text = detail::readPresetText (file);
-    if (!text.has_value() || !detail::isPlainXmlDocument (*text))
+    return text.has_value() && loadFromText (*text, out);
+}
+
+bool loadFromText (const juce::String& text, ParamMap& out)
+{
+    if (!detail::isPlainXmlDocument (text))
         return false;
 
-    const auto root = juce::XmlDocument::parse (*text);
+    const auto root = juce::XmlDocument::parse (text);
     if (root == nullptr || root->getTagName() != "preset")
         return false;
 
@@ -148,9 +106,12 @@ void save (const juce::File& folder, const juce::String& name, const ParamMap& v
         param->setAttribute ("v", (double)value);
     }
 
-    const auto target = childOf (folder, presetFileNameFor (name) + ".xml");
+    const auto target = detail::childOf (folder, presetFileNameFor (name) + ".xml");
     if (target != juce::File())
-        writeThroughTemporary (root, target);
+    {
+        const auto text = root.toString();
+        detail::replaceFileContent (target, text.toRawUTF8(), text.getNumBytesAsUTF8());
+    }
 }
 
 juce::String presetFileNameFor (const juce::String& name)

@@ -27,6 +27,9 @@ juce::Array<juce::File> list (Kind kind, const juce::String& name);
     returns false with out empty when no "param" child holds a finite value. */
 bool load (const juce::File& file, ParamMap& out);
 
+/** Reads a preset document already in memory into out, as load does with a file's text. */
+bool loadFromText (const juce::String& text, ParamMap& out);
+
 /** Writes values as folder/<legal name>.xml through a temporary file that then replaces the
     target, creating the folder as needed. Does nothing for an invalid folder; failures are
     silent. */

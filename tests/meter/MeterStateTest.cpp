@@ -117,6 +117,7 @@ TEST (MeterState, BlocksThatAreNotOursChangeNothing)
     {
         auto p = tunedProcessor();
         const auto before = plainValues (*p);
+        EXPECT_FALSE (p->acceptsState (block.getData(), int (block.getSize()))) << what;
         p->setStateInformation (block.getData(), int (block.getSize()));
         EXPECT_EQ (plainValues (*p), before) << what;
     }

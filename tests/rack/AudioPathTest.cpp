@@ -72,6 +72,33 @@ TEST (AudioPath, TrimBypassAndMonoInput)
     EXPECT_EQ (f.rack->eqInputLevel.load(), -60.0f);
 }
 
+TEST (AudioPath, GlobalBypassKeepsTheReportedDelayAndContinuesFromTheRunningInput)
+{
+    RackFixture f;
+    f.models.latency = 5;
+    compOnly (f, 0);
+    ASSERT_EQ (f.rack->getLatencySamples(), 5);
+    f.set (kol::id::inputTrim, 6.0f);
+
+    const auto input
+        = kol::test::stereo (kol::test::signal::noise (1024, 0.5f, 11u), kol::test::signal::noise (1024, 0.5f, 12u));
+    juce::AudioBuffer<float> running (2, 512), bypassed (2, 512);
+    for (int c = 0; c < 2; ++c)
+    {
+        running.copyFrom (c, 0, input, c, 0, 512);
+        bypassed.copyFrom (c, 0, input, c, 512, 512);
+    }
+    f.process (running);
+
+    // Switched on between two blocks: the untrimmed input, as late as the chain, with the first
+    // samples taken from the block before the switch.
+    f.set (kol::id::globalBypass, 1);
+    f.process (bypassed);
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < 512; ++i)
+            ASSERT_EQ (bypassed.getSample (c, i), input.getSample (c, 512 + i - 5)) << c << " " << i;
+}
+
 TEST (AudioPath, MonoInputReachesBothChannels)
 {
     RackFixture f;

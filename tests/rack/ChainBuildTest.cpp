@@ -202,15 +202,25 @@ TEST (ChainBuilder, ThreadIsNamedAndStopsPromptly)
     EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 150.0);
 }
 
-TEST (ChainBuilder, RequestsBeforePrepareAreDroppedButTheSettingHolds)
+TEST (ChainBuilder, RequestsBeforePrepareBuildNothingButTheSettingAndTheLatencyHold)
 {
+    // Every stand-in delays by 2: the latency a host reads before it activates the rack is the
+    // one of the chain the parameters select, and it follows them.
     kol::test::StubModelFactory models;
+    models.latency = 2;
     KolvariumProcessor rack ({ models, nullptr });
+    const int modulesAtDefaults = int (rack.buildChainSnapshot (44100.0, 16)->modules.size());
+    ASSERT_GT (modulesAtDefaults, 2);
+    EXPECT_EQ (rack.getLatencySamples(), 2 * modulesAtDefaults);
+
+    auto* exciter = rack.apvts.getParameter (kol::id::routingExciterModel);
     rack.apvts.getParameter (kol::id::routingCompModel)->setValueNotifyingHost (0.0f);
     rack.apvts.getParameter (kol::id::routingTapeModel)->setValueNotifyingHost (1.0f);
-    juce::Thread::sleep (300);
+    exciter->setValueNotifyingHost (exciter->convertTo0to1 (1.0f));
+    for (int waited = 0; waited < 3000 && rack.getLatencySamples() != 2 * (modulesAtDefaults - 1); waited += 10)
+        juce::Thread::sleep (10);
+    EXPECT_EQ (rack.getLatencySamples(), 2 * (modulesAtDefaults - 1)) << "the exciter slot is empty";
     EXPECT_EQ (rack.graph.current(), nullptr);
-    EXPECT_EQ (models.created.load(), 0);
 
     rack.setRateAndBufferSizeDetails (44100.0, 256);
     rack.prepareToPlay (44100.0, 256);
@@ -219,6 +229,28 @@ TEST (ChainBuilder, RequestsBeforePrepareAreDroppedButTheSettingHolds)
     for (auto& m : rack.graph.current()->modules)
         hasAtr = hasAtr || m->modelId() == stubId (ChainStage::tape, 2);
     EXPECT_TRUE (hasAtr);
+}
+
+TEST (ChainBuilder, ARestoredStateReportsItsChainsLatencyAtOnce)
+{
+    // A host that restores a project and then asks, before activating, reads the latency of
+    // the restored chain, not the one of the defaults.
+    kol::test::StubModelFactory models;
+    models.latency = 2;
+    KolvariumProcessor saved ({ models, nullptr });
+    for (const auto* id : { &kol::id::routingTapeModel, &kol::id::routingExciterModel })
+    {
+        auto* model = saved.apvts.getParameter (*id);
+        model->setValueNotifyingHost (model->convertTo0to1 (1.0f)); // "Empty"
+    }
+    juce::MemoryBlock block;
+    saved.getStateInformation (block);
+
+    KolvariumProcessor restored ({ models, nullptr });
+    const int atDefaults = restored.getLatencySamples();
+    restored.setStateInformation (block.getData(), int (block.getSize()));
+    EXPECT_EQ (restored.getLatencySamples(), atDefaults - 4) << "tape and exciter empty";
+    EXPECT_EQ (restored.graph.current(), nullptr);
 }
 
 } // namespace

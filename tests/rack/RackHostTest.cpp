@@ -117,6 +117,30 @@ TEST_F (HostedRack, EmptyChainPassesAudioBypassIsBitExactTrimScales)
     EXPECT_TRUE (bitIdentical (buffer, input));
 }
 
+TEST_F (HostedRack, GlobalBypassPlaysTheInputAsLateAsTheChain)
+{
+    // The default chain delays (tape and exciter); a host compensates what the rack reports,
+    // so the bypassed input must be exactly that late, continuing from the running blocks.
+    prepare();
+    pumpMessages (50);
+    const int latency = plugin->getLatencySamples();
+    ASSERT_GT (latency, 0);
+
+    const auto input = stereo (signal::noise (1024, 0.5f, 17), signal::noise (1024, 0.5f, 18));
+    juce::AudioBuffer<float> running (2, 512), bypassed (2, 512);
+    for (int c = 0; c < 2; ++c)
+    {
+        running.copyFrom (c, 0, input, c, 0, 512);
+        bypassed.copyFrom (c, 0, input, c, 512, 512);
+    }
+    process (running);
+    setHostedPlain (*plugin, kol::id::globalBypass, 1);
+    process (bypassed);
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < 512; ++i)
+            ASSERT_EQ (bypassed.getSample (c, i), input.getSample (c, 512 + i - latency)) << c << " " << i;
+}
+
 TEST_F (HostedRack, ChainChangeCompletesItsCrossfade)
 {
     prepare();

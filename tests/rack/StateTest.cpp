@@ -144,10 +144,16 @@ TEST (RackState, RestoreTable)
         { "not xml", rawBlock (0x21324356u, 12, "hello world!"), false, false, false, false },
         { "cut short", rawBlock (0x21324356u, 40, "<KolvariumState uiLedStyle=\"0\"><KolvariumPa"), false, false, false,
             false },
-        { "another root", blockOf ("<SomethingElse uiLedStyle=\"0\"/>"), false, true, false, false },
+        // A refused block changes nothing at all, the window settings included.
+        { "another root", blockOf ("<SomethingElse uiLedStyle=\"0\"/>"), false, false, false, false },
+        { "a solo plug-in's state", blockOf ("<KolSoloParams><PARAM id=\"input.trim\" value=\"3\"/></KolSoloParams>"),
+            false, false, false, false },
+        { "the meter bridge's state", blockOf ("<KolMeterParams/>"), false, false, false, false },
         { "bare parameter tree", blockOf (params), true, true, false, false },
-        { "newer schema", blockOf ("<KolvariumState schemaVersion=\"2\">" + params + "</KolvariumState>"), false, true,
-            false, false },
+        { "newer schema",
+            blockOf ("<KolvariumState schemaVersion=\"2\" uiPresetIdA=\"9\" uiLedStyle=\"0\">" + params
+                + "</KolvariumState>"),
+            false, false, false, false },
         { "length past the block", rawBlock (0x21324356u, 0x7ffffff0u, "<KolvariumState/>"), false, false, false,
             false },
         // Bytes that are not UTF-8: the parser skips the bytes a lead byte announces unseen, so a
@@ -182,6 +188,9 @@ TEST (RackState, RestoreTable)
         f.rack->uiLedStyle = 1;
         const Observable before (*f.rack);
 
+        // Every block the rack takes sets the window settings; the VST3 entry point asks first.
+        EXPECT_EQ (f.rack->acceptsState (c.block.getData(), int (c.block.getSize())), c.setsUiDefaults);
+        EXPECT_TRUE (Observable (*f.rack) == before) << "asking changes nothing";
         f.rack->setStateInformation (c.block.getData(), int (c.block.getSize()));
         const Observable after (*f.rack);
 
@@ -326,6 +335,46 @@ TEST (RackState, ApplyEntriesAndParamMapContracts)
     EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::n81HfGain)->load(), -6.0f);
 
     f.rack->removeListener (&host);
+}
+
+TEST (RackState, ResetAndEntriesSetEachParameterOnceStraightToItsFinalValue)
+{
+    RackFixture f;
+    f.set (kol::id::inputTrim, 5.0f);
+    f.set ("routing.compModel", 3.0f);
+
+    struct Recorder : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+        {
+            changes.push_back ({ index, value });
+        }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override { }
+        std::vector<std::pair<int, float>> changes;
+    } host;
+    f.rack->addListener (&host);
+
+    // A preset that names a routing choice: on the way there the choice must never pass
+    // through its default, or the chain builder could build a chain of it in between.
+    f.rack->applyEntries ({ { "routing.compModel", 5.0f }, { "comp.la2a.gainDb", 12.0f } }, true);
+    f.rack->removeListener (&host);
+
+    auto* comp = f.rack->apvts.getParameter ("routing.compModel");
+    std::map<int, int> setsPerParameter;
+    for (auto [index, value] : host.changes)
+    {
+        ++setsPerParameter[index];
+        if (index == comp->getParameterIndex())
+            EXPECT_FLOAT_EQ (comp->convertFrom0to1 (value), 5.0f);
+    }
+    for (auto [index, count] : setsPerParameter)
+        EXPECT_EQ (count, 1) << f.rack->getParameters()[index]->getName (64);
+
+    EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue ("routing.compModel")->load(), 5.0f);
+    EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::la2aGain)->load(), 12.0f);
+    auto* trim = f.rack->apvts.getParameter (kol::id::inputTrim);
+    EXPECT_FLOAT_EQ (f.rack->apvts.getRawParameterValue (kol::id::inputTrim)->load(),
+        trim->convertFrom0to1 (trim->getDefaultValue()));
 }
 
 } // namespace

@@ -132,6 +132,7 @@ TEST (SoloDevice, OnlyDynamicsMeterAndOnlyTapesAndTheExciterDelay)
     for (int i = 0; i < kol::solo::numDevices; ++i)
     {
         KolSoloProcessor processor (i);
+        const int reportedBeforeActivation = processor.getLatencySamples();
         processor.prepareToPlay (48000.0, 512);
         SCOPED_TRACE (processor.getName());
 
@@ -150,6 +151,7 @@ TEST (SoloDevice, OnlyDynamicsMeterAndOnlyTapesAndTheExciterDelay)
         }
         EXPECT_LE (meters, 1);
         EXPECT_EQ (processor.getLatencySamples(), latency);
+        EXPECT_EQ (reportedBeforeActivation, latency) << "a host may ask before it activates";
     }
     // The SSL 9000 J meters its dynamics, the last of its three modules.
     EXPECT_NE (KolSoloProcessor (4).deviceModules().back()->grMeter(), nullptr);

@@ -311,6 +311,22 @@ TEST (SoloProcessor, HostBypassDelaysTheAudioByTheReportedLatency)
     }
 }
 
+TEST (SoloProcessor, HostBypassContinuesFromTheRunningInput)
+{
+    StandInRig rig (1);
+    rig.modules[0]->latency = 9;
+    rig.modules[0]->operation = [] (float x) { return 0.5f * x; };
+    rig.processor->prepareToPlay (48000.0, 64);
+
+    const auto input = kol::test::signal::noise (128, 0.5f, 21u);
+    auto running = kol::test::stereo (std::vector<float> (input.begin(), input.begin() + 64));
+    auto bypassed = kol::test::stereo (std::vector<float> (input.begin() + 64, input.end()));
+    rig.process (running);
+    rig.processBypassed (bypassed);
+    for (int i = 0; i < 64; ++i)
+        ASSERT_EQ (bypassed.getSample (0, i), input[size_t (64 + i - 9)]) << i;
+}
+
 TEST (SoloProcessor, HostBypassWithoutLatencyIsBitExact)
 {
     StandInRig rig (1);

@@ -146,6 +146,31 @@ TEST (SoloState, RejectedBlocksChangeNothing)
     }
 }
 
+TEST (SoloState, TheEntryPointsQuestionIsAnsweredAsTheRestoreWouldAnswerIt)
+{
+    // Asked before the framework's client applies its trailer: a block of this plug-in is taken
+    // even when a value in it is not a number (that parameter keeps its value); another
+    // plug-in's, or one without a parameter of this device, is not.
+    const char* id = "comp.la2a.peakReduction";
+    const std::pair<juce::MemoryBlock, bool> cases[] = {
+        { containerFor (paramXml ("KolSoloParams", id, "40")), true },
+        { containerFor (paramXml ("kolsoloparams", id, "40")), true },
+        { containerFor (paramXml ("KolSoloParams", id, "nan")), true },
+        { containerFor (paramXml ("KolvariumState", id, "40")), false },
+        { containerFor (paramXml ("KolMeterParams", id, "40")), false },
+        { containerFor (paramXml ("KolSoloParams", "eq.neve1073.midGainDb", "4")), false },
+        { containerFor ("this is not xml <<<"), false },
+    };
+    for (const auto& [block, taken] : cases)
+    {
+        KolSoloProcessor p (laTwoA);
+        const auto before = savedTree (p);
+        EXPECT_EQ (p.acceptsState (block.getData(), int (block.getSize())), taken)
+            << juce::String (static_cast<const char*> (block.getData()) + 8);
+        EXPECT_EQ (savedTree (p), before) << "asking changes nothing";
+    }
+}
+
 TEST (SoloState, UnusableChildrenAreDroppedAndTheRestApplies)
 {
     KolSoloProcessor p (laTwoA);

@@ -27,8 +27,10 @@ TempHome::~TempHome()
     else
         ::unsetenv ("HOME");
 
-    // Tests may leave read-only folders behind; make them removable first.
-    for (const auto& entry : juce::RangedDirectoryIterator (home, true, "*", juce::File::findDirectories))
+    // Tests may leave read-only folders behind; make them removable first. Links are not
+    // followed: tests leave link cycles behind too.
+    for (const auto& entry :
+        juce::RangedDirectoryIterator (home, true, "*", juce::File::findDirectories, juce::File::FollowSymlinks::no))
         entry.getFile().setReadOnly (false, false);
     home.setReadOnly (false, false);
     home.deleteRecursively (false);
@@ -42,7 +44,8 @@ juce::File TempHome::presetRoot() const
 juce::StringArray TempHome::allFiles() const
 {
     juce::StringArray paths;
-    for (const auto& entry : juce::RangedDirectoryIterator (home, true, "*", juce::File::findFiles))
+    for (const auto& entry :
+        juce::RangedDirectoryIterator (home, true, "*", juce::File::findFiles, juce::File::FollowSymlinks::no))
         paths.add (entry.getFile().getRelativePathFrom (home));
     paths.sort (false);
     return paths;

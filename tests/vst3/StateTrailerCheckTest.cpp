@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -174,3 +175,20 @@ TEST (StateTrailerCheck, DamagedTreesAreRefused)
     }
     EXPECT_FALSE (sound (withTrailer (bytesOf (deep))));
 }
+
+namespace
+{
+TEST (StateTrailerCheck, TheProcessorsPartEndsWhereTheClientCutsIt)
+{
+    const auto part = [] (const juce::MemoryBlock& block)
+    { return kol::vst3::processorPartSize (static_cast<const char*> (block.getData()), block.getSize()); };
+    const size_t processorPart = std::strlen ("<processor part/>");
+
+    EXPECT_EQ (part (withTrailer (bytesOf (bypassTree (true)))), processorPart);
+    EXPECT_EQ (part (withTrailer (juce::MemoryBlock())), processorPart) << "no private data";
+
+    juce::MemoryBlock bare ("<processor part/>", processorPart);
+    EXPECT_EQ (part (bare), processorPart) << "no trailer: the whole block";
+    EXPECT_EQ (part (juce::MemoryBlock()), 0u);
+}
+} // namespace

@@ -25,8 +25,9 @@ TEST (HostedRackChannel, DefaultChainReportsTheTapeAndExciterLatency)
     plugin->prepareToPlay (48000.0, 512);
     pumpMessages (50);
 
-    // Neve 1073 preamp, Pultec, SSL G, Studer A80, Aphex 204: the A80 and the exciter delay.
-    EXPECT_EQ (plugin->getLatencySamples(), 2 * oversampler);
+    // Neve 1073 preamp, Pultec, SSL G, Studer A80, Aphex 204: the A80 (its oversampler and
+    // its six-sample rest delay) and the exciter delay.
+    EXPECT_EQ (plugin->getLatencySamples(), 2 * oversampler + 6);
 
     auto buffer = stereo (signal::sine (512, 440.0, 48000.0, 0.5f));
     juce::MidiBuffer midi;

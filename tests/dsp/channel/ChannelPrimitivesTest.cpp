@@ -153,6 +153,19 @@ TEST (ParameterHandle, ReadsTheTreeFallsBackAndFollowsANewTree)
     EXPECT_EQ (mix.read (host, -1.0f), -1.0f) << "non-finite values never reach the DSP";
 }
 
+TEST (Oversampler4x, KnowsItsLatencyBeforeItIsPrepared)
+{
+    // The figure the framework gives once it is set up, for any rate and block size.
+    juce::dsp::Oversampling<float> framework (
+        2, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, true);
+    framework.initProcessing (512);
+
+    kol::Oversampler4x os;
+    EXPECT_EQ (os.latencySamples(), (double)framework.getLatencyInSamples());
+    os.prepare (37);
+    EXPECT_EQ (os.latencySamples(), (double)framework.getLatencyInSamples());
+}
+
 TEST (Oversampler4x, RunsTheShapeOnFourTimesTheSamplesAndRestoresUnityGain)
 {
     kol::Oversampler4x os;

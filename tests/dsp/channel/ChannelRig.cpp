@@ -43,6 +43,16 @@ double levelDb (const juce::AudioBuffer<float>& buffer, int ch, int from, int en
     return 20.0 * std::log10 (rms (buffer.getReadPointer (ch), from, end) + 1.0e-30);
 }
 
+juce::AudioBuffer<float> delayed (const juce::AudioBuffer<float>& in, int d)
+{
+    juce::AudioBuffer<float> out (in.getNumChannels(), in.getNumSamples());
+    out.clear();
+    for (int c = 0; c < in.getNumChannels(); ++c)
+        if (d < in.getNumSamples())
+            out.copyFrom (c, d, in, c, 0, in.getNumSamples() - d);
+    return out;
+}
+
 float largestStep (const juce::AudioBuffer<float>& buffer, int ch, int from, int end)
 {
     const float* p = buffer.getReadPointer (ch);

@@ -35,6 +35,9 @@ std::vector<float> channel (const juce::AudioBuffer<float>& buffer, int ch);
 /** RMS level in dB of samples [from, end) of a channel. */
 double levelDb (const juce::AudioBuffer<float>& buffer, int ch, int from, int end);
 
+/** The input delayed by d samples (0 <= d), zeros before it. */
+juce::AudioBuffer<float> delayed (const juce::AudioBuffer<float>& in, int d);
+
 /** Largest |x[n] − x[n−1]| over samples [from, end) of a channel. */
 float largestStep (const juce::AudioBuffer<float>& buffer, int ch, int from, int end);
 

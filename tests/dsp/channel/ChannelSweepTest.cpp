@@ -120,7 +120,7 @@ TEST (ChannelModels, BlocksLongerThanPreparedMatchBlocksOfThePreparedSize)
     }
 }
 
-TEST (ChannelModels, BypassLeavesTheBufferAloneApartFromTheExcitersDelay)
+TEST (ChannelModels, BypassDelaysTheBufferByTheReportedLatencyAlone)
 {
     for (const auto& m : models)
     {
@@ -128,7 +128,7 @@ TEST (ChannelModels, BypassLeavesTheBufferAloneApartFromTheExcitersDelay)
         rig.set ("bypass", 1.0f).prepare (fs, 512);
         const auto in = stereo (signal::noise (1024, 0.5f));
         const auto out = rig.run (in, 512);
-        const int latency = juce::String (m.prefix).startsWith ("exciter.") ? rig.module->latencySamples() : 0;
+        const int latency = rig.module->latencySamples();
 
         bool same = true;
         for (int c = 0; c < 2; ++c)
@@ -209,7 +209,7 @@ TEST (ChannelModels, DefaultChainLatencyIsTheSumOfTapeAndExciter)
             }
         return sum;
     };
-    EXPECT_EQ (chainLatency (0, 0, 0), 2 * oversampler);
+    EXPECT_EQ (chainLatency (0, 0, 0), 2 * oversampler + 6); // the tape's rest delay
     EXPECT_EQ (chainLatency (0, 1, 0), oversampler);
     EXPECT_EQ (chainLatency (2, 1, 1), 0);
     RecordProperty ("defaultChainLatency", chainLatency (0, 0, 0));

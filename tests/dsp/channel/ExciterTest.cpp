@@ -24,16 +24,6 @@ ChannelRig exciter()
     return ChannelRig (std::make_unique<kol::Aphex204ExciterModule>(), "exciter.aphex204");
 }
 
-/** The input delayed by d samples, zeros before it. */
-juce::AudioBuffer<float> delayed (const juce::AudioBuffer<float>& in, int d)
-{
-    juce::AudioBuffer<float> out (in.getNumChannels(), in.getNumSamples());
-    out.clear();
-    for (int c = 0; c < in.getNumChannels(); ++c)
-        out.copyFrom (c, d, in, c, 0, in.getNumSamples() - d);
-    return out;
-}
-
 /** Amplitude of one frequency over samples [from, from + n) (single-bin DFT). */
 double amplitudeAt (const std::vector<float>& x, int from, int n, double frequency)
 {
@@ -68,11 +58,14 @@ TEST (Aphex204Exciter, BypassedByDefaultDelaysTheInputByExactlyItsLatency)
     EXPECT_EQ (rig.module->latencySamples(), latency);
 }
 
-TEST (Aphex204Exciter, NeverPreparedLeavesTheBufferAloneWithNoLatency)
+TEST (Aphex204Exciter, NeverPreparedLeavesTheBufferAloneButKnowsItsLatency)
 {
+    // The latency is the oversampler design's: a host may ask for it before anything is prepared.
     auto rig = exciter();
     rig.set ("bypass", 0.0f);
-    EXPECT_EQ (rig.module->latencySamples(), 0);
+    juce::dsp::Oversampling<float> os (2, 2, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, true);
+    os.initProcessing (512);
+    EXPECT_EQ (rig.module->latencySamples(), (int)std::lround (os.getLatencyInSamples()));
     const auto in = stereo (signal::noise (512, 0.5f));
     EXPECT_TRUE (bitIdentical (rig.run (in, 512), in));
 }

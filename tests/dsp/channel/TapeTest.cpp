@@ -1,5 +1,5 @@
-// Tape machines: latency, the exact delay of the filtered path, the drive compensation, the
-// section cache and the wow/flutter excursion at every supported rate.
+// Tape machines: latency, the two paths of the blend meeting in time, the bypass delay, the
+// drive compensation, the section cache and the wow/flutter excursion at every supported rate.
 
 #include "ChannelRig.h"
 
@@ -50,7 +50,7 @@ double frameworkLatency()
 }
 } // namespace
 
-TEST (TapeMachines, ReportTheOversamplersLatencyAsAWholeNumber)
+TEST (TapeMachines, ReportTheOversamplersLatencyPlusTheRestDelay)
 {
     const double framework = frameworkLatency();
     RecordProperty ("oversamplerLatency", juce::String (framework, 6).toStdString());
@@ -59,47 +59,51 @@ TEST (TapeMachines, ReportTheOversamplersLatencyAsAWholeNumber)
     for (const auto& m : machines)
     {
         auto rig = rigFor (m);
+        EXPECT_EQ (rig.module->latencySamples(), (int)std::round (framework) + 6) << m.prefix << " unprepared";
         rig.prepare (fs, 512);
-        EXPECT_EQ (rig.module->latencySamples(), (int)std::round (framework)) << m.prefix;
+        EXPECT_EQ (rig.module->latencySamples(), (int)std::round (framework) + 6) << m.prefix;
         rig.set ("bypass", 1.0f);
-        EXPECT_EQ (rig.module->latencySamples(), (int)std::round (framework)) << m.prefix << " bypassed";
+        EXPECT_EQ (rig.module->latencySamples(), (int)std::round (framework) + 6) << m.prefix << " bypassed";
     }
 }
 
-TEST (TapeMachines, SaturatedPathIsLateByTheReportedLatency)
+TEST (TapeMachines, EveryMixIsLateByExactlyTheReportedLatency)
 {
+    // A host compensates the reported latency: the saturated signal, the tape response and any
+    // blend of them must all arrive that late, or the track plays early or late against the rest.
     for (const auto& m : machines)
-    {
-        auto rig = rigFor (m);
-        rig.set ("mix", 0.0f).set ("wowFlutter", 0.0f).set ("inputDrive", -12.0f).prepare (fs, 512);
-        const auto in = stereo (signal::sine (4800, 500.0, fs, 0.05f));
-        const auto out = rig.run (in, 512);
-
-        // The integer delay that best explains the output (least-squares gain per delay).
-        int best = -1;
-        double bestError = 1.0e30;
-        for (int d = 0; d <= 16; ++d)
+        for (float mix : { 0.0f, 50.0f, 100.0f })
         {
-            double xy = 0.0, xx = 0.0, yy = 0.0;
-            for (int i = 2400; i < 4800; ++i)
+            auto rig = rigFor (m);
+            rig.set ("mix", mix).set ("wowFlutter", 0.0f).set ("inputDrive", -12.0f).prepare (fs, 512);
+            const auto in = stereo (signal::sine (4800, 500.0, fs, 0.05f));
+            const auto out = rig.run (in, 512);
+
+            // The integer delay that best explains the output (least-squares gain per delay).
+            int best = -1;
+            double bestError = 1.0e30;
+            for (int d = 0; d <= 24; ++d)
             {
-                const double x = in.getSample (0, i - d), y = out.getSample (0, i);
-                xy += x * y;
-                xx += x * x;
-                yy += y * y;
+                double xy = 0.0, xx = 0.0, yy = 0.0;
+                for (int i = 2400; i < 4800; ++i)
+                {
+                    const double x = in.getSample (0, i - d), y = out.getSample (0, i);
+                    xy += x * y;
+                    xx += x * x;
+                    yy += y * y;
+                }
+                const double error = yy - xy * xy / xx;
+                if (error < bestError)
+                {
+                    bestError = error;
+                    best = d;
+                }
             }
-            const double error = yy - xy * xy / xx;
-            if (error < bestError)
-            {
-                bestError = error;
-                best = d;
-            }
+            EXPECT_EQ (best, rig.module->latencySamples()) << m.prefix << " at mix " << mix;
         }
-        EXPECT_EQ (best, rig.module->latencySamples()) << m.prefix;
-    }
 }
 
-TEST (TapeMachines, FilteredPathIsExactlySixSamplesBehindTheSaturatedOne)
+TEST (TapeMachines, FilteredPathMeetsTheSaturatedOneInTime)
 {
     for (const auto& m : machines)
     {
@@ -113,21 +117,70 @@ TEST (TapeMachines, FilteredPathIsExactlySixSamplesBehindTheSaturatedOne)
         wetRig.set ("mix", 100.0f).set ("wowFlutter", 0.0f).prepare (fs, 512);
         const auto wet = wetRig.run (in, 512);
 
+        // Mix 100 is the tape response of exactly what mix 0 gives, sample for sample.
         for (int ch = 0; ch < 2; ++ch)
         {
             kol::TapeSections reference;
             reference.design (m.constants().speeds[0], 100.0f * 0.01f, fs);
             for (int i = 0; i < 2048; ++i)
-            {
-                const float e = reference.process (saturated.getSample (ch, i));
-                if (i + 6 < 2048)
-                {
-                    ASSERT_EQ (wet.getSample (ch, i + 6), e) << m.prefix << " channel " << ch << " sample " << i;
-                }
-            }
+                ASSERT_EQ (wet.getSample (ch, i), reference.process (saturated.getSample (ch, i)))
+                    << m.prefix << " channel " << ch << " sample " << i;
             for (int i = 0; i < 6; ++i)
-                ASSERT_EQ (wet.getSample (ch, i), 0.0f);
+                ASSERT_EQ (saturated.getSample (ch, i), 0.0f) << "the rest delay";
         }
+    }
+}
+
+TEST (TapeMachines, HalfMixIsNoCombFilter)
+{
+    // Blending two paths that are apart in time cancels where they are in antiphase: at six
+    // samples and 48 kHz, 4 kHz. Met in time, a half mix lies between the two pure mixes.
+    for (const auto& m : machines)
+        for (double hz : { 1000.0, 4000.0, 8000.0 })
+        {
+            double levels[3] {};
+            const float mixes[3] { 0.0f, 50.0f, 100.0f };
+            for (int k = 0; k < 3; ++k)
+            {
+                auto rig = rigFor (m);
+                rig.set ("mix", mixes[k]).set ("wowFlutter", 0.0f).set ("headBump", 0.0f).prepare (fs, 512);
+                const auto out = rig.run (stereo (signal::sine (9600, hz, fs, 0.05f)), 512);
+                levels[k] = levelDb (out, 0, 4800, 9600);
+            }
+            EXPECT_GT (levels[1], std::min (levels[0], levels[2]) - 0.1) << m.prefix << " at " << hz << " Hz";
+            EXPECT_LT (levels[1], std::max (levels[0], levels[2]) + 0.1) << m.prefix << " at " << hz << " Hz";
+        }
+}
+
+TEST (TapeMachines, BypassKeepsTheLatencyAndContinuesFromTheRunningInput)
+{
+    for (const auto& m : machines)
+    {
+        const auto in = stereo (signal::noise (4096, 0.3f, 0x91u), signal::noise (4096, 0.3f, 0x92u));
+        auto rig = rigFor (m);
+        rig.prepare (fs, 256);
+        const int latency = rig.module->latencySamples();
+
+        // Bypassed from the start: the input, exactly the latency late.
+        rig.set ("bypass", 1.0f);
+        EXPECT_TRUE (bitIdentical (rig.run (in, 256), delayed (in, latency))) << m.prefix;
+
+        // Switched into bypass while running: the first bypassed samples are the input from just
+        // before the switch, as late as the running machine was.
+        rig.module->reset();
+        rig.set ("bypass", 0.0f);
+        juce::AudioBuffer<float> running (2, 2048), bypassed (2, 2048);
+        for (int c = 0; c < 2; ++c)
+        {
+            running.copyFrom (c, 0, in, c, 0, 2048);
+            bypassed.copyFrom (c, 0, in, c, 2048, 2048);
+        }
+        rig.run (running, 256);
+        rig.set ("bypass", 1.0f);
+        const auto out = rig.run (bypassed, 256);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < 2048; ++i)
+                ASSERT_EQ (out.getSample (c, i), in.getSample (c, 2048 + i - latency)) << m.prefix << " " << i;
     }
 }
 

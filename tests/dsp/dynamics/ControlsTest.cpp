@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -100,14 +101,21 @@ TEST (DynamicsControls, GainsAfterTheFeedbackPointAreNotSensed)
         std::function<std::unique_ptr<kol::Module>()> make;
         const char* gain;
         float db;
+        std::vector<std::pair<const char*, float>> settings;
     };
     const Case cases[] = {
-        { [] { return std::make_unique<kol::Urei1176CompModule>(); }, "outputDb", 10.0f },
-        { [] { return std::make_unique<kol::La2aOptoCompModule>(); }, "gainDb", 20.0f },
+        { [] { return std::make_unique<kol::Urei1176CompModule>(); }, "outputDb", 10.0f, {} },
+        { [] { return std::make_unique<kol::La2aOptoCompModule>(); }, "gainDb", 20.0f,
+            { { "peakReduction", 100.0f } } },
     };
     for (const auto& c : cases)
     {
         DynamicsRig plain (c.make()), louder (c.make());
+        for (const auto& [name, value] : c.settings)
+        {
+            plain.set (name, value);
+            louder.set (name, value);
+        }
         louder.set (c.gain, c.db);
         plain.runFor (alternating (0.5f), 2.0);
         louder.runFor (alternating (0.5f), 2.0);

@@ -70,7 +70,7 @@ struct La2aReference
     FeedbackFrame frame { 8.0 };
 
     La2aReference (double peakReduction, bool limit, double gainDb)
-        : threshold (0.3 * peakReduction - 30.0)
+        : threshold (-0.3 * peakReduction)
         , k (limit ? 19.0 : 0.65 / 0.35)
         , makeup (std::pow (10.0, gainDb / 20.0))
     {
@@ -202,7 +202,8 @@ std::vector<Setting> settings()
     auto la2a = [] { return std::make_unique<kol::La2aOptoCompModule>(); };
     auto fairchild = [] { return std::make_unique<kol::Fairchild670CompModule>(); };
     return {
-        { "LA-2A compress", la2a, {}, referenceOf<La2aReference> (0.0, false, 0.0) },
+        { "LA-2A compress, 100 % peak reduction", la2a, { { "peakReduction", 100.0f } },
+            referenceOf<La2aReference> (100.0, false, 0.0) },
         { "LA-2A limit, 40 % peak reduction, +12 dB", la2a,
             { { "mode", 1.0f }, { "peakReduction", 40.0f }, { "gainDb", 12.0f } },
             referenceOf<La2aReference> (40.0, true, 12.0) },

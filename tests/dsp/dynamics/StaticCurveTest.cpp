@@ -99,8 +99,8 @@ std::vector<StaticCase> cases()
     const double dbxAt20Over = fromDb (-18.0) / 1.2; // RMS detector reads 1.2 × the DC level
     const double dbxAt10Over = fromDb (-8.0) / 1.2;
 
-    // LA-2A in compress mode with the envelope held 10 dB over its -30 dBFS threshold: the
-    // input whose saturated, reduced level is -20 dBFS.
+    // LA-2A in compress mode with the envelope held 10 dB over its -30 dBFS threshold (100 %
+    // peak reduction): the input whose saturated, reduced level is -20 dBFS.
     const double la2aCompressAt10Over = []
     {
         const double want = fromDb (-20.0 + 1.857143 * 100.0 / 11.2);
@@ -226,10 +226,12 @@ std::vector<StaticCase> cases()
                 const double ceiling = 2.5 * (1.0 - 0.04 * std::min (1.0, 2.0 * y * y));
                 return ceiling * std::tanh (y * 10.0 * dcBlockerAtNyquist (4.0) / ceiling);
             } },
-        // LA-2A: peak reduction 0 % puts the threshold at -30 dBFS.
-        { "LA-2A compress, envelope 10 dB over", make<kol::La2aOptoCompModule>(), {}, false, la2aCompressAt10Over, 30.0,
-            [] { return 1.857143 * 100.0 / 11.2; }, {} },
-        { "LA-2A limit, 0 dBFS", make<kol::La2aOptoCompModule>(), { { "mode", 1.0f } }, false, 1.0, 30.0,
+        // LA-2A: the threshold is -0.3 dB per % of peak reduction (100 % is -30 dBFS).
+        { "LA-2A compress, 100 %, envelope 10 dB over", make<kol::La2aOptoCompModule>(),
+            { { "peakReduction", 100.0f } }, false, la2aCompressAt10Over, 30.0, [] { return 1.857143 * 100.0 / 11.2; },
+            {} },
+        { "LA-2A limit, 100 %, 0 dBFS", make<kol::La2aOptoCompModule>(),
+            { { "mode", 1.0f }, { "peakReduction", 100.0f } }, false, 1.0, 30.0,
             []
             {
                 return solveFixedPoint ([] (double r)
@@ -246,8 +248,16 @@ std::vector<StaticCase> cases()
                     0.0, 100.0);
             },
             {} },
-        { "LA-2A 100 %: full scale is never reduced", make<kol::La2aOptoCompModule>(), { { "peakReduction", 100.0f } },
-            false, 0.999, 5.0, [] { return 0.0; }, {} },
+        { "LA-2A 30 %, compress: 9 dB under full scale", make<kol::La2aOptoCompModule>(),
+            { { "peakReduction", 30.0f } }, false, 1.0, 30.0,
+            []
+            {
+                return solveFixedPoint (
+                    [] (double r) { return ratioKnee (db (la2aSaturate (1.0)) - r + 9.0, 1.857143, 1.2); }, 0.0, 100.0);
+            },
+            {} },
+        { "LA-2A 0 % (the default): full scale is never reduced", make<kol::La2aOptoCompModule>(), {}, false, 0.999,
+            5.0, [] { return 0.0; }, {} },
         // Fairchild 670: threshold in dBFS, knee from the DC threshold.
         { "670 position 1, threshold -20, knee 4", make<kol::Fairchild670CompModule>(),
             { { "acThresholdDb", -20.0f }, { "timeConstant", 0.0f } }, false, 0.5, 6.0,

@@ -240,6 +240,7 @@ TEST (DynamicsTiming, La2aReleaseFollowsTheOpticalMemory)
     auto release = [] (double loudSeconds)
     {
         DynamicsRig rig (std::make_unique<kol::La2aOptoCompModule>());
+        rig.set ("peakReduction", 100.0f); // threshold -30 dBFS
         rig.runFor (silence(), 0.1);
         const auto trace = step (rig, constant (1.0f), loudSeconds, silence(), 2.0);
         const double k = 0.65f / (1.0f - 0.65f);

@@ -226,12 +226,19 @@ TEST_F (Urei1176PanelTest, BallisticsThresholdsAndRepaintArea)
     EXPECT_EQ (panel->shownGainReduction(), rest);
     EXPECT_TRUE (probe.nothingRepainted());
 
+    // Readings that are not numbers are ignored; an infinite level pins the needle and stays a number.
     grDb = std::numeric_limits<float>::quiet_NaN();
-    outLevel = std::numeric_limits<float>::infinity();
+    outLevel = std::numeric_limits<float>::quiet_NaN();
+    const auto levelShown = panel->shownOutputLevel();
     kol::test::tick (*panel, 3);
     EXPECT_EQ (panel->shownGainReduction(), rest);
-    EXPECT_TRUE (std::isfinite (panel->shownOutputLevel()));
+    EXPECT_EQ (panel->shownOutputLevel(), levelShown);
     EXPECT_TRUE (probe.nothingRepainted());
+    outLevel = std::numeric_limits<float>::infinity();
+    kol::test::tick (*panel, 3);
+    EXPECT_TRUE (std::isfinite (panel->shownOutputLevel()));
+    EXPECT_FLOAT_EQ (
+        Urei1176ModulePanel::needleLevelDb (Urei1176ModulePanel::outputPlus8, 0.0f, panel->shownOutputLevel()), 3.0f);
 }
 
 TEST_F (Urei1176PanelTest, TooltipsOfTheKnobsAndColumns)

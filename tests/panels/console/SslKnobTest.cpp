@@ -205,3 +205,41 @@ TEST_F (SslKnobTest, BothLooksPaintDeterministically)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F (SslKnobTest, PictureFollowsTheValueTheRadiusAndTheLook)
+{
+    tree.setPlain (gainId, -10.0f);
+    auto knob = makeKnob (gainId, -20.0f, 20.0f);
+    knob->skirted = true;
+    const auto before = kol::test::snapshot (*knob);
+    EXPECT_TRUE (kol::test::identical (before, kol::test::snapshot (*knob)));
+
+    // Each change shows exactly what a knob painted afresh in that state shows.
+    const auto fresh = [this] (bool skirted, float radius)
+    {
+        auto other = makeKnob (gainId, -20.0f, 20.0f);
+        other->skirted = skirted;
+        other->radius = radius;
+        return kol::test::snapshot (*other);
+    };
+    tree.setPlain (gainId, 12.0f);
+    EXPECT_FALSE (kol::test::identical (before, kol::test::snapshot (*knob))) << "the host turned it";
+    EXPECT_TRUE (kol::test::identical (kol::test::snapshot (*knob), fresh (true, 0.0f)));
+    knob->radius = 24.0f;
+    EXPECT_TRUE (kol::test::identical (kol::test::snapshot (*knob), fresh (true, 24.0f)));
+    knob->skirted = false;
+    EXPECT_TRUE (kol::test::identical (kol::test::snapshot (*knob), fresh (false, 24.0f)));
+    EXPECT_TRUE (kol::test::identical (kol::test::snapshot (*knob, 2.0f),
+        [&]
+        {
+            auto other = makeKnob (gainId, -20.0f, 20.0f);
+            other->radius = 24.0f;
+            return kol::test::snapshot (*other, 2.0f);
+        }()))
+        << "at twice the pixel scale";
+}
+
+} // namespace

@@ -268,4 +268,30 @@ TEST (SurfaceCache, BlitsTheSameSurfaceAndRendersAgainOnlyForANewAreaOrScale)
     EXPECT_EQ (renders, 4);
 }
 
+TEST (SurfaceCache, StripedRenderMatchesTheSingleRender)
+{
+    // Bands of odd heights at a fractional scale: the seams must not show.
+    const auto area = juce::Rectangle<float> (3.0f, 7.0f, 250.0f, 181.0f);
+    const SurfaceCache::Painter painter = [] (juce::Graphics& g, juce::Rectangle<float> a)
+    {
+        n73::wood (g, a, 11, 4.0f);
+        n73::brass (g, a.withTrimmedTop (60.0f).withHeight (5.0f));
+    };
+    for (const float scale : { 1.0f, 1.5f })
+    {
+        SurfaceCache single, striped;
+        const auto one = paint (
+            260, 200, [&] (juce::Graphics& g) { single.draw (g, area, painter); }, scale);
+        const auto many = paint (
+            260, 200, [&] (juce::Graphics& g) { striped.drawInStripes (g, area, painter, 7); }, scale);
+        EXPECT_TRUE (striped.lastDrawRendered());
+        int far = 0;
+        for (int y = 0; y < one.getHeight(); ++y)
+            for (int x = 0; x < one.getWidth(); ++x)
+                if (!kol::test::near (one.getPixelAt (x, y), many.getPixelAt (x, y), 1))
+                    ++far;
+        EXPECT_EQ (far, 0) << "scale " << scale;
+    }
+}
+
 } // namespace

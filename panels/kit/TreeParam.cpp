@@ -1,0 +1,11 @@
+#include "panels/kit/TreeParam.h"
+
+#include <stdexcept>
+
+juce::RangedAudioParameter& treeParam (juce::AudioProcessorValueTreeState& tree, const juce::String& id)
+{
+    if (auto* p = tree.getParameter (id))
+        return *p;
+    jassertfalse;
+    throw std::invalid_argument ("no parameter " + id.toStdString());
+}

@@ -15,6 +15,10 @@ namespace n73
     y = nextFloat()·h and x = nextFloat()·w, in this order. */
 void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float pixelsPerSpeck, float alpha);
 
+/** count one-pixel specks over the area drawn from a generator the caller has already used (a
+    plate whose speckle follows other seeded marks from the same generator), in the order above. */
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::Random& random, int count, float alpha);
+
 /** The one-pixel bevel just inside the area: white at lightAlpha along the top and left edges,
     black at darkAlpha along the bottom and right edges. */
 void bevel (juce::Graphics& g, juce::Rectangle<float> area, float lightAlpha, float darkAlpha);

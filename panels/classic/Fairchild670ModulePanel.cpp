@@ -2,10 +2,9 @@
 
 #include "core/ParamIds.h"
 #include "panels/classic/FaceplateLayout.h"
-#include "panels/classic/PlateFinish.h"
-#include "panels/classic/RequireParameter.h"
-#include "panels/classic/VuScale.h"
-#include "panels/kit/CachedFace.h"
+#include "panels/classic/VuDial.h"
+#include "panels/kit/CachedPotFace.h"
+#include "panels/kit/CachedSwitchFace.h"
 #include "panels/kit/Colours.h"
 #include "panels/kit/Fonts.h"
 #include "panels/kit/Geometry.h"
@@ -13,7 +12,9 @@
 #include "panels/kit/NeedleBallistics.h"
 #include "panels/kit/PaintShapes.h"
 #include "panels/kit/PlatePainters.h"
+#include "panels/kit/PlateTexture.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 #include <cmath>
 #include <vector>
@@ -22,6 +23,10 @@ namespace
 {
 const juce::Colour unusedKnobColour { 0xff1c1d1fu };
 constexpr NeedleBallistics::Law ballistics { 0.42f, 0.12f, 0.004f, true };
+/** How far the pot faces draw, in knob radii: their numbers stand at 1.34, the knob's shadow past 1.2. */
+constexpr float potReach = 1.75f;
+/** How far the time-constant face draws, in knob radii: its legends stand at 1.75. */
+constexpr float switchReach = 2.6f;
 constexpr float upperRow = 23.6f, lowerRow = 73.2f;
 const std::vector<float> timeConstantAngles { -66.0f, -41.0f, -14.0f, 16.0f, 40.0f, 60.0f };
 
@@ -35,9 +40,9 @@ void centredText (juce::Graphics& g, const juce::String& s, juce::Point<float> a
 
 /** Numbered scale labels around a Fairchild knob with its index triangle at 12 o'clock: the value
     j of each label stands at angleDeg (j). */
-PotFace numberedFace (NevePot& pot, int lastValue, int step, float (*angleDeg) (int))
+PotFace numberedFace (int lastValue, int step, float (*angleDeg) (int))
 {
-    return cachedPotFace (pot,
+    return cachedPotFace (
         [lastValue, step, angleDeg] (juce::Graphics& g, juce::Point<float> c, float r, float angle)
         {
             for (int j = 0; j <= lastValue; j += step)
@@ -48,25 +53,26 @@ PotFace numberedFace (NevePot& pot, int lastValue, int step, float (*angleDeg) (
             g.setColour (n73::ink);
             g.fillPath (index);
             n73::fairchildKnob (g, c, r, angle);
-        });
+        },
+        potReach);
 }
 
 /** Input gain: "0" at 4:30 to "20" at 7:30, counter-clockwise with the reversed pot. */
-PotFace inputGainFace (NevePot& pot)
+PotFace inputGainFace()
 {
-    return numberedFace (pot, 20, 2, [] (int j) { return 135.0f - 13.5f * float (j); });
+    return numberedFace (20, 2, [] (int j) { return 135.0f - 13.5f * float (j); });
 }
 
 /** Threshold: "0" at 7:30 to "10" at 4:30, clockwise. */
-PotFace thresholdFace (NevePot& pot)
+PotFace thresholdFace()
 {
-    return numberedFace (pot, 10, 1, [] (int j) { return 27.0f * float (j) - 135.0f; });
+    return numberedFace (10, 1, [] (int j) { return 27.0f * float (j) - 135.0f; });
 }
 
 /** DC THRESHOLD and OUTPUT: a dotted sweep around the knob. */
-PotFace smallPotFace (NevePot& pot)
+PotFace smallPotFace()
 {
-    return cachedPotFace (pot,
+    return cachedPotFace (
         [] (juce::Graphics& g, juce::Point<float> c, float r, float angle)
         {
             const auto ink = n73::ink.withAlpha (0.9f);
@@ -74,7 +80,8 @@ PotFace smallPotFace (NevePot& pot)
                 n73::shape::disc (
                     g, apiPointOnCircle (c, (-135.0f + 27.0f * float (i)) * n73::radPerDeg, 1.35f * r), 0.06f * r, ink);
             n73::fairchildKnob (g, c, r, angle);
-        });
+        },
+        potReach);
 }
 
 /** TIME CONSTANT: the legends at 1.75 radii on the angle table, around a knurled knob. */
@@ -83,7 +90,7 @@ void dressTimeConstant (NeveBlueSwitch& control)
     control.scaledLegends = true;
     control.legendRadius = 1.75f;
     control.anglesDeg = timeConstantAngles;
-    control.face = cachedSwitchFace (control,
+    control.face = cachedSwitchFace (
         [] (juce::Graphics& g, juce::Point<float> c, float r, const juce::StringArray& labels, int selected, int hover)
         {
             const auto angleOf = [] (int i) { return timeConstantAngles[size_t (i)] * n73::radPerDeg; };
@@ -93,20 +100,24 @@ void dressTimeConstant (NeveBlueSwitch& control)
                     i == selected || i == hover ? 1.0f : 0.92f, juce::Justification::centred, n73::ink);
             const auto shown = juce::jlimit (0, int (timeConstantAngles.size()) - 1, selected);
             n73::cylKnob (g, c, r, angleOf (shown), n73::argb (0x0c0c0e), true);
-        });
+        },
+        switchReach);
 }
 
-/** The meter's window and scale, laid out from its area. */
+/** The meter scale: 72° from silence to +3 dB, silence 38° left of 12 o'clock. */
+constexpr VuScale meterScale { 72.0f, -38.0f };
+
+/** The meter's window and dial, laid out from its area. */
 struct MeterGeometry
 {
     juce::Rectangle<float> window;
-    VuScale scale;
+    VuDial dial;
 
     explicit MeterGeometry (juce::Rectangle<float> area)
         : window (area.getX() + 0.115f * area.getWidth(), area.getY() + 0.125f * area.getHeight(),
             0.78f * area.getWidth(), 0.55f * area.getHeight())
-        , scale { { window.getCentreX(), window.getBottom() + 0.42f * window.getHeight() }, 0.98f * window.getHeight(),
-            1.2566371f, 0.6632251f }
+        , dial { { window.getCentreX(), window.getBottom() + 0.42f * window.getHeight() }, 0.98f * window.getHeight(),
+            meterScale }
     {
     }
 };
@@ -117,16 +128,14 @@ Fairchild670ModulePanel::Fairchild670ModulePanel (
     : lookAndFeel (laf)
     , gainReduction (reading)
     , shownGainReduction (ballistics, 0.0f)
-    , inputGainLeft (requireParameter (tree, kol::id::fc670InputGain), -20.0f, 10.0f, unusedKnobColour)
-    , acThresholdLeft (requireParameter (tree, kol::id::fc670Threshold), -40.0f, 10.0f, unusedKnobColour)
-    , inputGainRight (requireParameter (tree, kol::id::fc670InputGain), -20.0f, 10.0f, unusedKnobColour)
-    , acThresholdRight (requireParameter (tree, kol::id::fc670Threshold), -40.0f, 10.0f, unusedKnobColour)
-    , dcThreshold (requireParameter (tree, kol::id::fc670DcThreshold), -15.0f, 15.0f, unusedKnobColour)
-    , output (requireParameter (tree, kol::id::fc670Output), -20.0f, 10.0f, unusedKnobColour)
-    , timeConstantLeft (
-          requireParameter (tree, kol::id::fc670TimeConst), { "1", "2", "3", "4", "5", "6" }, unusedKnobColour)
-    , timeConstantRight (
-          requireParameter (tree, kol::id::fc670TimeConst), { "1", "2", "3", "4", "5", "6" }, unusedKnobColour)
+    , inputGainLeft (treeParam (tree, kol::id::fc670InputGain), -20.0f, 10.0f, unusedKnobColour)
+    , acThresholdLeft (treeParam (tree, kol::id::fc670Threshold), -40.0f, 10.0f, unusedKnobColour)
+    , inputGainRight (treeParam (tree, kol::id::fc670InputGain), -20.0f, 10.0f, unusedKnobColour)
+    , acThresholdRight (treeParam (tree, kol::id::fc670Threshold), -40.0f, 10.0f, unusedKnobColour)
+    , dcThreshold (treeParam (tree, kol::id::fc670DcThreshold), -15.0f, 15.0f, unusedKnobColour)
+    , output (treeParam (tree, kol::id::fc670Output), -20.0f, 10.0f, unusedKnobColour)
+    , timeConstantLeft (treeParam (tree, kol::id::fc670TimeConst), { "1", "2", "3", "4", "5", "6" }, unusedKnobColour)
+    , timeConstantRight (treeParam (tree, kol::id::fc670TimeConst), { "1", "2", "3", "4", "5", "6" }, unusedKnobColour)
     , vuZone ("VU  -  Gain Reduction der Vari-Mu-Zelle")
     , meteringZone ("METERING ZERO/BAL  -  VU-Kalibrierung beim Original, keine Audio-Funktion (dekorativ)")
     , linkZone ("LEFT-RIGHT / LAT-VERT  -  beim Original Stereo vs. M/S; hier immer Stereo-Link (dekorativ)")
@@ -137,12 +146,12 @@ Fairchild670ModulePanel::Fairchild670ModulePanel (
     for (auto* pot : { &inputGainLeft, &inputGainRight })
     {
         pot->reversed = true;
-        pot->face = inputGainFace (*pot);
+        pot->face = inputGainFace();
     }
     for (auto* pot : { &acThresholdLeft, &acThresholdRight })
-        pot->face = thresholdFace (*pot);
+        pot->face = thresholdFace();
     for (auto* pot : { &dcThreshold, &output })
-        pot->face = smallPotFace (*pot);
+        pot->face = smallPotFace();
     for (auto* control : { &timeConstantLeft, &timeConstantRight })
         dressTimeConstant (*control);
 
@@ -153,7 +162,7 @@ Fairchild670ModulePanel::Fairchild670ModulePanel (
             { &dcThreshold, "dcThreshold" }, { &output, "output" }, { &power, "power" }, { &vuZone, "vuZone" },
             { &meteringZone, "meteringZone" }, { &linkZone, "linkZone" } });
 
-    powerAttachment = attachButton (tree, kol::id::fc670Bypass, power);
+    powerAttachment = std::make_unique<juce::ButtonParameterAttachment> (treeParam (tree, kol::id::fc670Bypass), power);
 
     inputGainLeft.setTooltip ("INPUT GAIN  -  Pegel in die Vari-Mu-Zelle");
     acThresholdLeft.setTooltip ("AC THRESHOLD  -  setzt den 10-dB-Limiting-Punkt");
@@ -174,7 +183,7 @@ float Fairchild670ModulePanel::needleLevelDb (float reductionDb)
 
 float Fairchild670ModulePanel::scaleAngle (float levelDb)
 {
-    return VuScale { {}, 0.0f, 1.2566371f, 0.6632251f }.angle (levelDb);
+    return meterScale.angleForDb (levelDb);
 }
 
 juce::Rectangle<float> Fairchild670ModulePanel::meterArea (bool lower) const
@@ -265,8 +274,8 @@ void Fairchild670ModulePanel::paintMeterCase (juce::Graphics& g, juce::Rectangle
     {
         juce::Graphics::ScopedSaveState clipped (g);
         g.reduceClipRegion (faceplate::nearest (V));
-        const auto R = meter.scale.radius;
-        paintVuScale (g, meter.scale,
+        const auto R = meter.dial.radius;
+        paintVuDial (g, meter.dial,
             { scaleDark, scaleRed, 0.25f * u, 0.55f * u, R - 1.5f * u, R + 0.5f * u, 0.25f * u, R + 2.2f * u,
                 1.8f * u });
         n73::text (g, "FAIRCHILD", { V.getCentreX(), V.getBottom() - 3.4f * u }, 1.9f * u, 1.0f,
@@ -285,7 +294,7 @@ void Fairchild670ModulePanel::paintMeterNeedle (juce::Graphics& g, juce::Rectang
     {
         juce::Graphics::ScopedSaveState clipped (g);
         g.reduceClipRegion (faceplate::nearest (V));
-        paintVuNeedle (g, meter.scale, needleLevelDb (shownGainReduction.shown()), meter.scale.radius - 0.5f * u, u,
+        paintVuNeedle (g, meter.dial, needleLevelDb (shownGainReduction.shown()), meter.dial.radius - 0.5f * u, u,
             n73::argb (0x140c08));
         g.setGradientFill (n73::shape::linear (white (0.22f), V.getTopLeft(), white (0.0f), V.getCentre()));
         g.fillRect (V);
@@ -309,8 +318,7 @@ void Fairchild670ModulePanel::paintPlate (juce::Graphics& g) const
     g.setGradientFill (n73::shape::linear (
         n73::argb (0x1e1e20), plateArea.getTopLeft(), n73::argb (0x0e0e10), plateArea.getBottomRight()));
     g.fillRoundedRectangle (plateArea, 1.4f * u);
-    juce::Random random (670);
-    n73::speckGrain (g, random, int (plateArea.getWidth() * plateArea.getHeight() / 35.0f), plateArea, 0.04f);
+    n73::speckle (g, plateArea, 670, 35.0f, 0.04f);
     g.setColour (white (0.08f));
     g.drawRoundedRectangle (plateArea.reduced (0.3f * u), 1.4f * u, 0.3f * u);
     g.setColour (black (0.5f));

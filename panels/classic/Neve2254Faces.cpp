@@ -1,6 +1,7 @@
 #include "panels/classic/Neve2254Faces.h"
 
-#include "panels/kit/CachedFace.h"
+#include "panels/kit/CachedPotFace.h"
+#include "panels/kit/CachedSwitchFace.h"
 #include "panels/kit/Colours.h"
 #include "panels/kit/Geometry.h"
 #include "panels/kit/KnobPainters.h"
@@ -10,9 +11,17 @@
 namespace neve2254
 {
 
+namespace
+{
+/** How far the pot face draws, in knob radii: its marks' labels stand at 2.5. */
+constexpr float potReach = 3.2f;
+/** How far the switch face draws, in knob radii: its legends stand at up to 1.95. */
+constexpr float switchReach = 2.6f;
+} // namespace
+
 void installPotFace (NevePot& pot, float minValue, float maxValue, std::vector<std::pair<float, juce::String>> marks)
 {
-    pot.face = cachedPotFace (pot,
+    pot.face = cachedPotFace (
         [minValue, maxValue, marks = std::move (marks)] (juce::Graphics& g, juce::Point<float> c, float r, float angle)
         {
             const auto ink = n73::ink.withAlpha (0.95f);
@@ -26,7 +35,8 @@ void installPotFace (NevePot& pot, float minValue, float maxValue, std::vector<s
                     juce::Justification::centred, n73::ink);
             }
             n73::neveGreyKnob (g, c, r, angle);
-        });
+        },
+        potReach);
 }
 
 void installSwitchFace (NeveBlueSwitch& control, float startDeg, float stepDeg, float legendRadius, float knobScale,
@@ -36,7 +46,7 @@ void installSwitchFace (NeveBlueSwitch& control, float startDeg, float stepDeg, 
     control.startDeg = startDeg;
     control.stepDeg = stepDeg;
     control.legendRadius = legendRadius;
-    control.face = cachedSwitchFace (control,
+    control.face = cachedSwitchFace (
         [startDeg, stepDeg, legendRadius, knobScale, shownLabels = std::move (shownLabels)] (
             juce::Graphics& g, juce::Point<float> c, float r, const juce::StringArray& labels, int selected, int hover)
         {
@@ -49,7 +59,8 @@ void installSwitchFace (NeveBlueSwitch& control, float startDeg, float stepDeg, 
                     i == selected || i == hover ? 1.0f : 0.92f, juce::Justification::centred, n73::ink);
             }
             n73::neveDish (g, c, r, knobScale * r, (startDeg + float (selected) * stepDeg) * n73::radPerDeg);
-        });
+        },
+        switchReach);
 }
 
 } // namespace neve2254

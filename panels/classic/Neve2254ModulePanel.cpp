@@ -3,8 +3,8 @@
 #include "core/ParamIds.h"
 #include "panels/classic/FaceplateLayout.h"
 #include "panels/classic/Neve2254Faces.h"
-#include "panels/classic/PlateFinish.h"
-#include "panels/classic/RequireParameter.h"
+#include "panels/kit/CachedPotFace.h"
+#include "panels/kit/CachedSwitchFace.h"
 #include "panels/kit/Colours.h"
 #include "panels/kit/Fonts.h"
 #include "panels/kit/Geometry.h"
@@ -12,7 +12,9 @@
 #include "panels/kit/NeedleBallistics.h"
 #include "panels/kit/PaintShapes.h"
 #include "panels/kit/PlatePainters.h"
+#include "panels/kit/PlateTexture.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 #include <cmath>
 #include <limits>
@@ -108,14 +110,12 @@ Neve2254ModulePanel::Neve2254ModulePanel (juce::AudioProcessorValueTreeState& tr
     : grLevel (gainReduction)
     , outLevel (outputLevel)
     , needle (ballistics, 0.0f)
-    , limThreshold (requireParameter (tree, kol::id::n2254LimThreshold), 4.0f, 15.0f, knobGrey)
-    , compThreshold (requireParameter (tree, kol::id::n2254CompThreshold), -20.0f, 10.0f, knobGrey)
-    , compMakeup (requireParameter (tree, kol::id::n2254CompMakeup), 0.0f, 20.0f, knobGrey)
-    , limRecovery (
-          requireParameter (tree, kol::id::n2254LimRecovery), { "50", "100", "200", "800", "A1", "A2" }, knobGrey)
-    , compRatio (requireParameter (tree, kol::id::n2254CompRatio), { "1.5:1", "2:1", "3:1", "4:1", "6:1" }, knobGrey)
-    , compRecovery (
-          requireParameter (tree, kol::id::n2254CompRecovery), { "100", "400", "800", "1500", "A1", "A2" }, knobGrey)
+    , limThreshold (treeParam (tree, kol::id::n2254LimThreshold), 4.0f, 15.0f, knobGrey)
+    , compThreshold (treeParam (tree, kol::id::n2254CompThreshold), -20.0f, 10.0f, knobGrey)
+    , compMakeup (treeParam (tree, kol::id::n2254CompMakeup), 0.0f, 20.0f, knobGrey)
+    , limRecovery (treeParam (tree, kol::id::n2254LimRecovery), { "50", "100", "200", "800", "A1", "A2" }, knobGrey)
+    , compRatio (treeParam (tree, kol::id::n2254CompRatio), { "1.5:1", "2:1", "3:1", "4:1", "6:1" }, knobGrey)
+    , compRecovery (treeParam (tree, kol::id::n2254CompRecovery), { "100", "400", "800", "1500", "A1", "A2" }, knobGrey)
     , vuZone ("VU  -  Gain Reduction der Diodenbruecken-Zelle; METER-Schalter: GR / Ausgangspegel")
 {
     for (auto* button : std::initializer_list<juce::Button*> { &limitToggle, &compressToggle, &inKey })
@@ -142,9 +142,12 @@ Neve2254ModulePanel::Neve2254ModulePanel (juce::AudioProcessorValueTreeState& tr
             { &limitToggle, "limitToggle" }, { &compressToggle, "compressToggle" }, { &inKey, "inKey" },
             { &meterSelect, "meterSelect" }, { &vuZone, "vuZone" } });
 
-    limInAttachment = attachButton (tree, kol::id::n2254LimIn, limitToggle);
-    compInAttachment = attachButton (tree, kol::id::n2254CompIn, compressToggle);
-    bypassAttachment = attachButton (tree, kol::id::n2254Bypass, inKey);
+    limInAttachment
+        = std::make_unique<juce::ButtonParameterAttachment> (treeParam (tree, kol::id::n2254LimIn), limitToggle);
+    compInAttachment
+        = std::make_unique<juce::ButtonParameterAttachment> (treeParam (tree, kol::id::n2254CompIn), compressToggle);
+    bypassAttachment
+        = std::make_unique<juce::ButtonParameterAttachment> (treeParam (tree, kol::id::n2254Bypass), inKey);
 
     limitToggle.setTooltip ("LIMIT  -  Limiter-Stufe ein/aus");
     compressToggle.setTooltip ("COMPRESS  -  Compressor-Stufe ein/aus");
@@ -272,9 +275,9 @@ void Neve2254ModulePanel::paintPlate (juce::Graphics& g, bool showOutput) const
         const auto x = random.nextFloat() * W;
         g.fillEllipse (x - d / 2.0f, y - d / 2.0f, d, d);
     }
-    n73::speckGrain (g, random, int (W * H / 30.0f), b, 0.04f);
+    n73::speckle (g, b, random, int (W * H / 30.0f), 0.04f);
 
-    n73::plateBevel (g, b, 0.13f, 0.55f);
+    n73::bevel (g, b, 0.13f, 0.55f);
     g.setColour (n73::argb (0x0a0e14));
     g.drawRoundedRectangle (b.reduced (0.5f), 0.5f * u, 1.0f);
 

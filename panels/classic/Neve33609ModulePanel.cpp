@@ -2,16 +2,17 @@
 
 #include "core/ParamIds.h"
 #include "panels/classic/FaceplateLayout.h"
-#include "panels/classic/PlateFinish.h"
-#include "panels/classic/RequireParameter.h"
-#include "panels/kit/CachedFace.h"
+#include "panels/kit/CachedPotFace.h"
+#include "panels/kit/CachedSwitchFace.h"
 #include "panels/kit/Colours.h"
 #include "panels/kit/Geometry.h"
 #include "panels/kit/KnobPainters.h"
 #include "panels/kit/NeedleBallistics.h"
 #include "panels/kit/PaintShapes.h"
 #include "panels/kit/PlatePainters.h"
+#include "panels/kit/PlateTexture.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 #include <cmath>
 #include <utility>
@@ -25,6 +26,8 @@ const juce::Colour unusedKnobColour { 0xff96bedcu };
 const juce::Colour levelCap { 0xff96bee8u };
 const juce::Colour blueCap { 0xff2c80deu };
 constexpr NeedleBallistics::Law ballistics { 0.42f, 0.12f, 0.004f, true };
+/** How far the pot and switch faces draw, in knob radii: their marks and legends stand at 1.8. */
+constexpr float faceReach = 2.4f;
 
 constexpr float row1 = 33.0f, row2 = 73.2f, quadRow = 49.7f;
 constexpr float limLevelX = 0.105f, limRecoveryX = 0.167f, limInX = 0.229f, attackX = 0.26f;
@@ -57,12 +60,12 @@ const SwitchLegends compRecoveryLegends { kol::id::n33609CompRecovery, { "100", 
 
 NevePot makePot (juce::AudioProcessorValueTreeState& tree, const PotRange& range)
 {
-    return NevePot (requireParameter (tree, range.id), range.lo, range.hi, unusedKnobColour);
+    return NevePot (treeParam (tree, range.id), range.lo, range.hi, unusedKnobColour);
 }
 
 NeveBlueSwitch makeSwitch (juce::AudioProcessorValueTreeState& tree, const SwitchLegends& legends)
 {
-    return NeveBlueSwitch (requireParameter (tree, legends.id), legends.legends, unusedKnobColour);
+    return NeveBlueSwitch (treeParam (tree, legends.id), legends.legends, unusedKnobColour);
 }
 
 /** The face of a pot: a dot ring over the sweep, the marks on the pot's range and the black knob
@@ -70,7 +73,7 @@ NeveBlueSwitch makeSwitch (juce::AudioProcessorValueTreeState& tree, const Switc
 void dressPot (NevePot& pot, const PotRange& range, juce::Colour cap, Marks marks)
 {
     const auto lo = range.lo, hi = range.hi;
-    pot.face = cachedPotFace (pot,
+    pot.face = cachedPotFace (
         [lo, hi, cap, marks = std::move (marks)] (juce::Graphics& g, juce::Point<float> c, float r, float angle)
         {
             const auto ink = n73::ink.withAlpha (0.95f);
@@ -84,7 +87,8 @@ void dressPot (NevePot& pot, const PotRange& range, juce::Colour cap, Marks mark
                     juce::Justification::centred, n73::ink);
             }
             n73::blackSkirtKnob (g, c, r, angle, cap);
-        });
+        },
+        faceReach);
 }
 
 /** The face of a switch, with its legend boxes on the legend ring (1.8 radii) at the angles. */
@@ -93,7 +97,7 @@ void dressSwitch (NeveBlueSwitch& control, std::vector<float> anglesDeg, juce::C
     control.scaledLegends = true;
     control.anglesDeg = anglesDeg;
     control.legendRadius = 1.8f;
-    control.face = cachedSwitchFace (control,
+    control.face = cachedSwitchFace (
         [anglesDeg = std::move (anglesDeg), cap] (
             juce::Graphics& g, juce::Point<float> c, float r, const juce::StringArray& labels, int selected, int hover)
         {
@@ -106,7 +110,8 @@ void dressSwitch (NeveBlueSwitch& control, std::vector<float> anglesDeg, juce::C
             }
             if (selected >= 0 && size_t (selected) < anglesDeg.size())
                 n73::blackSkirtKnob (g, c, r, angle (selected), cap);
-        });
+        },
+        faceReach);
 }
 
 void centredText (juce::Graphics& g, const juce::String& s, juce::Point<float> anchor, float size)
@@ -180,7 +185,8 @@ Neve33609ModulePanel::Neve33609ModulePanel (
               { &limInKey2, kol::id::n33609LimIn }, { &compInKey2, kol::id::n33609CompIn },
               { &attackKey2, kol::id::n33609LimAttack }, { &bypassKey2, kol::id::n33609Bypass } };
     for (size_t i = 0; i < keyAttachments.size(); ++i)
-        keyAttachments[i] = attachButton (tree, bindings[i].second, *bindings[i].first);
+        keyAttachments[i] = std::make_unique<juce::ButtonParameterAttachment> (
+            treeParam (tree, bindings[i].second), *bindings[i].first);
 
     limLevel1.setTooltip ("THRESHOLD dBm  -  Limiter-Schwelle (post Make-up!)");
     limRecovery1.setTooltip ("RECOVERY ms  -  Limiter-Release 50-800ms / A1 / A2");
@@ -319,9 +325,8 @@ void Neve33609ModulePanel::paintPlate (juce::Graphics& g) const
 
     g.setGradientFill (n73::shape::linear (n73::argb (0x323d46), { 0.0f, 0.0f }, n73::argb (0x1e262d), { 0.0f, H }));
     g.fillRoundedRectangle (b, 0.6f * u);
-    juce::Random random (33609);
-    n73::speckGrain (g, random, int (W * H / 40.0f), b, 0.04f);
-    n73::plateBevel (g, b, 0.15f, 0.55f);
+    n73::speckle (g, b, 33609, 40.0f, 0.04f);
+    n73::bevel (g, b, 0.15f, 0.55f);
     g.setColour (n73::argb (0x0a0c0f));
     g.drawRoundedRectangle (0.5f, 0.5f, W - 1.0f, H - 1.0f, 0.6f * u, 1.0f);
 

@@ -2,10 +2,9 @@
 
 #include "core/ParamIds.h"
 #include "panels/classic/FaceplateLayout.h"
-#include "panels/classic/PlateFinish.h"
-#include "panels/classic/RequireParameter.h"
-#include "panels/classic/VuScale.h"
-#include "panels/kit/CachedFace.h"
+#include "panels/classic/VuDial.h"
+#include "panels/kit/CachedPotFace.h"
+#include "panels/kit/CachedSwitchFace.h"
 #include "panels/kit/Colours.h"
 #include "panels/kit/Fonts.h"
 #include "panels/kit/Geometry.h"
@@ -13,7 +12,9 @@
 #include "panels/kit/NeedleBallistics.h"
 #include "panels/kit/PaintShapes.h"
 #include "panels/kit/PlatePainters.h"
+#include "panels/kit/PlateTexture.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 #include <cmath>
 #include <utility>
@@ -28,21 +29,26 @@ const juce::Colour unusedKnobColour { 0xff1e1f21u };
 constexpr NeedleBallistics::Law reductionBallistics { 0.42f, 0.12f, 0.004f, true };
 constexpr NeedleBallistics::Law levelBallistics { 0.35f, 0.10f, 0.001f, false };
 constexpr int offRow = 4;
+/** How far the knob faces draw, in knob radii: their labels stand at 1.62. */
+constexpr float faceReach = 2.2f;
 
 const juce::Colour scaleDark { 0xff341e0cu };
 const juce::Colour scaleRed { 0xffba221au };
 
-/** The scale of the meter seen from its pivot in the window. */
-VuScale scaleIn (juce::Rectangle<float> window)
+/** The meter scale: 72° from silence to +3 dB, silence 36° left of 12 o'clock. */
+constexpr VuScale meterScale { 72.0f, -36.0f };
+
+/** The meter's dial seen from its pivot below the window. */
+VuDial dialIn (juce::Rectangle<float> window)
 {
-    return { { window.getCentreX(), window.getY() + 1.18f * window.getHeight() }, 0.8f * window.getHeight(), 1.2566371f,
-        0.62831855f };
+    return { { window.getCentreX(), window.getY() + 1.18f * window.getHeight() }, 0.8f * window.getHeight(),
+        meterScale };
 }
 
 /** A knob's scale: each mark's label and tick, then the knurled knob. */
 void installScaleFace (NevePot& pot, Marks scaleMarks)
 {
-    pot.face = cachedPotFace (pot,
+    pot.face = cachedPotFace (
         [marks = std::move (scaleMarks)] (juce::Graphics& g, juce::Point<float> c, float r, float angle)
         {
             for (const auto& [degrees, label] : marks)
@@ -53,7 +59,8 @@ void installScaleFace (NevePot& pot, Marks scaleMarks)
                 n73::shape::spoke (g, c, 1.2f * r, 1.32f * r, a, 0.03f * r, n73::ink.withAlpha (0.85f));
             }
             n73::cylKnob (g, c, r, angle, n73::argb (0x0e0e10), true);
-        });
+        },
+        faceReach);
 }
 
 Marks levelMarks()
@@ -80,19 +87,19 @@ Urei1176ModulePanel::Urei1176ModulePanel (juce::AudioProcessorValueTreeState& tr
     , outputLevel (level)
     , shownGrDb (reductionBallistics, 0.0f)
     , shownLevel (levelBallistics, 0.0f)
-    , input (requireParameter (tree, kol::id::u1176Input), -20.0f, 20.0f, unusedKnobColour)
-    , output (requireParameter (tree, kol::id::u1176Output), -20.0f, 10.0f, unusedKnobColour)
-    , attack (requireParameter (tree, kol::id::u1176Attack), 20.0f, 800.0f, unusedKnobColour)
-    , release (requireParameter (tree, kol::id::u1176Release), 50.0f, 1100.0f, unusedKnobColour)
+    , input (treeParam (tree, kol::id::u1176Input), -20.0f, 20.0f, unusedKnobColour)
+    , output (treeParam (tree, kol::id::u1176Output), -20.0f, 10.0f, unusedKnobColour)
+    , attack (treeParam (tree, kol::id::u1176Attack), 20.0f, 800.0f, unusedKnobColour)
+    , release (treeParam (tree, kol::id::u1176Release), 50.0f, 1100.0f, unusedKnobColour)
     , ratioColumn ({ "20", "12", "8", "4", "OFF" }, [this] (int row) { selectRatio (row); })
     , meterColumn ({ "GR", "+8", "+4", "OFF" },
           // The meter shows the new source at once, whether or not a reading moves.
           [this] (int) { repaint (meterRepaintArea()); })
-    , ratioValue (tree.getRawParameterValue (requireParameter (tree, kol::id::u1176Ratio).paramID))
-    , bypassValue (tree.getRawParameterValue (requireParameter (tree, kol::id::u1176Bypass).paramID))
+    , ratioValue (tree.getRawParameterValue (treeParam (tree, kol::id::u1176Ratio).paramID))
+    , bypassValue (tree.getRawParameterValue (treeParam (tree, kol::id::u1176Bypass).paramID))
     , vuZone ("VU  -  GR / Output +8 / +4 / OFF, Schalter in der METER-Spalte")
-    , ratioParam (requireParameter (tree, kol::id::u1176Ratio))
-    , bypassParam (requireParameter (tree, kol::id::u1176Bypass))
+    , ratioParam (treeParam (tree, kol::id::u1176Ratio))
+    , bypassParam (treeParam (tree, kol::id::u1176Bypass))
 {
     meterColumn.keysLeft = true;
     installScaleFace (input, levelMarks());
@@ -150,7 +157,7 @@ float Urei1176ModulePanel::needleLevelDb (int source, float reduction, float lev
 
 float Urei1176ModulePanel::scaleAngle (float levelDb)
 {
-    return scaleIn ({}).angle (levelDb);
+    return meterScale.angleForDb (levelDb);
 }
 
 juce::Rectangle<int> Urei1176ModulePanel::meterArea() const
@@ -241,7 +248,7 @@ void Urei1176ModulePanel::paintPlate (juce::Graphics& g, bool meterDark) const
         g.setColour ((random.nextBool() ? juce::Colours::white : juce::Colours::black).withAlpha (0.05f));
         g.fillRect (juce::Rectangle<float> (x, y, random.nextFloat() * W * 0.8f, 1.0f));
     }
-    n73::plateBevel (g, b, 0.2f, 0.6f);
+    n73::bevel (g, b, 0.2f, 0.6f);
     g.setColour (n73::argb (0x040405));
     g.drawRoundedRectangle (0.5f, 0.5f, std::max (0.0f, W - 1.0f), std::max (0.0f, H - 1.0f), 0.7f * u, 1.0f);
     n73::screw (g, at (0.21f, 50.0f), 1.9f * u);
@@ -316,9 +323,9 @@ void Urei1176ModulePanel::paintMeterCase (juce::Graphics& g, bool meterDark) con
 
     juce::Graphics::ScopedSaveState clipped (g);
     g.reduceClipRegion (faceplate::nearest (V));
-    const auto scale = scaleIn (V);
-    const auto R = scale.radius;
-    paintVuScale (g, scale,
+    const auto dial = dialIn (V);
+    const auto R = dial.radius;
+    paintVuDial (g, dial,
         { scaleDark, scaleRed, 0.25f * u, 0.6f * u, R - 1.5f * u, R + 0.4f * u, 0.25f * u, R + 2.3f * u, 2.1f * u });
     n73::text (
         g, "VU", { V.getCentreX(), V.getBottom() - 6.0f * u }, 3.2f * u, 1.0f, juce::Justification::centred, scaleDark);
@@ -329,11 +336,11 @@ void Urei1176ModulePanel::paintNeedle (juce::Graphics& g) const
     using n73::shape::white;
     const auto u = unit();
     const auto V = meterWindow();
-    const auto scale = scaleIn (V);
+    const auto dial = dialIn (V);
     juce::Graphics::ScopedSaveState clipped (g);
     g.reduceClipRegion (faceplate::nearest (V));
-    paintVuNeedle (g, scale, needleLevelDb (meterColumn.selected, shownGrDb.shown(), shownLevel.shown()),
-        scale.radius - 0.4f * u, u, n73::argb (0x100a06));
+    paintVuNeedle (g, dial, needleLevelDb (meterColumn.selected, shownGrDb.shown(), shownLevel.shown()),
+        dial.radius - 0.4f * u, u, n73::argb (0x100a06));
     g.setGradientFill (
         n73::shape::linear (white (0.2f), V.getTopLeft(), white (0.0f), { V.getCentreX(), V.getCentreY() }));
     g.fillRect (V);

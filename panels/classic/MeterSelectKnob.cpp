@@ -18,6 +18,6 @@ void MeterSelectKnob::mouseDown (const juce::MouseEvent&)
 void MeterSelectKnob::paint (juce::Graphics& g)
 {
     const auto w = float (getWidth()), h = float (getHeight());
-    n73::neveGreyKnob (
-        g, { w / 2.0f, h / 2.0f }, 0.46f * std::min (w, h), (showOutput ? 50.0f : -50.0f) * n73::radPerDeg);
+    n73::neveGreyKnob (g, { w / 2.0f, h / 2.0f }, knobRadius (getWidth(), getHeight()),
+        (showOutput ? 50.0f : -50.0f) * n73::radPerDeg);
 }

@@ -14,6 +14,9 @@ public:
     /** False while the meter shows gain reduction, true while it shows the output level. */
     bool showOutput = false;
 
+    /** The knob's radius in bounds of the size: 0.46·min(width, height). */
+    static float knobRadius (int width, int height) { return 0.46f * float (std::min (width, height)); }
+
     /** Flips the selection and repaints the whole parent (whose meter scales follow it), then the knob. */
     void mouseDown (const juce::MouseEvent& e) override;
     /** The grey knob at the centre, radius 0.46·min(width, height), at ±50°. */

@@ -299,6 +299,14 @@ void Neve2254ModulePanel::paintPlate (juce::Graphics& g, bool showOutput) const
 
     paintMeterFace (g, showOutput);
     paintLegends (g);
+
+    // The selector's knob nearly fills its bounds, so its soft shadow reaches past them; the plate
+    // carries the part outside, which the knob's own paint cannot reach.
+    const auto selector = meterSelect.getBounds();
+    const juce::Graphics::ScopedSaveState state (g);
+    g.excludeClipRegion (selector);
+    n73::shadow (g, selector.toFloat().getCentre(),
+        1.05f * MeterSelectKnob::knobRadius (selector.getWidth(), selector.getHeight()));
 }
 
 void Neve2254ModulePanel::paintMeterFace (juce::Graphics& g, bool showOutput) const

@@ -290,3 +290,13 @@ TEST_F (Neve2254PanelTest, Renders)
     settle();
     kol::test::renderPng (*panel, "2254-out0-bypassed");
 }
+
+TEST_F (Neve2254PanelTest, SelectorShadowReachesPastItsBoundsOntoThePlate)
+{
+    const auto knob = selector().getBounds();
+    const auto image = kol::test::snapshot (*panel);
+    const auto y = float (knob.getCentreY() + 3);
+    const auto beside = kol::test::pixelAt (image, { float (knob.getRight()) + 1.5f, y });
+    const auto away = kol::test::pixelAt (image, { float (knob.getRight()) + 19.5f, y });
+    EXPECT_LT (brightness (beside) + 6.0f, brightness (away)) << "the soft shadow goes on outside the knob's bounds";
+}

@@ -17,16 +17,11 @@ void addNamed (juce::Component& faceplate, std::initializer_list<NamedChild> chi
     }
 }
 
-juce::Rectangle<int> nearest (juce::Rectangle<float> area)
-{
-    return nearest (area.getX(), area.getY(), area.getWidth(), area.getHeight());
-}
-
 juce::Rectangle<int> meterRepaint (std::initializer_list<juce::Rectangle<float>> meters, int margin)
 {
     juce::Rectangle<int> all;
     for (const auto& meter : meters)
-        all = all.isEmpty() ? nearest (meter) : all.getUnion (nearest (meter));
+        all = all.isEmpty() ? meter.toNearestInt() : all.getUnion (meter.toNearestInt());
     return all.expanded (margin);
 }
 

@@ -20,9 +20,6 @@ using NamedChild = std::pair<juce::Component*, const char*>;
 /** Names the children and adds them to the faceplate, visible, in this order (later ones on top). */
 void addNamed (juce::Component& faceplate, std::initializer_list<NamedChild> children);
 
-/** The nearest integers of a float rectangle (x, y, width and height separately). */
-juce::Rectangle<int> nearest (juce::Rectangle<float> area);
-
 /** What a needle move repaints: the union of the meters' nearest-integer rectangles, grown by the
     margin in pixels on every side. */
 juce::Rectangle<int> meterRepaint (std::initializer_list<juce::Rectangle<float>> meters, int margin);

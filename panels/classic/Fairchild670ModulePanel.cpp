@@ -273,7 +273,7 @@ void Fairchild670ModulePanel::paintMeterCase (juce::Graphics& g, juce::Rectangle
 
     {
         juce::Graphics::ScopedSaveState clipped (g);
-        g.reduceClipRegion (faceplate::nearest (V));
+        g.reduceClipRegion (V.toNearestInt());
         const auto R = meter.dial.radius;
         paintVuDial (g, meter.dial,
             { scaleDark, scaleRed, 0.25f * u, 0.55f * u, R - 1.5f * u, R + 0.5f * u, 0.25f * u, R + 2.2f * u,
@@ -293,7 +293,7 @@ void Fairchild670ModulePanel::paintMeterNeedle (juce::Graphics& g, juce::Rectang
     const auto& V = meter.window;
     {
         juce::Graphics::ScopedSaveState clipped (g);
-        g.reduceClipRegion (faceplate::nearest (V));
+        g.reduceClipRegion (V.toNearestInt());
         paintVuNeedle (g, meter.dial, needleLevelDb (shownGainReduction.shown()), meter.dial.radius - 0.5f * u, u,
             n73::argb (0x140c08));
         g.setGradientFill (n73::shape::linear (white (0.22f), V.getTopLeft(), white (0.0f), V.getCentre()));

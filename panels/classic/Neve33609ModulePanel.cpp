@@ -419,7 +419,7 @@ void Neve33609ModulePanel::paintMeterCase (
     g.fillRect (F);
     {
         juce::Graphics::ScopedSaveState clipped (g);
-        g.reduceClipRegion (faceplate::nearest (F));
+        g.reduceClipRegion (F.toNearestInt());
         const auto [P, R] = meterPivot (F);
         for (int v = 0; v <= 20; v += 2)
         {
@@ -452,7 +452,7 @@ void Neve33609ModulePanel::paintMeterNeedle (juce::Graphics& g, juce::Rectangle<
     const auto u = unit();
     const auto F = meterCard (area);
     juce::Graphics::ScopedSaveState clipped (g);
-    g.reduceClipRegion (faceplate::nearest (F));
+    g.reduceClipRegion (F.toNearestInt());
     const auto [P, R] = meterPivot (F);
     const auto tip = apiPointOnCircle (P, needleAngleDeg (shownGrDb.shown()) * n73::radPerDeg, R - 0.5f * u);
     const juce::Point<float> drop { 0.3f * u, 0.35f * u };

@@ -322,7 +322,7 @@ void Urei1176ModulePanel::paintMeterCase (juce::Graphics& g, bool meterDark) con
     g.fillRect (V);
 
     juce::Graphics::ScopedSaveState clipped (g);
-    g.reduceClipRegion (faceplate::nearest (V));
+    g.reduceClipRegion (V.toNearestInt());
     const auto dial = dialIn (V);
     const auto R = dial.radius;
     paintVuDial (g, dial,
@@ -338,7 +338,7 @@ void Urei1176ModulePanel::paintNeedle (juce::Graphics& g) const
     const auto V = meterWindow();
     const auto dial = dialIn (V);
     juce::Graphics::ScopedSaveState clipped (g);
-    g.reduceClipRegion (faceplate::nearest (V));
+    g.reduceClipRegion (V.toNearestInt());
     paintVuNeedle (g, dial, needleLevelDb (meterColumn.selected, shownGrDb.shown(), shownLevel.shown()),
         dial.radius - 0.4f * u, u, n73::argb (0x100a06));
     g.setGradientFill (

@@ -87,7 +87,7 @@ void Altec436cPanel::paintPlate (juce::Graphics& g) const
     g.setGradientFill (
         juce::ColourGradient::vertical (juce::Colour (0xff2c523au), 0.0f, juce::Colour (0xff1e3e2cu), h));
     g.fillAll();
-    n73::speckle (g, getLocalBounds().toFloat(), 436, int (w * h / 60.0f), float (0x0d) / 255.0f);
+    n73::speckleEvery (g, getLocalBounds().toFloat(), 436, 60.0f, float (0x0d) / 255.0f);
     g.setColour (juce::Colours::white.withAlpha (0.14f));
     g.fillRect (0.0f, 0.0f, w, 1.5f);
 

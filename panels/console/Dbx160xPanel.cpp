@@ -127,7 +127,7 @@ void Dbx160xPanel::paintPlate (juce::Graphics& g) const
     { n73::text (g, s, pos (fx, fy), size * u, 1.0f, j, engraving); };
 
     g.fillAll (juce::Colour (0xff121214u));
-    n73::speckle (g, getLocalBounds().toFloat(), 1601, int (w * h / 60.0f), float (0x0d) / 255.0f);
+    n73::speckleEvery (g, getLocalBounds().toFloat(), 1601, 60.0f, float (0x0d) / 255.0f);
     g.setColour (juce::Colours::white.withAlpha (float (0x04) / 255.0f));
     for (int j = 0; j < 40; ++j)
         g.fillRect (0.0f, h * float (j) / 40.0f, w, 1.0f);

@@ -257,7 +257,7 @@ void Neve2264ModulePanel::paintPlate (juce::Graphics& g) const
     g.setGradientFill (
         juce::ColourGradient (juce::Colour (0xff323d46u), { 0.0f, 0.0f }, juce::Colour (0xff1e262du), { w, h }, false));
     g.fillRoundedRectangle (getLocalBounds().toFloat(), 0.5f * u);
-    n73::speckle (g, getLocalBounds().toFloat(), 2264, int (w * h / 70.0f), 0.04f);
+    n73::speckleEvery (g, getLocalBounds().toFloat(), 2264, 70.0f, 0.04f);
     g.setColour (juce::Colours::white.withAlpha (0.18f));
     g.fillRect (1.0f, 1.0f, w - 2.0f, 1.0f);
     g.setColour (juce::Colours::black.withAlpha (0.5f));

@@ -83,7 +83,7 @@ void Pye4060Panel::paintPlate (juce::Graphics& g) const
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xffd6d6d4u), greyPlate.getTopLeft(),
         juce::Colour (0xffb2b2b2u), greyPlate.getBottomRight(), false));
     g.fillRect (greyPlate);
-    n73::speckle (g, greyPlate, 4060, int (greyPlate.getWidth() * greyPlate.getHeight() / 60.0f), 0.05f);
+    n73::speckleEvery (g, greyPlate, 4060, 60.0f, 0.05f);
     n73::screw (g, pos (0.08f, 0.93f), 2.6f * u);
     n73::screw (g, pos (0.92f, 0.93f), 2.6f * u);
 

@@ -3,12 +3,11 @@
 namespace n73
 {
 
-void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, int count, float alpha,
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::Random& random, int count, float alpha,
     juce::Point<float> dotSize)
 {
     const auto white = juce::Colours::white.withAlpha (alpha);
     const auto black = juce::Colours::black.withAlpha (alpha);
-    juce::Random random (seed);
     for (int i = 0; i < count; ++i)
     {
         g.setColour (random.nextBool() ? white : black);
@@ -17,6 +16,13 @@ void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, 
         const auto x = area.getX() + random.nextFloat() * area.getWidth();
         g.fillRect (x, y, dotSize.x, dotSize.y);
     }
+}
+
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, int count, float alpha,
+    juce::Point<float> dotSize)
+{
+    juce::Random random (seed);
+    speckle (g, area, random, count, alpha, dotSize);
 }
 
 void speckleEvery (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float pixelsPerSpeck, float alpha)

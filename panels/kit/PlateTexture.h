@@ -17,9 +17,18 @@ namespace n73
 void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, int count, float alpha,
     juce::Point<float> dotSize = { 1.0f, 1.0f });
 
+/** A density where a count belongs (speckle (g, area, seed, 40.0f, alpha)) is a mistake:
+    speckleEvery takes the density. */
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float, float) = delete;
+
 /** speckle with one one-pixel dot per pixelsPerSpeck square pixels of the area:
     trunc(w·h / pixelsPerSpeck) dots. */
 void speckleEvery (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float pixelsPerSpeck, float alpha);
+
+/** speckle drawn from a generator the caller has already used (a plate whose speckle follows
+    other seeded marks from the same generator), in the order above. */
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::Random& random, int count, float alpha,
+    juce::Point<float> dotSize = { 1.0f, 1.0f });
 
 /** The one-pixel bevel just inside the area: white at lightAlpha along the top and left edges,
     black at darkAlpha along the bottom and right edges. */

@@ -6,6 +6,7 @@
 #include "harness/Harness.h"
 #include "panels/kit/Colours.h"
 #include "panels/kit/Geometry.h"
+#include "panels/kit/PlateTexture.h"
 #include "panels/kit/SurfaceCache.h"
 
 #include <gtest/gtest.h>
@@ -295,3 +296,27 @@ TEST (SurfaceCache, StripedRenderMatchesTheSingleRender)
 }
 
 } // namespace
+
+TEST (PlateTexture, SpeckleFromAGeneratorGoesOnWhereTheCallerLeftIt)
+{
+    const juce::Rectangle<float> area { 3.0f, 5.0f, 60.0f, 40.0f };
+    const auto seeded
+        = kol::test::paintToImage (70, 50, [&] (juce::Graphics& g) { n73::speckleEvery (g, area, 2254, 30.0f, 0.5f); });
+    const auto fresh = kol::test::paintToImage (70, 50,
+        [&] (juce::Graphics& g)
+        {
+            juce::Random random (2254);
+            n73::speckle (g, area, random, 80, 0.5f);
+        });
+    EXPECT_TRUE (kol::test::identical (seeded, fresh)) << "the seeded speckle is the generator's first specks";
+
+    const auto goneOn = kol::test::paintToImage (70, 50,
+        [&] (juce::Graphics& g)
+        {
+            juce::Random random (2254);
+            random.nextFloat();
+            n73::speckle (g, area, random, 80, 0.5f);
+        });
+    EXPECT_FALSE (kol::test::identical (seeded, goneOn));
+    EXPECT_TRUE (area.withSizeKeepingCentre (62.0f, 42.0f).toNearestInt().contains (kol::test::paintedArea (goneOn)));
+}

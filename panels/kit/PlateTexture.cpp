@@ -5,9 +5,14 @@ namespace n73
 
 void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float pixelsPerSpeck, float alpha)
 {
+    juce::Random random (seed);
+    speckle (g, area, random, pixelsPerSpeck, alpha);
+}
+
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::Random& random, float pixelsPerSpeck, float alpha)
+{
     const auto w = area.getWidth(), h = area.getHeight();
     const auto white = juce::Colours::white.withAlpha (alpha), black = juce::Colours::black.withAlpha (alpha);
-    juce::Random random (seed);
     const auto count = int (w * h / pixelsPerSpeck);
     for (int i = 0; i < count; ++i)
     {

@@ -15,6 +15,10 @@ namespace n73
     y = nextFloat()·h and x = nextFloat()·w, in this order. */
 void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float pixelsPerSpeck, float alpha);
 
+/** The same specks drawn from the caller's generator, left where the last speck leaves it, for a
+    plate whose further texture (blotches) goes on from the same sequence. */
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::Random& random, float pixelsPerSpeck, float alpha);
+
 /** The one-pixel bevel just inside the area: white at lightAlpha along the top and left edges,
     black at darkAlpha along the bottom and right edges. */
 void bevel (juce::Graphics& g, juce::Rectangle<float> area, float lightAlpha, float darkAlpha);

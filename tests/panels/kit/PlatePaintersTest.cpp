@@ -6,6 +6,7 @@
 #include "harness/Harness.h"
 #include "panels/kit/Colours.h"
 #include "panels/kit/Geometry.h"
+#include "panels/kit/PlateTexture.h"
 #include "panels/kit/SurfaceCache.h"
 
 #include <gtest/gtest.h>
@@ -269,3 +270,19 @@ TEST (SurfaceCache, BlitsTheSameSurfaceAndRendersAgainOnlyForANewAreaOrScale)
 }
 
 } // namespace
+
+TEST (PlateTexture, SpeckleFromAGeneratorIsTheSeededSpeckleAndLeavesTheGeneratorAfterIt)
+{
+    const juce::Rectangle<float> area (3.0f, 2.0f, 40.0f, 30.0f);
+    const auto seeded = paint (50, 40, [&] (juce::Graphics& g) { n73::speckle (g, area, 3, 50.0f, 0.5f); });
+    juce::Random random (3);
+    const auto fromGenerator = paint (50, 40, [&] (juce::Graphics& g) { n73::speckle (g, area, random, 50.0f, 0.5f); });
+    EXPECT_TRUE (kol::test::identical (seeded, fromGenerator));
+    EXPECT_GT (kol::test::countPixels (seeded, [] (juce::Colour c) { return c.getAlpha() > 0; }), 0);
+
+    // 24 specks of three draws each: the generator goes on with the 73rd.
+    juce::Random fresh (3);
+    for (int i = 0; i < 3 * 24; ++i)
+        fresh.nextInt();
+    EXPECT_EQ (random.nextInt(), fresh.nextInt());
+}

@@ -30,6 +30,8 @@ void speckleEvery (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 s
 void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::Random& random, int count, float alpha,
     juce::Point<float> dotSize = { 1.0f, 1.0f });
 
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::Random& random, float, float) = delete;
+
 /** The one-pixel bevel just inside the area: white at lightAlpha along the top and left edges,
     black at darkAlpha along the bottom and right edges. */
 void bevel (juce::Graphics& g, juce::Rectangle<float> area, float lightAlpha, float darkAlpha);

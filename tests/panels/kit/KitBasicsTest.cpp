@@ -71,6 +71,20 @@ TEST (KitRotaryDrag, TurnsCountTheirShortestSignedArcWithALeverOfAtLeastTenPixel
     EXPECT_EQ (drag.arc(), 0.0f);
 }
 
+TEST (KitRotaryDrag, TurnCountsTheAngleAloneAndLeavesTheArc)
+{
+    const juce::Point<float> c (50.0f, 50.0f);
+    const auto at = [&] (float deg, float d) { return kol::test::Mouse::onArc (c, d, deg); };
+    RotaryDrag drag;
+    EXPECT_EQ (drag.turn (at (90.0f, 30.0f), c), 0.0f) << "no turn without a press";
+    drag.begin (at (350.0f, 5.0f), c);
+    EXPECT_NEAR (drag.turn (at (20.0f, 40.0f), c), 30.0f * n73::radPerDeg, 1.0e-5f) << "across 12 o'clock";
+    EXPECT_NEAR (drag.turn (at (270.0f, 12.0f), c), -110.0f * n73::radPerDeg, 1.0e-5f) << "the shortest way back";
+    EXPECT_EQ (drag.arc(), 0.0f);
+    EXPECT_NEAR (drag.follow (at (280.0f, 20.0f), c), 20.0f * 10.0f * n73::radPerDeg, 1.0e-4f)
+        << "a drag goes on from the last turn";
+}
+
 TEST (KitRotaryDrag, WheelDirectionComesFromTheVerticalDeltaAlone)
 {
     juce::MouseWheelDetails wheel {};

@@ -320,3 +320,19 @@ TEST (PlateTexture, SpeckleFromAGeneratorGoesOnWhereTheCallerLeftIt)
     EXPECT_FALSE (kol::test::identical (seeded, goneOn));
     EXPECT_TRUE (area.withSizeKeepingCentre (62.0f, 42.0f).toNearestInt().contains (kol::test::paintedArea (goneOn)));
 }
+
+TEST (PlateTexture, SpeckleFromAGeneratorIsTheSeededSpeckleAndLeavesTheGeneratorAfterIt)
+{
+    const juce::Rectangle<float> area (3.0f, 2.0f, 40.0f, 30.0f);
+    const auto seeded = paint (50, 40, [&] (juce::Graphics& g) { n73::speckleEvery (g, area, 3, 50.0f, 0.5f); });
+    juce::Random random (3);
+    const auto fromGenerator = paint (50, 40, [&] (juce::Graphics& g) { n73::speckle (g, area, random, 24, 0.5f); });
+    EXPECT_TRUE (kol::test::identical (seeded, fromGenerator));
+    EXPECT_GT (kol::test::countPixels (seeded, [] (juce::Colour c) { return c.getAlpha() > 0; }), 0);
+
+    // 24 specks of three draws each: the generator goes on with the 73rd.
+    juce::Random fresh (3);
+    for (int i = 0; i < 3 * 24; ++i)
+        fresh.nextInt();
+    EXPECT_EQ (random.nextInt(), fresh.nextInt());
+}

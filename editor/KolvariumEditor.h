@@ -7,6 +7,8 @@
 #include "editor/LoudnessResetZone.h"
 #include "editor/RackLookAndFeel.h"
 #include "editor/RackMenus.h"
+#include "editor/RoutingOverlay.h"
+#include "editor/SignalPathStrip.h"
 #include "panels/console/SslKeyButton.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/SurfaceCache.h"
@@ -88,9 +90,9 @@ public:
     /** The spectrum analyser with the equaliser's response curve. */
     std::unique_ptr<kol::CrtAnalyzerComponent> analyzer;
     /** The signal-path strip under the header. */
-    std::unique_ptr<juce::Component> signalStrip;
+    std::unique_ptr<kol::ui::SignalPathStrip> signalStrip;
     /** The routing overlay over the whole window, hidden until the strip asks for it. */
-    std::unique_ptr<juce::Component> routingOverlay;
+    std::unique_ptr<kol::ui::RoutingOverlay> routingOverlay;
 
     std::unique_ptr<HeaderKey> keyA, keyB, keyBtoA, keyAtoB, keyPower, keyPath;
     juce::ComboBox stereoModeBox;

@@ -70,16 +70,16 @@ KolMeterPanel::KolMeterPanel (juce::AudioProcessorValueTreeState& tree, const So
     setOpaque (true);
     startTimer (timerMs);
 
-    Key* const keys[] = { &vuKey, &srcKey, &sqKey, &holdKey, &autoKey };
+    const auto keys = allKeys();
     const char* const labels[] = { "VU", "S", "SQ", "PEAK", "AUTO" };
     juce::RangedAudioParameter* const params[] = { &vuParam, &shortTermParam, &squareParam, &holdParam, &autoParam };
-    for (size_t i = 0; i < attachments.size(); ++i)
+    for (size_t i = 0; i < keys.size(); ++i)
     {
         keys[i]->label = labels[i];
         keys[i]->setClickingTogglesState (true);
         addAndMakeVisible (keys[i]);
     }
-    for (size_t i = 0; i < attachments.size(); ++i)
+    for (size_t i = 0; i < keys.size(); ++i)
         attachments[i] = std::make_unique<juce::ButtonParameterAttachment> (*params[i], *keys[i]);
 
     readings = load();
@@ -89,6 +89,11 @@ KolMeterPanel::KolMeterPanel (juce::AudioProcessorValueTreeState& tree, const So
 KolMeterPanel::~KolMeterPanel()
 {
     stopTimer();
+}
+
+std::array<KolMeterPanel::Key*, kol::meter::layout::keyCount> KolMeterPanel::allKeys()
+{
+    return { &vuKey, &srcKey, &sqKey, &holdKey, &autoKey };
 }
 
 MeterReadings KolMeterPanel::load() const
@@ -184,10 +189,10 @@ void KolMeterPanel::paint (juce::Graphics& g)
 void KolMeterPanel::resized()
 {
     const auto s = face::scaleFor (float (getWidth()));
-    Key* const keys[] = { &vuKey, &srcKey, &sqKey, &holdKey, &autoKey };
-    for (int i = 0; i < kol::meter::layout::keyCount; ++i)
+    const auto keys = allKeys();
+    for (size_t i = 0; i < keys.size(); ++i)
     {
-        const auto box = kol::meter::layout::key (i);
+        const auto box = kol::meter::layout::key (int (i));
         keys[i]->setBounds (juce::roundToInt (box.x * s), juce::roundToInt (box.y * s), juce::roundToInt (box.w * s),
             juce::roundToInt (box.h * s));
     }

@@ -101,6 +101,7 @@ public:
     Key autoKey; ///< "AUTO": decaying peak hold
 
 private:
+    std::array<Key*, kol::meter::layout::keyCount> allKeys();
     kol::meter::MeterReadings load() const;
     kol::meter::MeterSettings settings() const;
     void followHolds (const kol::meter::MeterReadings& r);
@@ -109,7 +110,7 @@ private:
     void setRstDown (bool down);
     bool isOn (const juce::RangedAudioParameter& p) const { return p.getValue() > 0.5f; }
 
-    juce::AudioProcessorValueTreeState& apvts;
+    [[maybe_unused]] juce::AudioProcessorValueTreeState& apvts;
     Sources sources;
     juce::RangedAudioParameter& vuParam;
     juce::RangedAudioParameter& squareParam;
@@ -129,7 +130,7 @@ private:
     juce::Rectangle<float> rstBounds;
     bool rstDown = false;
 
-    std::array<std::unique_ptr<juce::ButtonParameterAttachment>, 5> attachments;
+    std::array<std::unique_ptr<juce::ButtonParameterAttachment>, kol::meter::layout::keyCount> attachments;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KolMeterPanel)
 };

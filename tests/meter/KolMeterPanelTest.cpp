@@ -458,6 +458,24 @@ TEST_F (MeterPanelTest, KeysAreBoundToTheirSettingsAndLaidOutWithoutAPaint)
     }
 }
 
+TEST_F (MeterPanelTest, PaintingMovesNoKeyAndAsksForNoRepaint)
+{
+    panel->setVisible (true);
+    std::vector<juce::Rectangle<int>> before;
+    for (auto* key : { &panel->vuKey, &panel->srcKey, &panel->sqKey, &panel->holdKey, &panel->autoKey })
+        before.push_back (key->getBounds());
+    juce::Image image (juce::Image::ARGB, 1200, 220, true);
+    {
+        RepaintProbe probe (*panel);
+        juce::Graphics g (image);
+        panel->paint (g);
+        EXPECT_TRUE (probe.nothingRepainted());
+    }
+    size_t i = 0;
+    for (auto* key : { &panel->vuKey, &panel->srcKey, &panel->sqKey, &panel->holdKey, &panel->autoKey })
+        EXPECT_EQ (key->getBounds(), before[i++]);
+}
+
 TEST_F (MeterPanelTest, AHostChangeShowsOnTheNextTick)
 {
     tree.hostSet ("meter.bridge.vu", 1.0f);

@@ -197,7 +197,7 @@ void apiLogo (juce::Graphics& g, P c, float s, C colour)
     g.fillPath (p);
 }
 
-void tapeReel (juce::Graphics& g, P c, float R, float angle, float fill, C flange, bool chromeHub)
+void tapeReelFlange (juce::Graphics& g, P c, float R, C flange)
 {
     shadow (g, c, 1.02f * R);
     g.setGradientFill (
@@ -212,43 +212,56 @@ void tapeReel (juce::Graphics& g, P c, float R, float angle, float fill, C flang
         shape::ring (g, c, e, 0.012f * R, odd ? white (0.05f) : black (0.05f));
     }
     shape::ring (g, c, R, 0.012f * R, black (0.45f));
+}
 
+juce::Path tapeReelWindowPath (P c, float R, float angle)
+{
+    juce::Path windows;
     for (int j = 0; j < 3; ++j)
     {
         const auto a = float (j) * 120.0f * radPerDeg + angle + 0.16f;
-        juce::Path window;
         if (0.9f * R > 0.0f)
-            window.addCentredArc (c.x, c.y, 0.9f * R, 0.9f * R, 0.0f, a, a + 1.35f, true);
+            windows.addCentredArc (c.x, c.y, 0.9f * R, 0.9f * R, 0.0f, a, a + 1.35f, true);
         if (0.46f * R > 0.0f)
-            window.addCentredArc (c.x, c.y, 0.46f * R, 0.46f * R, 0.0f, a + 1.17f, a + 0.18f, false);
-        window.closeSubPath();
-        g.setColour (C (0xff141416u));
-        g.fillPath (window);
+            windows.addCentredArc (c.x, c.y, 0.46f * R, 0.46f * R, 0.0f, a + 1.17f, a + 0.18f, false);
+        windows.closeSubPath();
+    }
+    return windows;
+}
 
-        if (fill > 0.06f)
+void tapeReelWindows (juce::Graphics& g, P c, float R, float angle, float fill)
+{
+    // The three windows never touch, so they are filled together and the tape pack, which does
+    // not turn, is drawn once through all three.
+    const auto windows = tapeReelWindowPath (c, R, angle);
+    g.setColour (C (0xff141416u));
+    g.fillPath (windows);
+
+    if (fill > 0.06f)
+    {
+        g.saveState();
+        g.reduceClipRegion (windows);
+        const auto G = 0.46f * R + (0.9f * R - 0.46f * R) * fill;
+        g.setGradientFill (radial (C (0xff70462au), at (c, G, -0.5f, -0.5f), C (0xff3a2214u), at (c, G, 1.0f, 1.0f)));
+        disc (g, c, G);
+        for (int i = 0;; ++i)
         {
-            g.saveState();
-            g.reduceClipRegion (window);
-            const auto G = 0.46f * R + (0.9f * R - 0.46f * R) * fill;
-            g.setGradientFill (
-                radial (C (0xff70462au), at (c, G, -0.5f, -0.5f), C (0xff3a2214u), at (c, G, 1.0f, 1.0f)));
-            disc (g, c, G);
-            for (int i = 0;; ++i)
-            {
-                const auto wrap = 0.49f * R + float (i) * 0.035f * R;
-                if (wrap >= G)
-                    break;
-                shape::ring (g, c, wrap, 0.008f * R, black (0.18f));
-            }
-            shape::ring (g, c, G, 0.012f * R, C (0xff96643eu).withAlpha (0.5f));
-            g.restoreState();
+            const auto wrap = 0.49f * R + float (i) * 0.035f * R;
+            if (wrap >= G)
+                break;
+            shape::ring (g, c, wrap, 0.008f * R, black (0.18f));
         }
-
-        g.setColour (white (0.35f));
-        g.strokePath (
-            window, juce::PathStrokeType (0.012f * R, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+        shape::ring (g, c, G, 0.012f * R, C (0xff96643eu).withAlpha (0.5f));
+        g.restoreState();
     }
 
+    g.setColour (white (0.35f));
+    g.strokePath (
+        windows, juce::PathStrokeType (0.012f * R, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+}
+
+void tapeReelHub (juce::Graphics& g, P c, float R, bool chromeHub)
+{
     const auto b = 0.42f * R;
     g.setGradientFill (linear (chromeHub ? C (0xfff6f8fau) : C (0xff28282cu), at (c, b, -0.6f, -0.7f),
         chromeHub ? C (0xff707478u) : C (0xff08080au), at (c, b, 0.7f, 0.8f)));
@@ -260,6 +273,13 @@ void tapeReel (juce::Graphics& g, P c, float R, float angle, float fill, C flang
     disc (g, c, F);
     ellipse (g, c, { -0.6f * F, -0.9f * F }, 0.9f * F, 0.4f * F, white (0.45f));
     disc (g, c, 0.1f * b, C (0xff46484cu));
+}
+
+void tapeReel (juce::Graphics& g, P c, float R, float angle, float fill, C flange, bool chromeHub)
+{
+    tapeReelFlange (g, c, R, flange);
+    tapeReelWindows (g, c, R, angle, fill);
+    tapeReelHub (g, c, R, chromeHub);
 }
 
 void creamKey (juce::Graphics& g, juce::Rectangle<float> area, bool pressed, C cap)

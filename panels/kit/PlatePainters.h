@@ -41,9 +41,25 @@ void glyph (juce::Graphics& g, Glyph kind, juce::Point<float> centre, float size
 void apiLogo (juce::Graphics& g, juce::Point<float> centre, float size, juce::Colour colour);
 
 /** A tape reel: flange, three windows turned by angle (showing the tape pack out to
-    (0.46 + 0.44·fill)·radius when fill > 0.06), chrome or dark hub. */
+    (0.46 + 0.44·fill)·radius when fill > 0.06), chrome or dark hub. The same as tapeReelFlange,
+    tapeReelWindows and tapeReelHub in this order. */
 void tapeReel (juce::Graphics& g, juce::Point<float> centre, float radius, float angle, float fill, juce::Colour flange,
     bool chromeHub);
+
+/** The parts of a tape reel that never turn and lie under its windows: the drop shadow, the
+    shaded flange with its rings and its rim. */
+void tapeReelFlange (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colour flange);
+
+/** The turning part of a tape reel: its three windows at the angle with the tape pack of the
+    fill. It stays between 0.45 and 0.91 radii of the centre, clear of the hub, so a faceplate can
+    keep flange and hub in its cached plate and draw only the windows while the reel turns. */
+void tapeReelWindows (juce::Graphics& g, juce::Point<float> centre, float radius, float angle, float fill);
+
+/** The outline of the three windows of a tape reel at the angle (what tapeReelWindows fills). */
+juce::Path tapeReelWindowPath (juce::Point<float> centre, float radius, float angle);
+
+/** The hub of a tape reel (within 0.43 radii of the centre), chrome or dark. */
+void tapeReelHub (juce::Graphics& g, juce::Point<float> centre, float radius, bool chromeHub);
 
 /** A coloured push key filling the area, its cap lowered when pressed. */
 void creamKey (juce::Graphics& g, juce::Rectangle<float> area, bool pressed, juce::Colour cap);

@@ -181,6 +181,40 @@ TEST (PlatePainters, ReelWindowsShowTheTapePackOnlyAboveTheFillThresholdAndTurnW
     EXPECT_EQ (kol::test::pixelAt (turned, c), kol::test::pixelAt (reel (0.0f, 0.0f), c)) << "the hub does not turn";
 }
 
+TEST (PlatePainters, ReelWindowsTurnInAnAnnulusClearOfHubAndRimSoFlangeAndHubCanBeCached)
+{
+    const juce::Point<float> c (80.0f, 80.0f);
+    constexpr float r = 70.0f;
+    const juce::Colour flange (0xffb2282cu);
+    for (const auto& [angle, fill] : { std::pair { 0.0f, 0.0f }, { 0.9f, 0.5f }, { 2.6f, 1.0f } })
+    {
+        for (const auto chrome : { true, false })
+        {
+            const auto whole
+                = paint (160, 160, [=] (juce::Graphics& g) { n73::tapeReel (g, c, r, angle, fill, flange, chrome); });
+            const auto cachedOrder = paint (160, 160,
+                [=] (juce::Graphics& g)
+                {
+                    n73::tapeReelFlange (g, c, r, flange);
+                    n73::tapeReelHub (g, c, r, chrome);
+                    n73::tapeReelWindows (g, c, r, angle, fill);
+                });
+            EXPECT_TRUE (kol::test::identical (whole, cachedOrder)) << "angle " << angle << ", fill " << fill;
+        }
+
+        const auto windows = paint (160, 160, [=] (juce::Graphics& g) { n73::tapeReelWindows (g, c, r, angle, fill); });
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x)
+            {
+                const auto d = juce::Point<float> (float (x) + 0.5f, float (y) + 0.5f).getDistanceFrom (c);
+                if (d < 0.44f * r || d > 0.92f * r)
+                {
+                    ASSERT_EQ (windows.getPixelAt (x, y).getAlpha(), 0) << x << ", " << y << " at " << d / r << " r";
+                }
+            }
+    }
+}
+
 TEST (PlatePainters, LampGlowsOutToTwoPointTwoRadiiOnlyWhenLit)
 {
     const auto reach = [] (bool lit)

@@ -9,6 +9,7 @@
 #include "panels/kit/ParamTip.h"
 #include "panels/kit/RotaryDrag.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,19 @@ TEST (KitColours, ValueWithoutAnAlphaByteIsOpaque)
             Case { 0xffecece4u, 0xffecece4u }, Case { 0x80112233u, 0x80112233u }, Case { 0x1a000000u, 0x1a000000u } })
         EXPECT_EQ (n73::argb (c.written).getARGB(), c.argb) << std::hex << c.written;
     EXPECT_EQ (n73::ink.getARGB(), 0xffecece4u);
+}
+
+TEST (KitTreeValue, PollsThePlainValueAndFailsLoudlyForAMissingParameter)
+{
+    kol::test::PanelTree tree ({ "tape.a80." });
+    const auto& speed = treeValue (tree.state(), "tape.a80.speed");
+    const auto& bypass = treeValue (tree.state(), "tape.a80.bypass");
+    EXPECT_EQ (speed.load(), 0.0f);
+    tree.setPlain ("tape.a80.speed", 1.0f);
+    tree.setPlain ("tape.a80.bypass", 1.0f);
+    EXPECT_EQ (speed.load(), 1.0f) << "a choice reads as its index";
+    EXPECT_EQ (bypass.load(), 1.0f);
+    EXPECT_THROW (treeValue (tree.state(), "tape.a80.noSuchKey"), std::invalid_argument);
 }
 
 } // namespace

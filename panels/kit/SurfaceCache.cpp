@@ -16,7 +16,7 @@ void SurfaceCache::draw (juce::Graphics& g, juce::Rectangle<float> area, const P
         const auto h = int (std::ceil (float (box.getHeight()) * scale));
         if (w <= 0 || h <= 0)
             return;
-        image = juce::Image (juce::Image::ARGB, w, h, true, juce::SoftwareImageType());
+        image = juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, w, h, true, juce::SoftwareImageType());
         juce::Graphics ig (image);
         ig.addTransform (juce::AffineTransform::translation (float (-box.getX()), float (-box.getY())).scaled (scale));
         painter (ig, area);

@@ -229,35 +229,58 @@ juce::Path tapeReelWindowPath (P c, float R, float angle)
     return windows;
 }
 
+float tapePackRadius (float R, float fill)
+{
+    return fill > 0.06f ? 0.46f * R + (0.9f * R - 0.46f * R) * fill : 0.0f;
+}
+
+void tapeReelWindowContents (juce::Graphics& g, P c, float R, float G)
+{
+    disc (g, c, 0.91f * R, C (0xff141416u));
+    if (G <= 0.0f)
+        return;
+    g.setGradientFill (radial (C (0xff70462au), at (c, G, -0.5f, -0.5f), C (0xff3a2214u), at (c, G, 1.0f, 1.0f)));
+    disc (g, c, G);
+    // The wraps never touch one another: one stroke of all of them draws what a stroke of each
+    // would, at a fraction of the cost.
+    juce::Path wraps;
+    for (int i = 0;; ++i)
+    {
+        const auto wrap = 0.49f * R + float (i) * 0.035f * R;
+        if (wrap >= G)
+            break;
+        wraps.addEllipse (c.x - wrap, c.y - wrap, 2.0f * wrap, 2.0f * wrap);
+    }
+    g.setColour (black (0.18f));
+    g.strokePath (wraps, juce::PathStrokeType (0.008f * R));
+    shape::ring (g, c, G, 0.012f * R, C (0xff96643eu).withAlpha (0.5f));
+}
+
+juce::Path tapeReelWindowEdgeShape (const juce::Path& windows, float R)
+{
+    juce::Path edges;
+    juce::PathStrokeType (0.012f * R, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
+        .createStrokedPath (edges, windows);
+    return edges;
+}
+
+void tapeReelWindowEdges (juce::Graphics& g, const juce::Path& edges, const juce::AffineTransform& transform)
+{
+    g.setColour (white (0.35f));
+    g.fillPath (edges, transform);
+}
+
 void tapeReelWindows (juce::Graphics& g, P c, float R, float angle, float fill)
 {
     // The three windows never touch, so they are filled together and the tape pack, which does
     // not turn, is drawn once through all three.
     const auto windows = tapeReelWindowPath (c, R, angle);
-    g.setColour (C (0xff141416u));
-    g.fillPath (windows);
-
-    if (fill > 0.06f)
     {
-        g.saveState();
+        const juce::Graphics::ScopedSaveState state (g);
         g.reduceClipRegion (windows);
-        const auto G = 0.46f * R + (0.9f * R - 0.46f * R) * fill;
-        g.setGradientFill (radial (C (0xff70462au), at (c, G, -0.5f, -0.5f), C (0xff3a2214u), at (c, G, 1.0f, 1.0f)));
-        disc (g, c, G);
-        for (int i = 0;; ++i)
-        {
-            const auto wrap = 0.49f * R + float (i) * 0.035f * R;
-            if (wrap >= G)
-                break;
-            shape::ring (g, c, wrap, 0.008f * R, black (0.18f));
-        }
-        shape::ring (g, c, G, 0.012f * R, C (0xff96643eu).withAlpha (0.5f));
-        g.restoreState();
+        tapeReelWindowContents (g, c, R, tapePackRadius (R, fill));
     }
-
-    g.setColour (white (0.35f));
-    g.strokePath (
-        windows, juce::PathStrokeType (0.012f * R, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+    tapeReelWindowEdges (g, tapeReelWindowEdgeShape (windows, R));
 }
 
 void tapeReelHub (juce::Graphics& g, P c, float R, bool chromeHub)

@@ -58,6 +58,21 @@ void tapeReelWindows (juce::Graphics& g, juce::Point<float> centre, float radius
 /** The outline of the three windows of a tape reel at the angle (what tapeReelWindows fills). */
 juce::Path tapeReelWindowPath (juce::Point<float> centre, float radius, float angle);
 
+/** The radius the tape pack of a reel of the radius reaches at the fill, (0.46 + 0.44·fill)·radius,
+    or 0 for a fill of 0.06 or less, which shows no pack. */
+float tapePackRadius (float radius, float fill);
+
+/** What the windows of a reel show, unclipped (tapeReelWindows clips it to the windows): the dark
+    ground out to 0.91 radii and, when packRadius is above 0, the tape pack out to it (shaded, with
+    its wraps and rim). It does not turn, so a painter may keep it in an image. */
+void tapeReelWindowContents (juce::Graphics& g, juce::Point<float> centre, float radius, float packRadius);
+
+/** The shape of the light edges of the windows (a tapeReelWindowPath) of a reel of the radius. */
+juce::Path tapeReelWindowEdgeShape (const juce::Path& windows, float radius);
+
+/** Paints the edge shape, placed by the transform, in its light colour. */
+void tapeReelWindowEdges (juce::Graphics& g, const juce::Path& edges, const juce::AffineTransform& transform = {});
+
 /** The hub of a tape reel (within 0.43 radii of the centre), chrome or dark. */
 void tapeReelHub (juce::Graphics& g, juce::Point<float> centre, float radius, bool chromeHub);
 

@@ -4,8 +4,10 @@
 
 #include "panels/kit/PlatePainters.h"
 #include "harness/Harness.h"
+#include "panels/kit/CachedReelWindows.h"
 #include "panels/kit/Colours.h"
 #include "panels/kit/Geometry.h"
+#include "panels/kit/StateSurface.h"
 #include "panels/kit/SurfaceCache.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +302,99 @@ TEST (SurfaceCache, BlitsTheSameSurfaceAndRendersAgainOnlyForANewAreaOrScale)
     cache.invalidate();
     cached (area.withWidth (200.0f), 2.0f);
     EXPECT_EQ (renders, 4);
+}
+
+TEST (StateSurface, RendersAgainForANewStateAndOtherwiseBlits)
+{
+    StateSurface look;
+    int renders = 0;
+    const auto draw = [&] (juce::int64 state)
+    {
+        paint (40, 40,
+            [&] (juce::Graphics& g)
+            {
+                look.draw (g, { 0.0f, 0.0f, 40.0f, 40.0f }, state,
+                    [&] (juce::Graphics& lg, juce::Rectangle<float>)
+                    {
+                        ++renders;
+                        lg.fillAll (juce::Colours::red);
+                    });
+            });
+    };
+    draw (surfaceState (2.5f, -1));
+    draw (surfaceState (2.5f, -1));
+    EXPECT_EQ (renders, 1);
+    draw (surfaceState (2.5f, 3));
+    EXPECT_EQ (renders, 2) << "a new highlight";
+    draw (surfaceState (2.50001f, 3));
+    EXPECT_EQ (renders, 3) << "the finest change of the value";
+    EXPECT_NE (surfaceState (0.0f, -1), surfaceState (0.0f, 0));
+}
+
+TEST (CachedReelWindows, LookLikeTheWindowsDrawnDirectlyAndRenderThePackOnlyPerDevicePixel)
+{
+    const juce::Point<float> c (90.3f, 90.6f);
+    constexpr float r = 80.0f;
+    CachedReelWindows windows;
+    for (const auto scale : { 1.0f, 2.0f })
+        for (const auto& [angle, fill] : { std::pair { 0.0f, 0.0f }, { 1.1f, 0.3f }, { 4.0f, 1.0f } })
+        {
+            const auto direct = paint (
+                180, 180, [&] (juce::Graphics& g) { n73::tapeReelWindows (g, c, r, angle, fill); }, scale);
+            const auto cached = paint (
+                180, 180, [&] (juce::Graphics& g) { windows.draw (g, c, r, angle, fill); }, scale);
+            // The pack may reach one device pixel further, under its rim; along the windows' edges
+            // the image is blitted through the edge once where the direct painter layers each part
+            // through it (a slightly different antialiasing). Everywhere else the pictures agree.
+            const auto edge = n73::tapePackRadius (r, fill);
+            const auto onAnEdge = [&] (int x, int y)
+            {
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                    {
+                        const auto a = direct.getPixelAt (x + dx, y + dy).getAlpha();
+                        if (a != 0 && a != 255)
+                            return true;
+                    }
+                return false;
+            };
+            int strays = 0, compared = 0;
+            for (int y = 1; y < direct.getHeight() - 1; ++y)
+                for (int x = 1; x < direct.getWidth() - 1; ++x)
+                {
+                    const auto d = juce::Point<float> ((float (x) + 0.5f) / scale, (float (y) + 0.5f) / scale)
+                                       .getDistanceFrom (c);
+                    if (std::abs (d - edge) <= 2.0f / scale || onAnEdge (x, y))
+                        continue;
+                    ++compared;
+                    if (!kol::test::near (direct.getPixelAt (x, y), cached.getPixelAt (x, y), 3))
+                        ++strays;
+                }
+            EXPECT_GT (compared, 100 * 100);
+            EXPECT_EQ (strays, 0) << "scale " << scale << ", angle " << angle << ", fill " << fill;
+        }
+
+    // The pack radius moves 0.44 r = 35.2 px over the fill: 1/35.2 of fill per pixel.
+    const auto at = [&] (float angle, float fill)
+    {
+        paint (180, 180, [&] (juce::Graphics& g) { windows.draw (g, c, r, angle, fill); });
+        return windows.lastDrawRendered();
+    };
+    at (0.0f, 0.5f);
+    const auto shown = windows.shownPackRadius();
+    EXPECT_GE (shown, n73::tapePackRadius (r, 0.5f));
+    EXPECT_LT (shown - n73::tapePackRadius (r, 0.5f), 1.0f);
+    EXPECT_FALSE (at (2.0f, 0.5f)) << "turning alone reuses the image";
+    const auto step = 1.0f / (0.44f * r);
+    auto fill = 0.5f;
+    int renders = 0;
+    for (int tick = 0; tick < 100; ++tick)
+    {
+        fill += 0.1f * step;
+        renders += at (0.05f * float (tick), fill) ? 1 : 0;
+    }
+    EXPECT_GE (renders, 9);
+    EXPECT_LE (renders, 11) << "ten pixels of pack growth in a hundred draws";
 }
 
 } // namespace

@@ -94,19 +94,12 @@ void NeveBlueSwitch::applyIndex (int newIndex)
 
 void NeveBlueSwitch::mouseMove (const juce::MouseEvent& e)
 {
-    const auto hit = legendAt (e.position);
-    if (hit != hover)
-    {
-        hover = hit;
-        repaint();
-    }
-    setMouseCursor (hit >= 0 ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
+    hover.move (*this, legendAt (e.position));
 }
 
 void NeveBlueSwitch::mouseExit (const juce::MouseEvent&)
 {
-    hover = -1;
-    repaint();
+    hover.exit (*this);
 }
 
 void NeveBlueSwitch::mouseDown (const juce::MouseEvent& e)
@@ -151,12 +144,12 @@ void NeveBlueSwitch::paint (juce::Graphics& g)
     const auto r = knobRadius();
     if (face)
     {
-        face (g, c, r, labels, index, hover);
+        face (g, c, r, labels, index, hover.index());
         return;
     }
     if (scaledLegends)
     {
-        drawFace73 (g, c, r, labels, index, hover, knobColour, startDeg, stepDeg);
+        drawFace73 (g, c, r, labels, index, hover.index(), knobColour, startDeg, stepDeg);
         return;
     }
 
@@ -165,9 +158,9 @@ void NeveBlueSwitch::paint (juce::Graphics& g)
     for (int i = 0; i < labels.size(); ++i)
     {
         const auto p = legendCentre (i);
-        g.setColour (i == hover ? legendColour.brighter (0.4f)
-                : i == index    ? legendColour
-                                : legendColour.withAlpha (0.7f));
+        g.setColour (i == hover.index() ? legendColour.brighter (0.4f)
+                : i == index            ? legendColour
+                                        : legendColour.withAlpha (0.7f));
         const juce::Rectangle<int> box (int (p.x - 11.0f * s), int (p.y - 5.0f * s), int (22.0f * s), int (10.0f * s));
         g.drawText (labels[i], box, juce::Justification::centred, false);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/kit/Faces.h"
+#include "panels/kit/LegendHover.h"
 #include "panels/kit/RotaryDrag.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -45,7 +46,7 @@ public:
     /** The position shown. */
     int getIndex() const { return index; }
     /** The legend under the mouse, or −1. */
-    int getHover() const { return hover; }
+    int getHover() const { return hover.index(); }
     /** The labels, one per position. */
     const juce::StringArray& getLabels() const { return labels; }
     /** The angle in degrees of position i (anglesDeg where it covers i, else start and step). */
@@ -87,7 +88,7 @@ private:
     juce::RangedAudioParameter& param;
     RotaryDrag drag;
     int index = 0;
-    int hover = -1;
+    LegendHover hover;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NeveBlueSwitch)
 };

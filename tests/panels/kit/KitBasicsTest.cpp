@@ -38,6 +38,22 @@ TEST (KitGeometry, PointsAndAnglesRunClockwiseFromTwelve)
     EXPECT_NEAR (n73::potAngle (0.5f), 2.0f * pi, 1.0e-5f) << "the middle of the sweep is 12 o'clock";
 }
 
+TEST (KitGeometry, ALetterBoxIsTheLargestRectangleOfTheAspectCentredInTheBounds)
+{
+    struct Case
+    {
+        juce::Rectangle<float> bounds, box;
+    };
+    const Case cases[] = {
+        { { 0.0f, 0.0f, 200.0f, 100.0f }, { 0.0f, 0.0f, 200.0f, 100.0f } },
+        { { 0.0f, 0.0f, 400.0f, 100.0f }, { 100.0f, 0.0f, 200.0f, 100.0f } },
+        { { 10.0f, 20.0f, 200.0f, 300.0f }, { 10.0f, 120.0f, 200.0f, 100.0f } },
+        { { 0.0f, 0.0f, 0.0f, 50.0f }, { 0.0f, 25.0f, 0.0f, 0.0f } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (n73::letterBox (c.bounds, 2.0f), c.box) << c.bounds.toString();
+}
+
 TEST (KitRotaryDrag, TurnsCountTheirShortestSignedArcWithALeverOfAtLeastTenPixels)
 {
     const juce::Point<float> c (50.0f, 50.0f);

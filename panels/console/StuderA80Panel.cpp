@@ -119,6 +119,7 @@ StuderA80Panel::StuderA80Panel (
 
     bypassAttachment
         = std::make_unique<juce::ButtonParameterAttachment> (treeParam (tree, paramPrefix + ".bypass"), tapeKey);
+    shownCounter = counterText();
     deck.opaque = true;
     setOpaque (true);
     startTimer (timerMs);
@@ -160,6 +161,21 @@ juce::Rectangle<float> StuderA80Panel::keyRect (int i) const
     return { p.x, p.y, 43.0f * s, 48.0f * s };
 }
 
+juce::Rectangle<int> StuderA80Panel::reelArea() const
+{
+    // The windows reach 0.906 radii from the hub; a pixel more for their antialiased edge.
+    const auto s = scale();
+    const auto square = [&] (const Reel& reel)
+    {
+        const auto half = 0.91f * reel.radius * s + 1.0f;
+        return juce::Rectangle<float> (2.0f * half, 2.0f * half).withCentre (P (reel.x, reel.y));
+    };
+    return square (leftReel)
+        .getUnion (square (rightReel))
+        .getSmallestIntegerContainer()
+        .getIntersection (getLocalBounds());
+}
+
 juce::String StuderA80Panel::counterText() const
 {
     const auto t = int (std::abs (counterSeconds));
@@ -193,7 +209,12 @@ void StuderA80Panel::timerCallback()
         tape.advance (ips);
         counterSeconds += float (tape.direction) * ips / 15.0f / 30.0f;
         repaint (reelArea());
-        repaint (counterArea());
+        // The counter shows whole seconds: it changes every 15 or 30 ticks.
+        if (const auto reading = counterText(); reading != shownCounter)
+        {
+            shownCounter = reading;
+            repaint (counterArea());
+        }
     }
     if (tapeIn != lastTapeIn || ips != lastIps || tape.direction != lastDirection)
     {

@@ -19,7 +19,8 @@
     wow/flutter, head bump and mix pots, the 15/30 ips switch and the TAPE key). The painted PLAY and
     STOP keys switch the tape path in and out; the other keys and the counter are decoration under
     tooltip zones. Drawn letter-boxed in an 860 × 746 design rectangle centred in the bounds. Its
-    33 ms timer turns the reels and runs the counter, repainting only those two areas. */
+    33 ms timer turns the reels and runs the counter, repainting only the reels and, when its
+    reading changes, the counter. */
 class StuderA80Panel : public juce::Component, private juce::Timer
 {
 public:
@@ -52,10 +53,10 @@ public:
     juce::Rectangle<int> R (float x, float y, float w, float h) const;
     /** Transport key i (0 … 5: "<", ">", PLAY, STOP, REC, EDIT) in pixels. */
     juce::Rectangle<float> keyRect (int i) const;
-    /** The area a moving tape repaints for the reels: from the deck's top edge, which the reels'
-        windows reach, down past the reels. */
-    juce::Rectangle<int> reelArea() const { return R (60.0f, 0.0f, 740.0f, 370.0f); }
-    /** The counter window, which a moving tape repaints too. */
+    /** The area a moving tape repaints for the reels: around the squares the two reels' windows
+        turn in (the rest of a reel does not turn), from the deck's top edge, which they reach. */
+    juce::Rectangle<int> reelArea() const;
+    /** The counter window, which a moving tape repaints whenever its reading changes. */
     juce::Rectangle<int> counterArea() const { return R (352.0f, 550.0f, 96.0f, 44.0f); }
 
     /** The reels' state. */
@@ -104,6 +105,7 @@ private:
     const std::atomic<float>& speedValue;
     TapeMotion tape;
     float counterSeconds = 0.0f;
+    juce::String shownCounter;
     bool lastTapeIn = false;
     float lastIps = 15.0f;
     int lastDirection = 1;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using kol::test::GestureCounts;
 using kol::test::Mouse;
 
@@ -162,13 +164,31 @@ TEST_F (StuderA80PanelTest, ReelsAndCounterMoveOnlyWhileTheHostPlaysWithTheTapeI
 
     playing = true;
     areas = window.after ([&] { kol::test::tick (*panel); });
-    ASSERT_EQ (areas.size(), 2u);
+    ASSERT_EQ (areas.size(), 1u) << "the reels; the counter still reads 0:00.00";
     EXPECT_EQ (areas[0], panel->reelArea());
-    EXPECT_EQ (areas[1], panel->counterArea());
+    const auto s = panel->scale();
+    for (const auto& [x, y, r] : { std::tuple { 252.0f, 150.0f, 165.0f }, { 618.0f, 148.0f, 155.0f } })
+        EXPECT_TRUE (areas[0].contains (juce::Rectangle<float> (1.812f * r * s, 1.812f * r * s)
+                                            .withCentre (panel->P (x, y))
+                                            .toNearestInt()
+                                            .getIntersection (panel->getLocalBounds())))
+            << "the windows of the reel at " << x;
     EXPECT_NEAR (panel->motion().tapePosition, 0.0007f, 1.0e-7f);
     EXPECT_LT (panel->motion().reelAngleLeft, 0.0f);
+    int counterRepaints = 0;
     for (int i = 0; i < 300; ++i)
-        window.after ([&] { kol::test::tick (*panel); });
+    {
+        const auto before = panel->counterText();
+        areas = window.after ([&] { kol::test::tick (*panel); });
+        const auto counterChanged = panel->counterText() != before;
+        counterRepaints += counterChanged ? 1 : 0;
+        ASSERT_EQ (areas.size(), counterChanged ? 2u : 1u) << "tick " << i;
+        if (counterChanged)
+        {
+            EXPECT_EQ (areas[1], panel->counterArea());
+        }
+    }
+    EXPECT_EQ (counterRepaints, 10) << "a new whole second every 30 ticks";
     EXPECT_TRUE (window.isCurrent()) << "repainting the reels and the counter was all that changed";
 
     tree.setPlain (bypassId, 1.0f);

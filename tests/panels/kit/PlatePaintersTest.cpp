@@ -188,8 +188,9 @@ TEST (PlatePainters, ReelWindowsTurnInAnAnnulusClearOfHubAndRimSoFlangeAndHubCan
     const juce::Point<float> c (80.0f, 80.0f);
     constexpr float r = 70.0f;
     const juce::Colour flange (0xffb2282cu);
-    for (const auto& [angle, fill] : { std::pair { 0.0f, 0.0f }, { 0.9f, 0.5f }, { 2.6f, 1.0f } })
+    for (const auto& turn : { std::pair { 0.0f, 0.0f }, { 0.9f, 0.5f }, { 2.6f, 1.0f } })
     {
+        const auto angle = turn.first, fill = turn.second;
         for (const auto chrome : { true, false })
         {
             const auto whole
@@ -337,8 +338,9 @@ TEST (CachedReelWindows, LookLikeTheWindowsDrawnDirectlyAndRenderThePackOnlyPerD
     constexpr float r = 80.0f;
     CachedReelWindows windows;
     for (const auto scale : { 1.0f, 2.0f })
-        for (const auto& [angle, fill] : { std::pair { 0.0f, 0.0f }, { 1.1f, 0.3f }, { 4.0f, 1.0f } })
+        for (const auto& turn : { std::pair { 0.0f, 0.0f }, { 1.1f, 0.3f }, { 4.0f, 1.0f } })
         {
+            const auto angle = turn.first, fill = turn.second;
             const auto direct = paint (
                 180, 180, [&] (juce::Graphics& g) { n73::tapeReelWindows (g, c, r, angle, fill); }, scale);
             const auto cached = paint (

@@ -139,15 +139,17 @@ TEST_F (PultecControlsTest, KnobDragLawNineteenPixelsPerUnitWithALeverOfAtLeastF
 TEST_F (PultecControlsTest, KnobCollectsArcBelowTheDeadBandAndCrossesTwelveSmoothly)
 {
     auto knob = makeKnob (0.0f);
-    Mouse mouse (*knob);
-    mouse.press (Mouse::onArc (centre, 40.0f, 90.0f));
-    mouse.arcTo (centre, 40.0f, 90.0f, 90.0f + deg (0.9f, 40.0f), deg (0.3f, 40.0f));
-    EXPECT_FLOAT_EQ (knob->getValue(), 0.0f) << "0.9 px is below 0.05 of a unit";
-    EXPECT_EQ (gestures.changes (boostId), 0);
-    mouse.arcTo (centre, 40.0f, 90.0f + deg (0.9f, 40.0f), 90.0f + deg (1.0f, 40.0f), deg (0.2f, 40.0f));
-    EXPECT_NEAR (knob->getValue(), 1.0f / 19.0f, 1.0e-4f) << "the whole collected arc at once";
-    EXPECT_NEAR (knob->pendingArc(), 0.0f, 1.0e-4f);
-    mouse.release();
+    {
+        Mouse mouse (*knob);
+        mouse.press (Mouse::onArc (centre, 40.0f, 90.0f));
+        mouse.arcTo (centre, 40.0f, 90.0f, 90.0f + deg (0.9f, 40.0f), deg (0.3f, 40.0f));
+        EXPECT_FLOAT_EQ (knob->getValue(), 0.0f) << "0.9 px is below 0.05 of a unit";
+        EXPECT_EQ (gestures.changes (boostId), 0);
+        mouse.arcTo (centre, 40.0f, 90.0f + deg (0.9f, 40.0f), 90.0f + deg (1.0f, 40.0f), deg (0.2f, 40.0f));
+        EXPECT_NEAR (knob->getValue(), 1.0f / 19.0f, 1.0e-4f) << "the whole collected arc at once";
+        EXPECT_NEAR (knob->pendingArc(), 0.0f, 1.0e-4f);
+        mouse.release();
+    }
 
     knob = makeKnob (2.0f);
     Mouse second (*knob);

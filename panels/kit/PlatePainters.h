@@ -62,10 +62,19 @@ juce::Path tapeReelWindowPath (juce::Point<float> centre, float radius, float an
     or 0 for a fill of 0.06 or less, which shows no pack. */
 float tapePackRadius (float radius, float fill);
 
-/** What the windows of a reel show, unclipped (tapeReelWindows clips it to the windows): the dark
-    ground out to 0.91 radii and, when packRadius is above 0, the tape pack out to it (shaded, with
-    its wraps and rim). It does not turn, so a painter may keep it in an image. */
+/** What the windows of a reel show (tapeReelWindows draws it clipped to the windows): the dark
+    ground filling the context's clip and, when packRadius is above 0, the tape pack out to it
+    (shaded as a full pack is, so each part keeps its shade as the pack changes, with its wraps and
+    rim). It does not turn, so a painter may keep it in an image of the square the windows turn in
+    (0.91 radii about the centre). */
 void tapeReelWindowContents (juce::Graphics& g, juce::Point<float> centre, float radius, float packRadius);
+
+/** Turns contents drawn for the pack radius from (tapeReelWindowContents; 0 for no pack) into the
+    contents for the pack radius to by drawing only the ring between them, with a margin for the
+    rims and the wraps it meets; pixel is the size of a device pixel in the context's units. What
+    shows through the windows is then what drawing the contents whole would show. */
+void tapeReelWindowRepack (
+    juce::Graphics& g, juce::Point<float> centre, float radius, float fromPackRadius, float toPackRadius, float pixel);
 
 /** The shape of the light edges of the windows (a tapeReelWindowPath) of a reel of the radius. */
 juce::Path tapeReelWindowEdgeShape (const juce::Path& windows, float radius);

@@ -378,25 +378,56 @@ TEST (CachedReelWindows, LookLikeTheWindowsDrawnDirectlyAndRenderThePackOnlyPerD
 
     // The pack radius moves 0.44 r = 35.2 px over the fill: 1/35.2 of fill per pixel.
     const auto at = [&] (float angle, float fill)
-    {
-        paint (180, 180, [&] (juce::Graphics& g) { windows.draw (g, c, r, angle, fill); });
-        return windows.lastDrawRendered();
-    };
+    { return paint (180, 180, [&] (juce::Graphics& g) { windows.draw (g, c, r, angle, fill); }); };
     at (0.0f, 0.5f);
     const auto shown = windows.shownPackRadius();
     EXPECT_GE (shown, n73::tapePackRadius (r, 0.5f));
     EXPECT_LT (shown - n73::tapePackRadius (r, 0.5f), 1.0f);
-    EXPECT_FALSE (at (2.0f, 0.5f)) << "turning alone reuses the image";
+    at (2.0f, 0.5f);
+    EXPECT_FALSE (windows.lastDrawRendered() || windows.lastDrawRepacked()) << "turning alone reuses the image";
     const auto step = 1.0f / (0.44f * r);
     auto fill = 0.5f;
-    int renders = 0;
+    int repacks = 0;
     for (int tick = 0; tick < 100; ++tick)
     {
         fill += 0.1f * step;
-        renders += at (0.05f * float (tick), fill) ? 1 : 0;
+        at (0.05f * float (tick), fill);
+        EXPECT_FALSE (windows.lastDrawRendered());
+        repacks += windows.lastDrawRepacked() ? 1 : 0;
     }
-    EXPECT_GE (renders, 9);
-    EXPECT_LE (renders, 11) << "ten pixels of pack growth in a hundred draws";
+    EXPECT_GE (repacks, 9);
+    EXPECT_LE (repacks, 11) << "ten pixels of pack growth in a hundred draws";
+}
+
+TEST (CachedReelWindows, MovingThePacksEdgeLooksAsDrawingItWhole)
+{
+    // Grown, shrunk, emptied and filled again by redrawing rings, the windows look as windows whose
+    // contents were drawn whole for the last fill.
+    const juce::Point<float> c (100.4f, 99.7f);
+    for (const auto r : { 90.0f, 45.0f })
+        for (const auto scale : { 1.0f, 2.0f })
+        {
+            CachedReelWindows moved;
+            const auto draw = [&] (CachedReelWindows& w, float fill)
+            {
+                return paint (
+                    200, 200, [&] (juce::Graphics& g) { w.draw (g, c, r, 0.7f, fill); }, scale);
+            };
+            juce::Image last;
+            for (const auto fill : { 0.3f, 0.34f, 0.55f, 0.52f, 0.02f, 0.4f, 1.0f, 0.9f })
+            {
+                last = draw (moved, fill);
+                CachedReelWindows whole;
+                const auto fresh = draw (whole, fill);
+                EXPECT_TRUE (whole.lastDrawRendered());
+                int strays = 0;
+                for (int y = 0; y < fresh.getHeight(); ++y)
+                    for (int x = 0; x < fresh.getWidth(); ++x)
+                        if (!kol::test::near (fresh.getPixelAt (x, y), last.getPixelAt (x, y), 4))
+                            ++strays;
+                EXPECT_EQ (strays, 0) << "radius " << r << ", scale " << scale << ", fill " << fill;
+            }
+        }
 }
 
 } // namespace

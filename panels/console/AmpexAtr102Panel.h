@@ -115,7 +115,7 @@ private:
     void paintNeedle (juce::Graphics& g, juce::Rectangle<float> window) const;
     void paintReelWindows (juce::Graphics& g);
 
-    juce::AudioProcessorValueTreeState& apvts;
+    [[maybe_unused]] juce::AudioProcessorValueTreeState& apvts;
     const std::atomic<float>& level;
     const std::atomic<bool>& playing;
     NeedleBallistics vu { vuLaw, -20.0f };

@@ -79,9 +79,9 @@ struct SmoothingOfTheFactor
     gain stage, harmonic term, makeup, DC blocker and clipper. The model's table is a constant,
     so each of its parts is in the loop exactly when the table names it.
 
-    A one-channel block computes the second channel from the same input, drops its output and
-    copies the first channel's state to it after each sample, so the channel stands for both
-    sides of the detector and of the clipper. */
+    A one-channel block computes the second channel's gain stage from the same input and copies
+    the first channel's state to it after each sample, so the channel stands for both sides of
+    the detector and of the clipper. */
 template <const NeveModelTable& model, bool compressorIn, bool limiterIn>
 void runLoop (
     const BlockDesign& d, LoopState& state, dynamics::StereoDcBlocker& dc, common::StereoPointers io, int n) noexcept
@@ -95,6 +95,8 @@ void runLoop (
     const bool mono = io.mono;
     float* const audio[2] = { io.left, io.right };
     const auto colour = dynamics::EvenHarmonicTerm::Design::of (d.aMs, model.harmonicFactor);
+    // Each chunk's clipper ceilings for a clipper that runs after it.
+    double ceilings[2][dynamics::chunkSize];
 
     for (int start = 0; start < n; start += dynamics::chunkSize)
     {
@@ -147,25 +149,26 @@ void runLoop (
             const dynamics::GainFactors g = smoothing.step (gr);
             const double reductionDb = smoothing.reductionDb();
 
-            // 8. Each channel's gain stage and harmonic term, makeup and DC blocker, then the
-            // clipper, whose ceiling for the left channel takes the right channel's mean square
-            // of the sample before.
+            // 8. Each channel's gain stage and harmonic term, makeup and DC blocker. The clipper
+            // takes each channel's output under a ceiling from the two mean squares, the left
+            // channel's with the right one's of the sample before; it runs after the chunk,
+            // unless the limiter senses its output.
             const double rightMeanSquareBefore = st.harmonic[1].meanSquare;
             for (int c = 0; c < 2; ++c)
                 st.fbSample[c] = st.harmonic[c].process (double (audio[c][i]) * g.early, g.late, colour, reductionDb);
-            lanes::Double2 o;
-            o[0] = blocker.process (0, float (st.fbSample[0] * d.makeup));
-            o[1] = mono ? o[0] : double (blocker.process (1, float (st.fbSample[1] * d.makeup)));
-            if constexpr (model.outputClipper)
+            const double sums[2] = { st.harmonic[0].meanSquare + rightMeanSquareBefore,
+                st.harmonic[0].meanSquare + st.harmonic[1].meanSquare };
+            const auto outputStage = [&] (int c)
             {
-                const double leftMeanSquare = st.harmonic[0].meanSquare;
-                o = OutputClipper::clip (o,
-                    lanes::Double2 {
-                        leftMeanSquare + rightMeanSquareBefore, leftMeanSquare + st.harmonic[1].meanSquare });
-            }
-            st.lastOut[0] = float (o[0]);
-            st.lastOut[1] = float (o[1]);
-            audio[0][i] = float (o[0]);
+                double o = blocker.process (c, float (st.fbSample[c] * d.makeup));
+                if constexpr (model.outputClipper && limiterSensesOutput)
+                    o = OutputClipper::clip (o, sums[c]);
+                else if constexpr (model.outputClipper)
+                    ceilings[c][i - start] = OutputClipper::ceiling (sums[c]);
+                st.lastOut[c] = float (o);
+                audio[c][i] = float (o);
+            };
+            outputStage (0);
             if (mono)
             {
                 st.fbSample[1] = st.fbSample[0];
@@ -175,8 +178,18 @@ void runLoop (
             }
             else
             {
-                audio[1][i] = float (o[1]);
+                outputStage (1);
             }
+        }
+        if constexpr (model.outputClipper && !limiterSensesOutput)
+        {
+            for (int c = 0; c < (mono ? 1 : 2); ++c)
+            {
+                OutputClipper::clipStretch (audio[c] + start, ceilings[c], end - start);
+                st.lastOut[c] = audio[c][end - 1];
+            }
+            if (mono)
+                st.lastOut[1] = st.lastOut[0];
         }
         smoothing.keep (st);
     }

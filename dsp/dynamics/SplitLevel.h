@@ -21,20 +21,19 @@ struct SplitLevel
     /** The level of the larger magnitude of a and b. */
     static SplitLevel ofLarger (double a, double b) noexcept
     {
-        const double m = std::max (std::abs (a), std::abs (b));
+        const double u = std::max (std::abs (a), std::abs (b)) + 1.0e-9;
         SplitLevel level;
-        if (m >= 1.0e-4 && m <= 1.0e300)
+        if (u > 1.0e-6 && u <= 1.0e300) // above the floor's -120 dB, finite
         {
             constexpr double dbPerOctave = 6.0205999132796239042747778944899; // 20·log10 2
-            const auto reduced = detail::reduce (m);
-            level.base
-                = (reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre) + (1.0e-9 * dbPerNeper) / m;
+            const auto reduced = detail::reduce (u);
+            level.base = reduced.exponent * dbPerOctave + dbPerNeper * reduced.entry->lnCentre;
             level.r = reduced.remainder;
             level.r2 = level.r * level.r;
         }
         else
         {
-            const double whole = fastDecibels (m + 1.0e-9);
+            const double whole = fastDecibels (u);
             level.base = whole > -120.0 ? whole : -120.0;
         }
         return level;

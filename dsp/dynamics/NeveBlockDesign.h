@@ -11,6 +11,12 @@ struct Controls
 {
     float compIn, compThresholdDb, compRatio, compRecoveryMs, compMakeupDb;
     float limIn, limThresholdDb, limAttackMs, limRecoveryMs;
+
+    /** The controls from their values in this order. */
+    static Controls of (const float (&v)[9]) noexcept
+    {
+        return { v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8] };
+    }
 };
 
 /** One section's envelope for a block. A fixed recovery is an automatic one whose fast and

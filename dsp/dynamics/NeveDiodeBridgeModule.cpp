@@ -43,15 +43,14 @@ bool NeveDiodeBridgeModule::stateIsFinite() const
 
 const neve::BlockDesign& NeveDiodeBridgeModule::currentDesign() noexcept
 {
-    // A missing parameter reads 0: both sections out and the first entry of every choice.
-    const neve::Controls c { compIn.read (*this, 0.0f), compThreshold.read (*this, 0.0f), compRatio.read (*this, 0.0f),
-        compRecovery.read (*this, 0.0f), compMakeup.read (*this, 0.0f), limIn.read (*this, 0.0f),
-        limThreshold.read (*this, 0.0f), table.hasLimiterAttack ? limAttack.read (*this, 0.0f) : 0.0f,
-        limRecovery.read (*this, 0.0f) };
-    const float values[9] = { c.compIn, c.compThresholdDb, c.compRatio, c.compRecoveryMs, c.compMakeupDb, c.limIn,
-        c.limThresholdDb, c.limAttackMs, c.limRecoveryMs };
-    if (designedFor.changed (values))
-        design = neve::designBlock (table, c, sampleRate);
+    // In the order of neve::Controls; a missing parameter reads 0: both sections out and the
+    // first entry of every choice.
+    const float controls[9] = { compIn.read (*this, 0.0f), compThreshold.read (*this, 0.0f),
+        compRatio.read (*this, 0.0f), compRecovery.read (*this, 0.0f), compMakeup.read (*this, 0.0f),
+        limIn.read (*this, 0.0f), limThreshold.read (*this, 0.0f),
+        table.hasLimiterAttack ? limAttack.read (*this, 0.0f) : 0.0f, limRecovery.read (*this, 0.0f) };
+    if (designedFor.changed (controls))
+        design = neve::designBlock (table, neve::Controls::of (controls), sampleRate);
     return design;
 }
 

@@ -95,8 +95,6 @@ void runLoop (
     const bool mono = io.mono;
     float* const audio[2] = { io.left, io.right };
     const auto colour = dynamics::EvenHarmonicTerm::Design::of (d.aMs, model.harmonicFactor);
-    // Each chunk's clipper ceilings for a clipper that runs after it.
-    double ceilings[2][dynamics::chunkSize];
 
     for (int start = 0; start < n; start += dynamics::chunkSize)
     {
@@ -149,26 +147,24 @@ void runLoop (
             const dynamics::GainFactors g = smoothing.step (gr);
             const double reductionDb = smoothing.reductionDb();
 
-            // 8. Each channel's gain stage and harmonic term, makeup and DC blocker. The clipper
-            // takes each channel's output under a ceiling from the two mean squares, the left
-            // channel's with the right one's of the sample before; it runs after the chunk,
-            // unless the limiter senses its output.
+            // 8. Each channel's gain stage and harmonic term, makeup and DC blocker, then the
+            // clipper, whose ceiling for the left channel takes the right channel's mean square
+            // of the sample before.
             const double rightMeanSquareBefore = st.harmonic[1].meanSquare;
             for (int c = 0; c < 2; ++c)
                 st.fbSample[c] = st.harmonic[c].process (double (audio[c][i]) * g.early, g.late, colour, reductionDb);
-            const double sums[2] = { st.harmonic[0].meanSquare + rightMeanSquareBefore,
-                st.harmonic[0].meanSquare + st.harmonic[1].meanSquare };
-            const auto outputStage = [&] (int c)
+            lanes::Double2 o;
+            o[0] = blocker.process (0, float (st.fbSample[0] * d.makeup));
+            o[1] = mono ? o[0] : double (blocker.process (1, float (st.fbSample[1] * d.makeup)));
+            if constexpr (model.outputClipper)
             {
-                double o = blocker.process (c, float (st.fbSample[c] * d.makeup));
-                if constexpr (model.outputClipper && limiterSensesOutput)
-                    o = OutputClipper::clip (o, sums[c]);
-                else if constexpr (model.outputClipper)
-                    ceilings[c][i - start] = OutputClipper::ceiling (sums[c]);
-                st.lastOut[c] = float (o);
-                audio[c][i] = float (o);
-            };
-            outputStage (0);
+                const double left = st.harmonic[0].meanSquare;
+                o = OutputClipper::clip (
+                    o, lanes::Double2 { left + rightMeanSquareBefore, left + st.harmonic[1].meanSquare });
+            }
+            st.lastOut[0] = float (o[0]);
+            st.lastOut[1] = float (o[1]);
+            audio[0][i] = float (o[0]);
             if (mono)
             {
                 st.fbSample[1] = st.fbSample[0];
@@ -178,18 +174,8 @@ void runLoop (
             }
             else
             {
-                outputStage (1);
+                audio[1][i] = float (o[1]);
             }
-        }
-        if constexpr (model.outputClipper && !limiterSensesOutput)
-        {
-            for (int c = 0; c < (mono ? 1 : 2); ++c)
-            {
-                OutputClipper::clipStretch (audio[c] + start, ceilings[c], end - start);
-                st.lastOut[c] = audio[c][end - 1];
-            }
-            if (mono)
-                st.lastOut[1] = st.lastOut[0];
         }
         smoothing.keep (st);
     }

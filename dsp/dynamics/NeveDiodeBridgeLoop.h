@@ -30,6 +30,15 @@ struct LoopState
     double fbSample[2] {}; ///< the previous gain-reduced, coloured sample per channel
     double lastOut[2] {}; ///< the previous final output sample per channel
     dynamics::EvenHarmonicTerm harmonic[2]; ///< the harmonic term's mean square per channel
+
+    /** The first channel's signal state in the second's, for a one-channel block. */
+    void copyFirstChannel() noexcept
+    {
+        fbSample[1] = fbSample[0];
+        detectorHp[1] = detectorHp[0];
+        lastOut[1] = lastOut[0];
+        harmonic[1] = harmonic[0];
+    }
 };
 
 /** The compressor's knee, dB. */
@@ -80,8 +89,8 @@ struct SmoothingOfTheFactor
     so each of its parts is in the loop exactly when the table names it.
 
     A one-channel block computes the second channel's gain stage from the same input and copies
-    the first channel's state to it after each sample, so the channel stands for both sides of
-    the detector and of the clipper. */
+    the first channel's state to it before the block and after each sample, so the channel
+    stands for both sides of the detector and of the clipper. */
 template <const NeveModelTable& model, bool compressorIn, bool limiterIn>
 void runLoop (
     const BlockDesign& d, LoopState& state, dynamics::StereoDcBlocker& dc, common::StereoPointers io, int n) noexcept
@@ -93,6 +102,8 @@ void runLoop (
     LoopState st = state;
     dynamics::StereoDcBlocker blocker = dc;
     const bool mono = io.mono;
+    if (mono)
+        st.copyFirstChannel();
     float* const audio[2] = { io.left, io.right };
     const auto colour = dynamics::EvenHarmonicTerm::Design::of (d.aMs, model.harmonicFactor);
 
@@ -166,16 +177,9 @@ void runLoop (
             st.lastOut[1] = float (o[1]);
             audio[0][i] = float (o[0]);
             if (mono)
-            {
-                st.fbSample[1] = st.fbSample[0];
-                st.detectorHp[1] = st.detectorHp[0];
-                st.lastOut[1] = st.lastOut[0];
-                st.harmonic[1] = st.harmonic[0];
-            }
+                st.copyFirstChannel();
             else
-            {
                 audio[1][i] = float (o[1]);
-            }
         }
         smoothing.keep (st);
     }

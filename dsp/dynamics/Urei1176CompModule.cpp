@@ -110,6 +110,15 @@ void Urei1176CompModule::runLoop (common::StereoPointers io, int n, const Design
     dynamics::StereoDcBlocker blocker = dc;
     const bool mono = io.mono;
     float* const audio[2] = { io.left, io.right };
+    // A one-channel block lets its channel stand for both sides of the detector: the first
+    // channel's state goes to the second before the block and after each sample.
+    const auto copyFirstChannel = [&]
+    {
+        fb[1] = fb[0];
+        colour[1] = colour[0];
+    };
+    if (mono)
+        copyFirstChannel();
     const auto term = dynamics::EvenHarmonicTerm::Design::of (d.meanSquare, d.harmonicFactor);
 
     for (int start = 0; start < n; start += dynamics::chunkSize)
@@ -135,14 +144,9 @@ void Urei1176CompModule::runLoop (common::StereoPointers io, int n, const Design
                     d.inputGain * double (audio[c][i]) * g.early, g.late, term, smoothing.reductionDb);
             audio[0][i] = blocker.process (0, float (fb[0] * d.outputGain));
             if (mono)
-            {
-                fb[1] = fb[0];
-                colour[1] = colour[0];
-            }
+                copyFirstChannel();
             else
-            {
                 audio[1][i] = blocker.process (1, float (fb[1] * d.outputGain));
-            }
         }
         grSmoothDb = smoothing.reductionDb;
     }

@@ -1,5 +1,7 @@
 #include "dsp/dynamics/Neve2254CompModule.h"
 
+#include "dsp/dynamics/NeveDiodeBridgeLoop.h"
+
 namespace kol
 {
 

@@ -1,5 +1,7 @@
 #include "dsp/dynamics/Neve2264LimiterModule.h"
 
+#include "dsp/dynamics/NeveDiodeBridgeLoop.h"
+
 namespace kol
 {
 

@@ -1,5 +1,7 @@
 #include "dsp/dynamics/Neve33609CompModule.h"
 
+#include "dsp/dynamics/NeveDiodeBridgeLoop.h"
+
 namespace kol
 {
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "dsp/dynamics/BlockChunks.h"
-#include "dsp/dynamics/EvenHarmonicTerm.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/LinearReductionSmoothing.h"
 #include "dsp/dynamics/NeveBlockDesign.h"
+#include "dsp/dynamics/NeveDiodeBridgeModule.h"
+#include "dsp/dynamics/NeveLoopState.h"
 #include "dsp/dynamics/NeveOutputClipper.h"
-#include "dsp/dynamics/ReleaseMemory.h"
 #include "dsp/dynamics/SmoothedReduction.h"
 #include "dsp/dynamics/SplitLevel.h"
 #include "dsp/dynamics/StereoDcBlocker.h"
@@ -17,29 +17,6 @@
 
 namespace kol::neve
 {
-
-/** The processing state of a diode-bridge model, but for the DC blocker's memories. */
-struct LoopState
-{
-    double envDb = -120.0; ///< compressor-section envelope
-    double limEnvDb = -120.0; ///< limiter-section envelope
-    double grSmoothDb = 0.0; ///< smoothed gain reduction
-    dynamics::ReleaseMemory recoveryMemory;
-    double grLinSmooth = 0.0; ///< the smoothed linear factor (models that smooth it)
-    double detectorHp[2] {}; ///< the detector high-pass memories (models that have one)
-    double fbSample[2] {}; ///< the previous gain-reduced, coloured sample per channel
-    double lastOut[2] {}; ///< the previous final output sample per channel
-    dynamics::EvenHarmonicTerm harmonic[2]; ///< the harmonic term's mean square per channel
-
-    /** The first channel's signal state in the second's, for a one-channel block. */
-    void copyFirstChannel() noexcept
-    {
-        fbSample[1] = fbSample[0];
-        detectorHp[1] = detectorHp[0];
-        lastOut[1] = lastOut[0];
-        harmonic[1] = harmonic[0];
-    }
-};
 
 /** The compressor's knee, dB. */
 constexpr double compressorKneeDb = 0.7;
@@ -204,3 +181,16 @@ void runBlock (
 }
 
 } // namespace kol::neve
+
+namespace kol
+{
+
+template <const NeveModelTable& model>
+double NeveDiodeBridgeModule::runBlock (common::StereoPointers io, int n) noexcept
+{
+    jassert (&model == &table);
+    neve::runBlock<model> (currentDesign(), state, dc, io, n);
+    return state.grSmoothDb;
+}
+
+} // namespace kol

@@ -3,7 +3,7 @@
 #include "dsp/dynamics/DesignedControls.h"
 #include "dsp/dynamics/DynamicsModule.h"
 #include "dsp/dynamics/NeveBlockDesign.h"
-#include "dsp/dynamics/NeveDiodeBridgeLoop.h"
+#include "dsp/dynamics/NeveLoopState.h"
 #include "dsp/dynamics/NeveModelTable.h"
 #include "dsp/dynamics/StereoDcBlocker.h"
 
@@ -24,13 +24,9 @@ protected:
     /** The table must outlive the module (the models' tables are constants). */
     explicit NeveDiodeBridgeModule (const NeveModelTable& modelTable);
 
-    /** One active block of the model whose table this module was made with. */
-    template <const NeveModelTable& model> double runBlock (common::StereoPointers io, int n) noexcept
-    {
-        jassert (&model == &table);
-        neve::runBlock<model> (currentDesign(), state, dc, io, n);
-        return state.grSmoothDb;
-    }
+    /** One active block of the model whose table this module was made with (defined with the
+        loop, in NeveDiodeBridgeLoop.h, for the models' own files). */
+    template <const NeveModelTable& model> double runBlock (common::StereoPointers io, int n) noexcept;
 
 private:
     void prepareForRate() override;

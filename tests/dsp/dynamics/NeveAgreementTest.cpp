@@ -10,7 +10,7 @@
 #include "dsp/dynamics/Neve2254CompModule.h"
 #include "dsp/dynamics/Neve2264LimiterModule.h"
 #include "dsp/dynamics/Neve33609CompModule.h"
-#include "dsp/dynamics/NeveDiodeBridgeModule.h"
+#include "dsp/dynamics/NeveDiodeBridgeLoop.h"
 #include "support/ParameterTreeFixture.h"
 
 #include <gtest/gtest.h>

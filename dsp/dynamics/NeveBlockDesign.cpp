@@ -3,7 +3,6 @@
 #include "dsp/primitives/ModuleCommon.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace kol::neve
 {

@@ -33,7 +33,7 @@ SectionDesign section (bool in, double attackMs, float recoveryMs, const NeveMod
 {
     SectionDesign s;
     s.in = in;
-    s.attack = msCoeff (attackMs, fs);
+    s.attack = dynamics::EnvelopeShare::of (msCoeff (attackMs, fs));
     if (recoveryMs > 0.0f)
     {
         s.recoveryFast = s.recoverySlow = msCoeff (recoveryMs, fs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/dynamics/NeveModelTable.h"
+#include "dsp/dynamics/SplitLevel.h"
 
 namespace kol::neve
 {
@@ -24,7 +25,7 @@ struct Controls
 struct SectionDesign
 {
     bool in = false; ///< the section is switched in
-    double attack = 0.0; ///< attack coefficient
+    dynamics::EnvelopeShare attack = dynamics::EnvelopeShare::of (0.0); ///< the attack coefficient
     double recoveryFast = 0.0, recoverySlow = 0.0; ///< recovery coefficients at memory 0 and 1
 
     /** The recovery coefficient for a recovery memory of 0 .. 1. */

@@ -45,6 +45,20 @@ struct SplitLevel
     double base = 0.0, r = 0.0, r2 = 0.0;
 };
 
+/** An envelope coefficient c with its share 1 - c of the step and the share's scaled series,
+    prepared once where the coefficient is fixed for a block. */
+struct EnvelopeShare
+{
+    double coeff, share, slope, square, cube;
+
+    static EnvelopeShare of (double c) noexcept
+    {
+        const double share = 1.0 - c;
+        return { c, share, share * SplitLevel::dbPerNeper, share * SplitLevel::seriesSquare,
+            share * SplitLevel::seriesCube };
+    }
+};
+
 /** One step of a peak envelope in dB towards a detector level: env' = (1 - c)·level + c·env, with
     c the attack coefficient when the level is above the envelope and the release coefficient
     otherwise. The step takes its share of the level from the level's parts, and an offset (a
@@ -53,16 +67,29 @@ struct SplitLevel
 class EnvelopeStep
 {
 public:
-    EnvelopeStep (double envelopeDb, const SplitLevel& level, double attack, double release) noexcept
+    EnvelopeStep (
+        double envelopeDb, const SplitLevel& level, const EnvelopeShare& attack, const EnvelopeShare& release) noexcept
         : r (level.r)
         , r2 (level.r2)
     {
         // The envelope releases far more often than it attacks, so the release runs ahead of
         // the comparison as the branch predicted.
         if (__builtin_expect (level.value() > envelopeDb, 0))
-            takeShare (1.0 - attack, attack * envelopeDb, level.base);
+            take (attack, envelopeDb, level.base);
         else
-            takeShare (1.0 - release, release * envelopeDb, level.base);
+            take (release, envelopeDb, level.base);
+    }
+
+    /** The same for a release coefficient that changes from step to step: its share is formed
+        only when the step releases. */
+    EnvelopeStep (double envelopeDb, const SplitLevel& level, const EnvelopeShare& attack, double release) noexcept
+        : r (level.r)
+        , r2 (level.r2)
+    {
+        if (__builtin_expect (level.value() > envelopeDb, 0))
+            take (attack, envelopeDb, level.base);
+        else
+            take (EnvelopeShare::of (release), envelopeDb, level.base);
     }
 
     /** The new envelope less an offset, env' - offset. */
@@ -72,12 +99,12 @@ public:
     double value() const noexcept { return less (0.0); }
 
 private:
-    void takeShare (double share, double kept, double base) noexcept
+    void take (const EnvelopeShare& c, double envelopeDb, double base) noexcept
     {
-        from = share * base + kept;
-        slope = share * SplitLevel::dbPerNeper;
-        square = share * SplitLevel::seriesSquare;
-        cube = share * SplitLevel::seriesCube;
+        from = c.share * base + c.coeff * envelopeDb;
+        slope = c.slope;
+        square = c.square;
+        cube = c.cube;
     }
 
     double r, r2;

@@ -120,6 +120,7 @@ void Urei1176CompModule::runLoop (common::StereoPointers io, int n, const Design
     if (mono)
         copyFirstChannel();
     const auto term = dynamics::EvenHarmonicTerm::Design::of (d.meanSquare, d.harmonicFactor);
+    const auto attack = dynamics::EnvelopeShare::of (d.attack), release = dynamics::EnvelopeShare::of (d.release);
 
     for (int start = 0; start < n; start += dynamics::chunkSize)
     {
@@ -129,7 +130,7 @@ void Urei1176CompModule::runLoop (common::StereoPointers io, int n, const Design
         {
             // 1.-3. Level, envelope and gain computer.
             const auto level = dynamics::SplitLevel::ofLarger (fb[0], fb[1]);
-            const dynamics::EnvelopeStep step (env, level, d.attack, d.release);
+            const dynamics::EnvelopeStep step (env, level, attack, release);
             env = step.value();
             const auto gr = dynamics::ratioKneeReductionParts (
                 step.less (d.thresholdDb), step.less (d.thresholdDb - kneeDb), d.k, kneeDb);

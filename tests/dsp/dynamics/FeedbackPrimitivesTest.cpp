@@ -79,11 +79,18 @@ TEST (FeedbackPrimitives, EnvelopeStepFromTheSplitLevelIsThePlainStep)
             for (const double env : envelopes)
                 for (const auto& c : pairs)
                 {
-                    const kol::dynamics::EnvelopeStep step (env, level, c.attack, c.release);
+                    using kol::dynamics::EnvelopeShare;
+                    const kol::dynamics::EnvelopeStep fixed (
+                        env, level, EnvelopeShare::of (c.attack), EnvelopeShare::of (c.release));
+                    const kol::dynamics::EnvelopeStep varying (env, level, EnvelopeShare::of (c.attack), c.release);
                     const double a = plain > env ? c.attack : c.release;
                     for (const double offset : offsets)
-                        EXPECT_NEAR (step.less (offset), (1.0 - a) * plain + a * env - offset, 1.0e-8)
+                    {
+                        const double expected = (1.0 - a) * plain + a * env - offset;
+                        EXPECT_NEAR (fixed.less (offset), expected, 1.0e-8)
                             << m << " from " << env << " less " << offset;
+                        EXPECT_NEAR (varying.less (offset), expected, 1.0e-8) << m << " from " << env;
+                    }
                 }
         }
 }

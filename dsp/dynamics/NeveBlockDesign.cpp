@@ -1,5 +1,7 @@
 #include "dsp/dynamics/NeveBlockDesign.h"
 
+#include "core/ChoiceLists.h"
+
 #include "dsp/primitives/ModuleCommon.h"
 
 #include <algorithm>
@@ -9,11 +11,11 @@ namespace kol::neve
 
 namespace
 {
-constexpr float ratios[] = { 1.5f, 2.0f, 3.0f, 4.0f, 6.0f };
-// Recovery choices in ms; -1 is the A1 automatic recovery, any other value below 0 the A2.
-constexpr float compressorRecoveriesMs[] = { 100.0f, 400.0f, 800.0f, 1500.0f, -1.0f, -2.0f };
-constexpr float limiterRecoveriesMs[] = { 50.0f, 100.0f, 200.0f, 800.0f, -1.0f, -2.0f };
-constexpr float limiterAttacksMs[] = { 2.0f, 4.0f };
+// Recovery values: -1 is the A1 automatic recovery, any other value below 0 the A2.
+constexpr const auto& ratios = n2254Ratios.values;
+constexpr const auto& compressorRecoveriesMs = n2254CompRecov.values;
+constexpr const auto& limiterRecoveriesMs = n2254LimRecov.values;
+constexpr const auto& limiterAttacksMs = n2254LimAttack.values;
 
 // The compressor control reads 12 dB above the level at which the bridge starts to act.
 constexpr double compressorThresholdOffsetDb = -12.0;

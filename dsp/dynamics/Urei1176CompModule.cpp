@@ -1,5 +1,7 @@
 #include "dsp/dynamics/Urei1176CompModule.h"
 
+#include "core/ChoiceLists.h"
+
 #include "dsp/dynamics/BlockChunks.h"
 #include "dsp/dynamics/GainComputers.h"
 #include "dsp/dynamics/SmoothedReduction.h"
@@ -14,7 +16,7 @@ namespace kol
 
 namespace
 {
-constexpr float ratios[] = { 4.0f, 8.0f, 12.0f, 20.0f };
+constexpr const auto& ratios = u1176Ratios.values;
 constexpr double kneeDb = 1.5;
 
 /** One-pole coefficient of a time constant in seconds; 0 (instant) for none. */

@@ -84,8 +84,14 @@ void RoutingOverlay::RouteCard::resized()
 
 void RoutingOverlay::RouteCard::paint (juce::Graphics& g)
 {
-    const float w = float (getWidth()), h = float (getHeight());
     const bool dragged = isDragged();
+    faces[dragged ? 1 : 0].draw (g, getLocalBounds().toFloat(),
+        [this, dragged] (juce::Graphics& face, juce::Rectangle<float>) { paintFace (face, dragged); });
+}
+
+void RoutingOverlay::RouteCard::paintFace (juce::Graphics& g, bool dragged) const
+{
+    const float w = float (getWidth()), h = float (getHeight());
 
     g.setColour (juce::Colour (dragged ? 0xff2c2a25u : 0xff232326u));
     g.fillRoundedRectangle ({ 0.0f, 0.0f, w, h }, 5.0f);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "editor/SignalPath.h"
+#include "panels/kit/SurfaceCache.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -53,6 +55,12 @@ public:
         std::unique_ptr<juce::ComboBoxParameterAttachment> modelAttachment;
 
     private:
+        void paintFace (juce::Graphics& g, bool dragged) const;
+
+        /** The card's face as it looks at rest and while dragged, each kept per size: the text
+            is what costs when the overlay opens over the whole window. */
+        std::array<SurfaceCache, 2> faces;
+
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RouteCard)
     };
 

@@ -115,7 +115,7 @@ void FixedPathNode::menuChosen (int result)
 void FixedPathNode::paint (juce::Graphics& g)
 {
     PathNodeLook look;
-    look.ledLit = !bypassed;
+    look.ledLit = bypassParamId.isNotEmpty() && !bypassed; // no on/off parameter: no lamp
     look.pressed = pressed;
     look.stage = title;
     look.label = label;

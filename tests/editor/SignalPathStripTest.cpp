@@ -321,6 +321,25 @@ TEST (SignalPathStrip, FixedNodeWithoutModelParameterAlwaysJumps)
     EXPECT_FALSE (menuOpened);
 }
 
+TEST (SignalPathStrip, FixedNodeWithoutOnOffParameterHasNoLampAndSwitchesNothing)
+{
+    kol::test::PanelTree tree { {} };
+    kol::ui::FixedPathNode node (tree.state(), "LIMITER", "routing.limiterModel", { "EMPTY", "NEVE 2264A" }, {}, {});
+    node.setBounds (0, 0, 93, 54);
+    node.sync();
+    EXPECT_EQ (node.label, "EMPTY");
+    EXPECT_TRUE (node.bypassParamId.isEmpty());
+    EXPECT_TRUE (kol::test::colourNear (
+        kol::test::pixelAt (kol::test::snapshot (node), { 46.5f, 4.0f }), juce::Colour (0xff443a22u), 40));
+
+    kol::test::GestureCounter gestures (tree.processor());
+    {
+        kol::test::Mouse mouse (node);
+        mouse.click ({ 46.0f, 30.0f });
+    }
+    EXPECT_EQ (gestures.total(), kol::test::GestureCounts {});
+}
+
 TEST (SignalPathStrip, FollowsHostChangesOnTheNextTick)
 {
     Strip s;

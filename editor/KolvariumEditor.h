@@ -30,6 +30,11 @@ class KolvariumProcessor;
 class KolvariumEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
+    /** The scrolling rack: the module bay, the stage faceplates and the tape room. */
+    class RackContent;
+    /** The module bay at the top of the rack. */
+    class ModuleBay;
+
     explicit KolvariumEditor (KolvariumProcessor& owner);
     ~KolvariumEditor() override;
 

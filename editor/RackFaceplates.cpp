@@ -43,7 +43,8 @@ struct BayRow
     BayDevice device;
 };
 
-// A row whose faceplate is still a placeholder names, after it, the constructor that replaces it.
+// A device whose faceplate is still a placeholder has the constructor that replaces it written above its
+// row's maker (with s named and the return type Faceplate).
 const BayRow bayRows[] = {
     { ChainSlot::preamp, 0,
         { 1.15f, 5.25f,
@@ -65,8 +66,8 @@ const BayRow bayRows[] = {
             { return std::make_unique<Neve1073ModulePanel> (s.tree, s.lookAndFeel, false, true, false); } } },
     { ChainSlot::equaliser, 3,
         { 3.0f, 5.25f,
-            [] (const S&, const F&)
-            { return placeholder ("Trident A-Range"); } } }, // TridentArangeModulePanel (s.tree)
+            // TridentArangeModulePanel (s.tree)
+            [] (const S&, const F&) { return placeholder ("Trident A-Range"); } } },
     { ChainSlot::equaliser, 4,
         { 1.6f, 5.25f,
             [] (const S& s, const F&) -> Faceplate
@@ -77,34 +78,28 @@ const BayRow bayRows[] = {
             { return std::make_unique<Neve1081ModulePanel> (s.tree, false); } } },
     { ChainSlot::equaliser, 7,
         { 1.5f, 5.25f,
-            [] (const S&, const F&) { return placeholder ("Studer Input EQ"); } } }, // Studer017ModulePanel (s.tree)
+            // Studer017ModulePanel (s.tree)
+            [] (const S&, const F&) { return placeholder ("Studer Input EQ"); } } },
     { ChainSlot::compressor, 0,
         { 3.0f, 5.25f,
             [] (const S& s, const F&) -> Faceplate
             { return std::make_unique<SslGCompModulePanel> (s.tree, s.lookAndFeel, s.grLevel); } } },
     { ChainSlot::compressor, 1,
         { 5.25f, 5.25f,
-            [] (const S&, const F&)
-            {
-                return placeholder ("Neve 2254"); // Neve2254ModulePanel (s.tree, s.lookAndFeel, s.grLevel, s.outLevel)
-            } } },
+            // Neve2254ModulePanel (s.tree, s.lookAndFeel, s.grLevel, s.outLevel)
+            [] (const S&, const F&) { return placeholder ("Neve 2254"); } } },
     { ChainSlot::compressor, 3,
         { 19.0f, 3.5f,
-            [] (const S&, const F&)
-            {
-                return placeholder ("Neve 33609"); // Neve33609ModulePanel (s.tree, s.lookAndFeel, s.grLevel)
-            } } },
+            // Neve33609ModulePanel (s.tree, s.lookAndFeel, s.grLevel)
+            [] (const S&, const F&) { return placeholder ("Neve 33609"); } } },
     { ChainSlot::compressor, 5,
         { 19.0f, 5.25f,
             [] (const S& s, const F&) -> Faceplate
             { return std::make_unique<La2aModulePanel> (s.tree, s.lookAndFeel, s.grLevel, s.outLevel); } } },
     { ChainSlot::compressor, 6,
         { 19.0f, 3.5f,
-            [] (const S&, const F&)
-            {
-                return placeholder (
-                    "UREI 1176LN"); // Urei1176ModulePanel (s.tree, s.lookAndFeel, s.grLevel, s.outLevel)
-            } } },
+            // Urei1176ModulePanel (s.tree, s.lookAndFeel, s.grLevel, s.outLevel)
+            [] (const S&, const F&) { return placeholder ("UREI 1176LN"); } } },
 };
 
 const BayUnit filterUnits[] = {
@@ -119,16 +114,12 @@ const BayUnit filterUnits[] = {
 
 const BayUnit limiterUnits[] = {
     { { 1.5f, 5.25f,
-          [] (const S&, const F&)
-          {
-              return placeholder ("Neve 2264A"); // Neve2264ModulePanel (s.tree, s.limiterGrLevel)
-          } },
+          // Neve2264ModulePanel (s.tree, s.limiterGrLevel)
+          [] (const S&, const F&) { return placeholder ("Neve 2264A"); } },
         "Neve 2264A", { { "limiter.neve2264", "Limiter" } } },
     { { 2.625f, 5.25f,
-          [] (const S&, const F&)
-          {
-              return placeholder ("Pye 4060"); // Pye4060Panel (s.tree, s.limiterGrLevel, s.outLevel)
-          } },
+          // Pye4060Panel (s.tree, s.limiterGrLevel, s.outLevel)
+          [] (const S&, const F&) { return placeholder ("Pye 4060"); } },
         "Pye 4060", { { "limiter.pye4060", "Limiter" } } },
 };
 
@@ -141,31 +132,35 @@ const BayUnit sslDynamicsUnit { { 1.6f, 5.25f,
 
 const RackFaceplate rackRows[] = {
     { ChainStage::filter, 4, "Pultec HLF-3C", "filter.hlf3c", 150, 5.457831f, 5.457831f,
-        [] (const S&) { return placeholder ("Pultec HLF-3C"); } }, // Hlf3cFilterPanel (s.tree)
+        // Hlf3cFilterPanel (s.tree)
+        [] (const S&) { return placeholder ("Pultec HLF-3C"); } },
     { ChainStage::filter, 5, "UREI 565", "filter.urei565", 150, 3.766537f, 3.766537f,
-        [] (const S&) { return placeholder ("UREI 565"); } }, // UreiFilterPanel (s.tree)
+        // UreiFilterPanel (s.tree)
+        [] (const S&) { return placeholder ("UREI 565"); } },
     { ChainStage::eq, 0, "Pultec EQP-1A", "eq.pultec", 300, 3.62f, 3.62f,
-        [] (const S&) { return placeholder ("Pultec EQP-1A"); } }, // PultecEqp1aPanel (s.tree)
+        // PultecEqp1aPanel (s.tree)
+        [] (const S&) { return placeholder ("Pultec EQP-1A"); } },
     { ChainStage::comp, 4, "Fairchild 670", "comp.fairchild670", 560, 1.9f, 1.9f,
-        [] (const S&)
-        {
-            return placeholder ("Fairchild 670"); // Fairchild670ModulePanel (s.tree, s.lookAndFeel, s.grLevel)
-        } },
+        // Fairchild670ModulePanel (s.tree, s.lookAndFeel, s.grLevel)
+        [] (const S&) { return placeholder ("Fairchild 670"); } },
     { ChainStage::tape, 0, "Studer A80", "tape.a80", 660, 0.0f, 1.152815f,
-        [] (const S&) { return placeholder ("Studer A80"); } }, // StuderA80Panel (s.tree, s.playing, "tape.a80")
+        // StuderA80Panel (s.tree, s.playing, "tape.a80")
+        [] (const S&) { return placeholder ("Studer A80"); } },
     { ChainStage::tape, 2, "Ampex ATR-102", "tape.atr102", 660, 0.0f, 1.013177f,
-        [] (const S&) { return placeholder ("Ampex ATR-102"); } }, // AmpexAtr102Panel (s.tree, s.outLevel, s.playing)
+        // AmpexAtr102Panel (s.tree, s.outLevel, s.playing)
+        [] (const S&) { return placeholder ("Ampex ATR-102"); } },
     { ChainStage::exciter, 0, "Aphex 204", "exciter.aphex204", 170, 0.0f, 10.86f,
-        [] (const S&) { return placeholder ("Aphex 204"); } }, // Aphex204Panel (s.tree)
+        // Aphex204Panel (s.tree)
+        [] (const S&) { return placeholder ("Aphex 204"); } },
     { ChainStage::limiter, 2, "Altec 436C", "limiter.altec436c", 150, 5.428571f, 5.428571f,
-        [] (const S&)
-        {
-            return placeholder ("Altec 436C"); // Altec436cPanel (s.tree, s.limiterGrLevel, s.outLevel)
-        } },
+        // Altec436cPanel (s.tree, s.limiterGrLevel, s.outLevel)
+        [] (const S&) { return placeholder ("Altec 436C"); } },
     { ChainStage::limiter, 3, "dbx 160", "limiter.dbx160", 150, 4.2f, 4.2f,
-        [] (const S&) { return placeholder ("dbx 160"); } }, // Dbx160Panel (s.tree, s.limiterGrLevel, s.outLevel)
+        // Dbx160Panel (s.tree, s.limiterGrLevel, s.outLevel)
+        [] (const S&) { return placeholder ("dbx 160"); } },
     { ChainStage::limiter, 4, "dbx 160X", "limiter.dbx160x", 150, 10.857142f, 10.857142f,
-        [] (const S&) { return placeholder ("dbx 160X"); } }, // Dbx160xPanel (s.tree, s.limiterGrLevel, s.outLevel)
+        // Dbx160xPanel (s.tree, s.limiterGrLevel, s.outLevel)
+        [] (const S&) { return placeholder ("dbx 160X"); } },
 };
 
 struct TitleRow

@@ -271,7 +271,7 @@ TEST (RackModelSwitch, EveryModelOfEveryStageBuildsOnlyItsOwnFaceplateAndZooms)
     }
 }
 
-TEST (RackModelSwitch, ATickWithoutChangesRebuildsNothingAndSameHeightsKeepTheLayout)
+TEST (RackModelSwitch, ATickWithoutChangesRebuildsNothingAndSameHeightsKeepTheLayoutAndCaches)
 {
     ContentWindow window;
     auto& e = *window.editor;
@@ -291,6 +291,13 @@ TEST (RackModelSwitch, ATickWithoutChangesRebuildsNothingAndSameHeightsKeepTheLa
     EXPECT_NE (window.content().tapePanel->faceplate.get(), first.at ("panel 4"));
     kol::test::snapshot (e);
     EXPECT_FALSE (e.backgroundCache.lastDrawRendered());
+
+    // Scrolling repaints from the cached surfaces.
+    e.rackViewport.setViewPosition (0, 16);
+    kol::test::snapshot (e);
+    EXPECT_FALSE (e.backgroundCache.lastDrawRendered());
+    EXPECT_FALSE (window.content().lastPaintRendered());
+    EXPECT_FALSE (window.bay().lastPaintRendered());
 
     // A taller rack: the window gives the content its new height on the same tick.
     window.set ("routing.compModel", 4.0f);

@@ -45,6 +45,14 @@ function(kol_add_vst3 target)
   if(NOT KOL_SANITIZER)
     # A sanitized module takes its runtime from the executable that loads it.
     target_link_options(${target} PRIVATE "-Wl,--no-undefined")
+  else()
+    # The framework's client holds a thread-local flag. In a loaded module that is dynamic TLS,
+    # which glibc 2.34 and later allocate with malloc; clang 14's sanitizer runtime guesses the
+    # block's extent from the 16 bytes before it whenever the block starts 16 bytes into a page,
+    # reads the allocator's chunk header there as a bogus range, and the leak checker's tracer
+    # crashes scanning it at exit (about one run in five). The initial-exec model puts the flag
+    # into the static TLS reserve instead, which every thread's scan covers as it should.
+    target_compile_options(${target} PRIVATE -ftls-model=initial-exec)
   endif()
   target_compile_definitions(${target} PRIVATE
     ${ARG_DEFINES}

@@ -13,9 +13,25 @@ function(kol_add_library name)
   kol_use_framework_pch(${name})
 endfunction()
 
-# The framework's headers are most of every translation unit: parse them once per target.
+# The framework's headers are most of every translation unit: parse them once for the whole
+# tree. Libraries are compiled position-independent and executables as position-independent
+# executables, which a precompiled header must match, so there is one header for each kind,
+# built by a target of that kind with the settings every target shares, and reused by every
+# library and executable (one header per target would take about 300 MB of disk and half a
+# minute of compiling each).
+set(KOL_FRAMEWORK_HEADERS <juce_audio_processors/juce_audio_processors.h> <juce_dsp/juce_dsp.h>)
+add_library(kol_framework_pch STATIC "${CMAKE_CURRENT_LIST_DIR}/FrameworkHeaders.cpp")
+target_link_libraries(kol_framework_pch PUBLIC kol_juce PRIVATE kol_warnings)
+target_precompile_headers(kol_framework_pch PRIVATE ${KOL_FRAMEWORK_HEADERS})
+add_executable(kol_framework_pch_exe "${CMAKE_CURRENT_LIST_DIR}/FrameworkHeadersMain.cpp")
+target_link_libraries(kol_framework_pch_exe PRIVATE kol_juce kol_warnings)
+target_precompile_headers(kol_framework_pch_exe PRIVATE ${KOL_FRAMEWORK_HEADERS})
+
 function(kol_use_framework_pch target)
-  target_precompile_headers(${target} PRIVATE
-    <juce_audio_processors/juce_audio_processors.h>
-    <juce_dsp/juce_dsp.h>)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_precompile_headers(${target} REUSE_FROM kol_framework_pch_exe)
+  else()
+    target_precompile_headers(${target} REUSE_FROM kol_framework_pch)
+  endif()
 endfunction()

@@ -33,6 +33,14 @@ public:
     virtual void processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context) = 0;
     /** Processing delay in samples at the prepared rate. */
     virtual int latencySamples() const { return 0; }
+    /** The processing delay the module will have once prepared at the rate; known before
+        prepare, so a host can be told before it activates. Most modules' delay is fixed by
+        their design. */
+    virtual int latencySamplesAt (double sampleRate) const
+    {
+        juce::ignoreUnused (sampleRate);
+        return latencySamples();
+    }
     /** The module's gain-reduction reading in dB, or null. */
     virtual const std::atomic<float>* grMeter() const { return nullptr; }
     /** Whether the module processes audio. */

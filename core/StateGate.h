@@ -3,11 +3,18 @@
 namespace kol
 {
 
-/** What the VST3 entry point asks a plug-in's processor before a host's state block reaches
-    the framework's client: whether the processor would take the block's own part (the bytes
-    before the trailer the client appends). The client applies the trailer's host bypass before
-    it hands the processor its part, so a block whose part would be refused is refused whole:
-    a damaged or foreign block changes nothing at all. */
+/** What the VST3 entry point asks and tells a plug-in's processor around the framework's
+    client.
+
+    Before a host's state block reaches the client: whether the processor would take the
+    block's own part (the bytes before the trailer the client appends). The client applies the
+    trailer's host bypass before it hands the processor its part, so a block whose part would
+    be refused is refused whole: a damaged or foreign block changes nothing at all.
+
+    After the client has taken a processing setup: that the processor now has the host's rate
+    and block size (setRateAndBufferSizeDetails) but is not prepared. Hosts ask for the latency
+    between the setup and the activation, so a processor whose latency depends on the rate
+    reports the figure for the new rate here. */
 class StateGate
 {
 public:
@@ -18,6 +25,11 @@ public:
 
     /** Whether setStateInformation would take the block; changes nothing. */
     virtual bool acceptsState (const void* data, int sizeInBytes) = 0;
+
+    /** Called on the thread of the host's setupProcessing, after the client took the setup and
+        while the processor is inactive; never on the audio thread. Reports the latency at the
+        rate the processor now has. Nothing to do where the latency does not depend on it. */
+    virtual void processingSetUp() { }
 
 protected:
     ~StateGate() = default;

@@ -4,7 +4,7 @@
 #include "core/PresetApplier.h"
 #include "core/TreeState.h"
 #include "core/metering/PeakDecay.h"
-#include "meter/MeterPlaceholderEditor.h"
+#include "meter/KolMeterEditor.h"
 
 #include <algorithm>
 
@@ -102,7 +102,7 @@ bool KolMeterProcessor::hasEditor() const
 }
 juce::AudioProcessorEditor* KolMeterProcessor::createEditor()
 {
-    return new kol::meter::MeterPlaceholderEditor (*this);
+    return new KolMeterEditor (*this);
 }
 
 int KolMeterProcessor::getNumPrograms()

@@ -45,16 +45,22 @@ KolSoloProcessor::KolSoloProcessor (int index, std::vector<std::unique_ptr<kol::
         module->linkParameters();
     }
 
-    // The modules' latencies are fixed by their designs: a host may ask before it activates.
-    setLatencySamples (summedLatency());
+    // The modules tell their latency unprepared: a host may ask before it activates.
+    setLatencySamples (summedLatencyAt (context.sampleRate));
 }
 
-int KolSoloProcessor::summedLatency() const
+int KolSoloProcessor::summedLatencyAt (double sampleRate) const
 {
     int latency = 0;
     for (const auto& module : modules)
-        latency += module->latencySamples();
+        latency += module->latencySamplesAt (sampleRate);
     return latency;
+}
+
+void KolSoloProcessor::processingSetUp()
+{
+    const double rate = getSampleRate();
+    setLatencySamples (summedLatencyAt (rate > 0.0 ? rate : context.sampleRate));
 }
 
 KolSoloProcessor::~KolSoloProcessor() = default;
@@ -75,7 +81,7 @@ void KolSoloProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamp
         module->reset();
     }
 
-    const int latency = summedLatency();
+    const int latency = summedLatencyAt (sampleRate);
     bypassDelay.prepare (latency);
     setLatencySamples (latency);
 }

@@ -15,7 +15,7 @@ class KolSoloProcessor final : public KolProcessor, public kol::StateGateExtensi
 {
 public:
     /** A ready processor for the device at the index (see kol::solo::device), reporting its
-        modules' summed latency already. */
+        modules' summed latency at 44.1 kHz already (at the host's rate after its setup). */
     explicit KolSoloProcessor (int deviceIndex);
     /** The device's name and parameters, but running the given modules (test stand-ins). */
     KolSoloProcessor (int deviceIndex, std::vector<std::unique_ptr<kol::Module>> modulesToRun);
@@ -60,6 +60,8 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
     /** Whether setStateInformation would take the block. */
     bool acceptsState (const void* data, int sizeInBytes) override;
+    /** Reports the modules' summed latency at the rate the host has set up. */
+    void processingSetUp() override;
     /** Stereo in and stereo out only. */
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
@@ -82,7 +84,8 @@ public:
 
 private:
     static BusesProperties stereoBuses();
-    int summedLatency() const;
+    /** The modules' summed latency once prepared at the rate (they need not be prepared). */
+    int summedLatencyAt (double sampleRate) const;
     void runModules (juce::AudioBuffer<float>& buffer);
     void updateMeters (const juce::AudioBuffer<float>& buffer, float gainReduction);
     float largestReduction() const;

@@ -90,20 +90,20 @@ kol::ModuleGraph::SnapshotPtr KolvariumProcessor::buildChainSnapshot (double sam
     return snapshot;
 }
 
-int KolvariumProcessor::chosenChainLatency() const
+int KolvariumProcessor::chosenChainLatency (double sampleRate) const
 {
-    // Every module's latency is fixed by its design, so unprepared modules tell it.
+    // Every module's latency follows from its design and the rate, so unprepared modules tell it.
     int latency = 0;
     for (const auto& [stage, model] : chosenStages())
         if (const auto module = createStageModule (stage, model))
-            latency += module->latencySamples();
+            latency += module->latencySamplesAt (sampleRate);
     return latency;
 }
 
 void KolvariumProcessor::reportChosenLatency()
 {
     const juce::ScopedLock sl (buildLock);
-    setLatencySamples (chosenChainLatency());
+    setLatencySamples (chosenChainLatency (latencyRate()));
 }
 
 void KolvariumProcessor::ChainBuildThread::run()
@@ -123,7 +123,7 @@ void KolvariumProcessor::ChainBuildThread::run()
         if (rate <= 0.0 || block < 1)
         {
             // No chain is built before the first prepare, but the host may ask for the latency.
-            owner.setLatencySamples (owner.chosenChainLatency());
+            owner.setLatencySamples (owner.chosenChainLatency (owner.latencyRate()));
             continue;
         }
 

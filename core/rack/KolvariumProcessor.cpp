@@ -4,6 +4,8 @@
 #include "core/ParameterRegistry.h"
 #include "core/rack/ChainBuildThread.h"
 
+#include <cmath>
+
 juce::AudioProcessor::BusesProperties KolvariumProcessor::rackBuses()
 {
     return juce::AudioProcessor::BusesProperties()
@@ -41,7 +43,7 @@ KolvariumProcessor::KolvariumProcessor (kol::RackParts rackParts)
 
     // A host may ask for the latency before it activates the plug-in, and no chain is built
     // before that.
-    setLatencySamples (chosenChainLatency());
+    setLatencySamples (chosenChainLatency (latencyRate()));
 
     buildThread = std::make_unique<ChainBuildThread> (*this);
     buildThread->startThread();
@@ -77,6 +79,7 @@ juce::AudioProcessorEditor* KolvariumProcessor::createEditor()
 void KolvariumProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
     preparedSampleRate.store (sampleRate);
+    hostSampleRate.store (sampleRate);
     preparedBlockSize.store (samplesPerBlock);
 
     const int n = std::max (1, samplesPerBlock);
@@ -99,9 +102,25 @@ void KolvariumProcessor::rebuildAndPublish (double sampleRate, int maxBlock)
     graph.publish (buildChainSnapshot (sampleRate, maxBlock));
 
     const auto published = graph.current();
-    const int latency = published != nullptr ? published->latencySamples : 0;
+    int latency = published != nullptr ? published->latencySamples : 0;
+    // A host that has set up another rate since the last prepare runs the chain at that rate
+    // next: the latency it reads before it activates is the one for that rate.
+    if (sampleRate != latencyRate())
+        latency = chosenChainLatency (latencyRate());
     if (latency != getLatencySamples())
         setLatencySamples (latency);
+}
+
+void KolvariumProcessor::processingSetUp()
+{
+    hostSampleRate.store (getSampleRate());
+    reportChosenLatency();
+}
+
+double KolvariumProcessor::latencyRate() const noexcept
+{
+    const double rate = hostSampleRate.load();
+    return rate > 0.0 && std::isfinite (rate) ? rate : 44100.0;
 }
 
 void KolvariumProcessor::parameterChanged (const juce::String& parameterID, float)

@@ -63,6 +63,9 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
     /** Whether setStateInformation would take the block. */
     bool acceptsState (const void* data, int sizeInBytes) override;
+    /** Reports the latency of the chain the routing parameters select at the rate the host has
+        set up, without building it. */
+    void processingSetUp() override;
 
     juce::AudioProcessorValueTreeState& apvtsRef() override { return apvts; }
     void applyEntries (const std::vector<kol::presets::Entry>& entries, bool resetFirst) override;
@@ -146,9 +149,14 @@ private:
     /** The stages the routing parameters put into the chain, in processing order (a stage
         whose model builds no module included). */
     std::vector<StageChoice> chosenStages() const;
-    /** The latency of the chain the routing parameters select, without building it. */
-    int chosenChainLatency() const;
-    /** Reports chosenChainLatency() to the host, serialised with the chain builds. */
+    /** The latency of the chain the routing parameters select, once prepared at the rate,
+        without building it. */
+    int chosenChainLatency (double sampleRate) const;
+    /** The rate the reported latency is for: the host's last setup or prepare, 44.1 kHz before
+        either. */
+    double latencyRate() const noexcept;
+    /** Reports chosenChainLatency() at latencyRate() to the host, serialised with the chain
+        builds. */
     void reportChosenLatency();
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     /** Builds, publishes and reports the latency; the caller holds buildLock. */
@@ -175,6 +183,7 @@ private:
     kol::WakeSignal buildEvent;
     std::atomic<bool> rebuildRequested { false };
     std::atomic<double> preparedSampleRate { 0.0 };
+    std::atomic<double> hostSampleRate { 0.0 }; // set up or prepared last; 0 before either
     std::atomic<int> preparedBlockSize { 0 };
     juce::CriticalSection buildLock;
 

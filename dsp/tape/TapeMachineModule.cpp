@@ -1,5 +1,6 @@
 #include "dsp/tape/TapeMachineModule.h"
 
+#include "core/ParameterRegistry.h"
 #include "dsp/primitives/ModuleCommon.h"
 #include "dsp/tape/TapeSaturation.h"
 
@@ -13,7 +14,8 @@ namespace kol
 namespace
 {
 constexpr double twoPi = 6.283185307179586476925286766559;
-constexpr int ringMask = tape::ringSize - 1;
+/** The rate a module reports its latency for before it is prepared. */
+constexpr double unpreparedRate = 44100.0;
 
 /** One step of two cosine recurrences seeded by tape::CosineSequence, one per lane. */
 void advance (__m128d& current, __m128d& previous, __m128d twiceCosStep) noexcept
@@ -27,10 +29,20 @@ juce::String parameterId (const TapeMachineConstants& machine, const char* suffi
 {
     return juce::String (machine.modelId) + "." + suffix;
 }
+
+/** The machine's wow and flutter, as deep as the top of its control's range reaches. */
+tape::WowFlutterShape wowFlutterShapeOf (const TapeMachineConstants& machine)
+{
+    const auto* control = findParameter (parameterId (machine, "wowFlutter"));
+    const double widestPercent = control != nullptr ? control->maxValue : 100.0;
+    return { machine.wowHz, machine.flutterHz, widestPercent * 0.01 * machine.depthScale };
+}
 } // namespace
 
 TapeMachineModule::TapeMachineModule (const TapeMachineConstants& machineConstants)
     : machine (machineConstants)
+    , wowFlutterShape (wowFlutterShapeOf (machine))
+    , restDelay (tape::restDelaySamples (wowFlutterShape, unpreparedRate))
     , driveParam (parameterId (machine, "inputDrive"))
     , outputParam (parameterId (machine, "output"))
     , speedParam (parameterId (machine, "speed"))
@@ -51,18 +63,25 @@ juce::String TapeMachineModule::modelId() const
 void TapeMachineModule::Channel::reset() noexcept
 {
     sections.reset();
-    ring.fill (0.0f);
-    saturated.fill (0.0f);
+    std::fill (ring.begin(), ring.end(), 0.0f);
+    std::fill (saturated.begin(), saturated.end(), 0.0f);
     writeIndex = 0;
 }
 
 void TapeMachineModule::prepare (double newSampleRate, int maximumBlockSize, int)
 {
     sampleRate = newSampleRate;
+    restDelay = tape::restDelaySamples (wowFlutterShape, sampleRate);
+    const int ringSize = tape::ringSizeFor (restDelay);
+    ringMask = ringSize - 1;
     oversampler.prepare (maximumBlockSize);
     bypassDelay.prepare (latencySamples());
     for (auto& ch : channels)
+    {
+        ch.ring.assign ((size_t)ringSize, 0.0f);
+        ch.saturated.assign ((size_t)ringSize, 0.0f);
         ch.reset();
+    }
     cachedSpeed = -1;
     wowPhase = 0.0;
     flutterPhase = tape::flutterStartPhase;
@@ -83,9 +102,19 @@ void TapeMachineModule::clearState() noexcept
 
 int TapeMachineModule::latencySamples() const
 {
+    return oversamplerLatency() + restDelay;
+}
+
+int TapeMachineModule::latencySamplesAt (double rate) const
+{
+    return oversamplerLatency() + tape::restDelaySamples (wowFlutterShape, rate);
+}
+
+int TapeMachineModule::oversamplerLatency() const noexcept
+{
     // With integer latency on the framework's figure is whole already; the tolerance keeps
     // single-precision noise in its sum from rounding it up a full sample.
-    return (int)std::ceil (oversampler.latencySamples() - 1.0e-3) + (int)tape::baseDelaySamples;
+    return (int)std::ceil (oversampler.latencySamples() - 1.0e-3);
 }
 
 bool TapeMachineModule::isActive() const
@@ -131,7 +160,7 @@ void TapeMachineModule::processBlock (juce::AudioBuffer<float>& buffer, const Pr
     const BlockSettings settings { std::pow (10.0, driveDb / 20.0),
         static_cast<float> (compensation) * common::gainFromDb (outputDb), mixPercent * 0.01f,
         tape::modulatedDelay (
-            double (wowFlutterPercent * 0.01f) * machine.depthScale, sampleRate, machine.wowHz, machine.flutterHz) };
+            wowFlutterShape, double (wowFlutterPercent * 0.01f) * machine.depthScale, sampleRate, restDelay) };
 
     float* const* io = buffer.getArrayOfWritePointers();
     forEachSubBlock (buffer.getNumSamples(), oversampler.maximumBlockSize(),
@@ -193,7 +222,8 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
     const __m128d one = _mm_set1_pd (1.0);
     const __m128 mix = _mm_set1_ps (s.mix), dryShare = _mm_set1_ps (1.0f - s.mix),
                  outputGain = _mm_set1_ps (s.outputGain);
-    const int restDelay = (int)s.delay.centre;
+    const int restSamples = (int)s.delay.centre;
+    const int mask = ringMask;
 
     TapeSectionsPair sections (low.sections, high.sections);
     int writeLow = low.writeIndex, writeHigh = high.writeIndex;
@@ -214,14 +244,14 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
             lanes::store (filtered[i], low.ring[(size_t)writeLow], high.ring[(size_t)writeHigh]);
             low.saturated[(size_t)writeLow] = l[i];
             high.saturated[(size_t)writeHigh] = r[i];
-            const __m128 y = _mm_setr_ps (low.saturated[(size_t)((writeLow - restDelay) & ringMask)],
-                high.saturated[(size_t)((writeHigh - restDelay) & ringMask)], 0.0f, 0.0f);
+            const __m128 y = _mm_setr_ps (low.saturated[(size_t)((writeLow - restSamples) & mask)],
+                high.saturated[(size_t)((writeHigh - restSamples) & mask)], 0.0f, 0.0f);
 
             const __m128d delay = _mm_add_pd (
                 _mm_add_pd (centre, _mm_mul_pd (wowDepth, wowCos)), _mm_mul_pd (flutterDepth, flutterCos));
             const __m128d readAt = _mm_sub_pd (lanes::pairOf (double (writeLow), double (writeHigh)), delay);
-            writeLow = (writeLow + 1) & ringMask;
-            writeHigh = (writeHigh + 1) & ringMask;
+            writeLow = (writeLow + 1) & mask;
+            writeHigh = (writeHigh + 1) & mask;
             advance (wowCos, wowPrevious, wowTwiceCosStep);
             advance (flutterCos, flutterPrevious, flutterTwiceCosStep);
 
@@ -232,10 +262,9 @@ void TapeMachineModule::delayAndMix (float* const* io, int numChannels, int numS
             const __m128i n = _mm_cvttpd_epi32 (whole);
             const int nLow = _mm_cvtsi128_si32 (n), nHigh = _mm_cvtsi128_si32 (_mm_shuffle_epi32 (n, 1));
 
-            const __m128d before
-                = lanes::load (low.ring[(size_t)(nLow & ringMask)], high.ring[(size_t)(nHigh & ringMask)]);
+            const __m128d before = lanes::load (low.ring[(size_t)(nLow & mask)], high.ring[(size_t)(nHigh & mask)]);
             const __m128d after
-                = lanes::load (low.ring[(size_t)((nLow + 1) & ringMask)], high.ring[(size_t)((nHigh + 1) & ringMask)]);
+                = lanes::load (low.ring[(size_t)((nLow + 1) & mask)], high.ring[(size_t)((nHigh + 1) & mask)]);
             const __m128 v
                 = _mm_cvtpd_ps (_mm_add_pd (_mm_mul_pd (before, _mm_sub_pd (one, f)), _mm_mul_pd (after, f)));
 

@@ -8,6 +8,7 @@
 #include "dsp/tape/WowFlutter.h"
 
 #include <array>
+#include <vector>
 
 namespace kol
 {
@@ -16,8 +17,8 @@ namespace kol
     the speed-dependent tape response, wow and flutter as a modulated short delay, the blend
     with the saturated signal (delayed by the same rest delay, so the two meet in time at
     every mix) and a drive-compensated output gain. Reports the oversampler's latency plus
-    the rest delay, and keeps it while bypassed. The models differ only in their constants
-    table. */
+    the rest delay, which depends on the rate alone, and keeps it while bypassed. The models
+    differ only in their constants table. */
 class TapeMachineModule : public Module
 {
 public:
@@ -27,8 +28,8 @@ public:
 
     /** The model ID of the constants table. */
     juce::String modelId() const override;
-    /** Stores the rate, sizes the oversampler for the block size, clears every channel and
-        restarts the wow and flutter phases. */
+    /** Stores the rate, sizes the oversampler for the block size and the rings for the rate's
+        rest delay, clears every channel and restarts the wow and flutter phases. */
     void prepare (double sampleRate, int maximumBlockSize, int numChannels) override;
     /** Clears the oversampler, every channel and the bypass delay; coefficients, caches and
         phases stay. */
@@ -37,16 +38,18 @@ public:
         prepared block size. While bypassed the output is the input delayed by the latency;
         untouched before prepare. */
     void processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context) override;
-    /** The oversampler's latency rounded up to whole samples plus the six-sample rest delay
-        of the blend, also while bypassed; fixed from construction on. (Where deep wow at a high
-        rate moves the rest delay back, see tape::modulatedDelay, the machine runs later than
-        this by the difference.) */
+    /** latencySamplesAt the prepared rate (44.1 kHz before prepare), also while bypassed. */
     int latencySamples() const override;
+    /** The oversampler's latency rounded up to whole samples plus the rest delay of the blend
+        at the rate (see tape::restDelaySamples); no parameter moves it. */
+    int latencySamplesAt (double sampleRate) const override;
     /** False while the bypass parameter is at 0.5 or above. */
     bool isActive() const override;
 
     /** The constants this machine runs on. */
     const TapeMachineConstants& constants() const noexcept { return machine; }
+    /** Its wow and flutter, as deep as the control's range reaches. */
+    const tape::WowFlutterShape& wowFlutter() const noexcept { return wowFlutterShape; }
     /** How many times the sections have been designed since construction. */
     int sectionDesigns() const noexcept { return designCount; }
 
@@ -54,8 +57,8 @@ private:
     struct Channel
     {
         TapeSections sections;
-        std::array<float, tape::ringSize> ring {}; ///< the tape response, read modulated
-        std::array<float, tape::ringSize> saturated {}; ///< the saturated signal, read at rest
+        std::vector<float> ring; ///< the tape response, read modulated
+        std::vector<float> saturated; ///< the saturated signal, read at rest
         int writeIndex = 0;
 
         void reset() noexcept;
@@ -72,9 +75,13 @@ private:
     void saturate (float* const* channels, int numChannels, int numSamples, double inputGain) noexcept;
     void delayAndMix (float* const* channels, int numChannels, int numSamples, const BlockSettings& s) noexcept;
     void clearState() noexcept;
+    int oversamplerLatency() const noexcept;
 
     const TapeMachineConstants& machine;
+    const tape::WowFlutterShape wowFlutterShape;
     double sampleRate = 44100.0;
+    int restDelay; ///< at the prepared rate
+    int ringMask = 0; ///< ring size − 1; 0 before prepare
     Oversampler4x oversampler;
     BypassDelay bypassDelay;
     std::array<Channel, 2> channels;

@@ -9,7 +9,7 @@ void paintApiCardPlate (juce::Graphics& g, juce::Rectangle<float> bounds, juce::
     const auto u = bounds.getHeight() / 100.0f;
     g.setGradientFill (n73::shape::linear (top, bounds.getTopLeft(), bottom, bounds.getBottomRight()));
     g.fillRoundedRectangle (bounds, 0.5f * u);
-    n73::speckle (g, bounds, seed, 70.0f, 0.035f);
+    n73::speckleEvery (g, bounds, seed, 70.0f, 0.035f);
     n73::bevel (g, bounds, 0.14f, 0.6f);
     g.setColour (edge);
     g.drawRoundedRectangle (bounds.getX() + 0.5f, bounds.getY() + 0.5f, std::max (0.0f, bounds.getWidth() - 1.0f),

@@ -193,7 +193,7 @@ void La2aModulePanel::paintPlate (juce::Graphics& g) const
     g.setGradientFill (n73::shape::linear (
         juce::Colour (0xffe6e6e4u), bounds.getTopLeft(), juce::Colour (0xffccceceu), bounds.getBottomLeft()));
     g.fillRoundedRectangle (bounds, 0.6f * u);
-    n73::speckle (g, bounds, 2000, 50.0f, 0.03f);
+    n73::speckleEvery (g, bounds, 2000, 50.0f, 0.03f);
     n73::bevel (g, bounds, 0.7f, 0.28f);
     g.setColour (juce::Colour (0xff787a7au));
     g.drawRoundedRectangle (

@@ -9,7 +9,7 @@ void NevePlate::paint (juce::Graphics& g, float w, float h) const
         juce::ColourGradient (juce::Colour (0xff323d46u), 0.0f, 0.0f, juce::Colour (0xff1e262du), w, h, false));
     g.fillRoundedRectangle (0.0f, 0.0f, w, h, corner);
 
-    n73::speckle (g, { 0.0f, 0.0f, w, h }, seed, 60.0f, speckAlpha);
+    n73::speckleEvery (g, { 0.0f, 0.0f, w, h }, seed, 60.0f, speckAlpha);
     n73::bevel (g, { 0.0f, 0.0f, w, h }, bevelLight, bevelDark);
 
     g.setColour (outline);

@@ -138,15 +138,15 @@ Ssl9kjDynModulePanel::Ssl9kjDynModulePanel (
     filterZone.setVisible (!filtersLive);
     compZone.setVisible (!compLive);
 
-    ssl::repaintOnToggle (fltKey, *this,
+    repaintOnToggle (fltKey, *this,
         [this]
         {
             juce::RectangleList<int> lamps (lampArea (filterLamp (0)));
             lamps.addWithoutMerging (lampArea (filterLamp (1)));
             return lamps;
         });
-    ssl::repaintOnToggle (linkKey, *this, [this] { return lampArea (linkLamp()); });
-    ssl::repaintOnToggle (dynKey, *this, [this] { return lampArea (dynLamp()); });
+    repaintOnToggle (linkKey, *this, [this] { return lampArea (linkLamp()); });
+    repaintOnToggle (dynKey, *this, [this] { return lampArea (dynLamp()); });
 
     startTimer (ladderPeriodMs);
 }
@@ -216,7 +216,7 @@ juce::Point<float> Ssl9kjDynModulePanel::dynLamp() const
 juce::Rectangle<int> Ssl9kjDynModulePanel::lampArea (juce::Point<float> centre) const
 {
     // n73::led glows out to 2.2 radii; these lamps have radius 0.9u.
-    return ssl::lampArea (centre, 2.2f * 0.9f * float (getHeight()) / 100.0f);
+    return glowArea (centre, 2.2f * 0.9f * float (getHeight()) / 100.0f);
 }
 
 void Ssl9kjDynModulePanel::timerCallback()

@@ -124,8 +124,8 @@ Ssl9kjModulePanel::Ssl9kjModulePanel (juce::AudioProcessorValueTreeState& apvts,
     lfFreq.setTooltip ("LF FREQ  -  30..450 Hz");
     lfGain.setTooltip ("LF GAIN  -  +/-20 dB");
 
-    ssl::repaintOnToggle (eqKey, *this, [this] { return lampArea (0); });
-    ssl::repaintOnToggle (eKey, *this, [this] { return lampArea (2); });
+    repaintOnToggle (eqKey, *this, [this] { return lampArea (0); });
+    repaintOnToggle (eKey, *this, [this] { return lampArea (2); });
 }
 
 Ssl9kjModulePanel::~Ssl9kjModulePanel() = default;
@@ -161,7 +161,7 @@ bool Ssl9kjModulePanel::lampLit (int j) const
 
 juce::Rectangle<int> Ssl9kjModulePanel::lampArea (int j) const
 {
-    return ssl::lampArea (lampCentre (j), 1.8f * float (getHeight()) / 100.0f);
+    return glowArea (lampCentre (j), 1.8f * float (getHeight()) / 100.0f);
 }
 
 void Ssl9kjModulePanel::paint (juce::Graphics& g)

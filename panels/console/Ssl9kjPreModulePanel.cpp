@@ -44,7 +44,7 @@ Ssl9kjPreModulePanel::Ssl9kjPreModulePanel (juce::AudioProcessorValueTreeState& 
     polarityKey.setTooltip ("Polaritaet umkehren");
     phantomKey.setTooltip ("48 V Phantomspeisung (nur Anzeige, keine Klangwirkung)");
 
-    ssl::repaintOnToggle (phantomKey, *this, [this] { return phantomLampArea(); });
+    repaintOnToggle (phantomKey, *this, [this] { return phantomLampArea(); });
 }
 
 Ssl9kjPreModulePanel::~Ssl9kjPreModulePanel() = default;
@@ -73,7 +73,7 @@ juce::Point<float> Ssl9kjPreModulePanel::phantomLamp() const
 juce::Rectangle<int> Ssl9kjPreModulePanel::phantomLampArea() const
 {
     // n73::led glows out to 2.2 radii; the lamp has radius 0.8u.
-    return ssl::lampArea (phantomLamp(), 2.2f * 0.8f * float (getHeight()) / 100.0f);
+    return glowArea (phantomLamp(), 2.2f * 0.8f * float (getHeight()) / 100.0f);
 }
 
 void Ssl9kjPreModulePanel::paint (juce::Graphics& g)

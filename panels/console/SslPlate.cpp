@@ -136,24 +136,4 @@ void filterStripPlate (juce::Graphics& g, juce::Rectangle<float> b, const juce::
     engrave (g, title, { 0.5f * w, 93.0f * u }, 6.0f * u, 0.95f);
 }
 
-juce::Rectangle<int> lampArea (juce::Point<float> centre, float glowRadius)
-{
-    return juce::Rectangle<float> (centre.x - glowRadius, centre.y - glowRadius, 2.0f * glowRadius, 2.0f * glowRadius)
-        .getSmallestIntegerContainer()
-        .expanded (1);
-}
-
-void repaintOnToggle (juce::Button& key, juce::Component& panel, std::function<juce::RectangleList<int>()> areas)
-{
-    key.onStateChange = [&key, &panel, areas = std::move (areas), shown = key.getToggleState()]() mutable
-    {
-        // Hover and press changes come here too; only a new toggle state changes a lamp.
-        if (key.getToggleState() == shown)
-            return;
-        shown = key.getToggleState();
-        for (const auto& area : areas())
-            panel.repaint (area);
-    };
-}
-
 } // namespace ssl

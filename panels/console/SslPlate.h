@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/kit/RepaintOnToggle.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -67,13 +69,5 @@ void divider (juce::Graphics& g, const std::vector<juce::Point<float>>& points, 
     the bottom. */
 void filterStripPlate (juce::Graphics& g, juce::Rectangle<float> bounds, const juce::ColourGradient& fill, int seed,
     juce::Colour outline, const juce::String& title);
-
-/** The pixels a round lamp of the given glow radius can touch, one pixel to spare. */
-juce::Rectangle<int> lampArea (juce::Point<float> centre, float glowRadius);
-
-/** Makes the panel repaint the areas() whenever the key's toggle state changes, by a click or
-    by the host: the panel paints lamps from the key's state, and a key repaints only itself. Call
-    it after the key's attachment is made; it takes the key's onStateChange. */
-void repaintOnToggle (juce::Button& key, juce::Component& panel, std::function<juce::RectangleList<int>()> areas);
 
 } // namespace ssl

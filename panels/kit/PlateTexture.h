@@ -10,10 +10,27 @@
 namespace n73
 {
 
-/** trunc(w·h / pixelsPerSpeck) one-pixel specks over the area (x, y, w, h) from a juce::Random
-    seeded with seed: per speck nextBool() chooses white (true) or black at the alpha, then
-    y = nextFloat()·h and x = nextFloat()·w, in this order. */
-void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float pixelsPerSpeck, float alpha);
+/** The seeded texture of a faceplate (hammertone, speckle, brushed streaks): count dots of
+    dotSize px at the alpha strewn over the area. A juce::Random seeded with seed decides each dot
+    in turn: its next boolean picks white (true) or black, then a first next float gives y and a
+    second x. Same arguments, same dots, on every call. */
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, int count, float alpha,
+    juce::Point<float> dotSize = { 1.0f, 1.0f });
+
+/** A density where a count belongs (speckle (g, area, seed, 40.0f, alpha)) is a mistake:
+    speckleEvery takes the density. */
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float, float) = delete;
+
+/** speckle with one one-pixel dot per pixelsPerSpeck square pixels of the area:
+    trunc(w·h / pixelsPerSpeck) dots. */
+void speckleEvery (juce::Graphics& g, juce::Rectangle<float> area, juce::int64 seed, float pixelsPerSpeck, float alpha);
+
+/** speckle drawn from a generator the caller has already used (a plate whose speckle follows
+    other seeded marks from the same generator), in the order above. */
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::Random& random, int count, float alpha,
+    juce::Point<float> dotSize = { 1.0f, 1.0f });
+
+void speckle (juce::Graphics& g, juce::Rectangle<float> area, juce::Random& random, float, float) = delete;
 
 /** The one-pixel bevel just inside the area: white at lightAlpha along the top and left edges,
     black at darkAlpha along the bottom and right edges. */

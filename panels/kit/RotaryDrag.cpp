@@ -23,11 +23,18 @@ float RotaryDrag::follow (juce::Point<float> p, juce::Point<float> centre, float
 {
     if (!dragging)
         return 0.0f;
-    const auto a = n73::angleAt (p, centre);
-    const auto turn = std::atan2 (std::sin (a - lastAngle), std::cos (a - lastAngle));
-    arcPx += turn * std::max (minLever, p.getDistanceFrom (centre));
-    lastAngle = a;
+    arcPx += turn (p, centre) * std::max (minLever, p.getDistanceFrom (centre));
     return arcPx;
+}
+
+float RotaryDrag::turn (juce::Point<float> p, juce::Point<float> centre)
+{
+    if (!dragging)
+        return 0.0f;
+    const auto a = n73::angleAt (p, centre);
+    const auto d = std::atan2 (std::sin (a - lastAngle), std::cos (a - lastAngle));
+    lastAngle = a;
+    return d;
 }
 
 void RotaryDrag::end()

@@ -21,6 +21,11 @@ public:
         to the arc and returns the arc. Does nothing (and returns 0) when not dragging. */
     float follow (juce::Point<float> p, juce::Point<float> centre, float minLever = 10.0f);
 
+    /** Follows the pointer to p while dragging and returns the signed shortest turn in radians
+        since the last event (positive clockwise), leaving the arc alone: for a control whose law
+        counts the angle turned rather than the arc. Returns 0 when not dragging. */
+    float turn (juce::Point<float> p, juce::Point<float> centre);
+
     /** Ends the drag: not dragging, the arc is empty. */
     void end();
 

@@ -29,9 +29,10 @@ void SurfaceCache::render (juce::Graphics& g, juce::Rectangle<float> area, const
         const auto h = int (std::ceil (float (box.getHeight()) * scale));
         if (w <= 0 || h <= 0)
             return;
+        const auto format = opaque ? juce::Image::RGB : juce::Image::ARGB;
         const auto toImage
             = juce::AffineTransform::translation (float (-box.getX()), float (-box.getY())).scaled (scale);
-        image = juce::Image (juce::Image::ARGB, w, h, true, juce::SoftwareImageType());
+        image = juce::Image (format, w, h, true, juce::SoftwareImageType());
 
         const int bands = std::clamp (stripes, 1, h);
         if (bands == 1)
@@ -46,7 +47,7 @@ void SurfaceCache::render (juce::Graphics& g, juce::Rectangle<float> area, const
             const auto renderBand = [&] (int i)
             {
                 const int top = h * i / bands, bottom = h * (i + 1) / bands;
-                parts[size_t (i)] = juce::Image (juce::Image::ARGB, w, bottom - top, true, juce::SoftwareImageType());
+                parts[size_t (i)] = juce::Image (format, w, bottom - top, true, juce::SoftwareImageType());
                 juce::Graphics ig (parts[size_t (i)]);
                 ig.addTransform (toImage.translated (0.0f, float (-top)));
                 painter (ig, area);

@@ -28,6 +28,11 @@ public:
     /** Forgets the image, so the next draw renders anew (for a surface whose content changed). */
     void invalidate();
 
+    /** The surface covers every pixel of its area, which lies on whole pixels (a faceplate's
+        background): kept without an alpha channel, so the blit copies rather than blends. Set
+        before the first draw. */
+    bool opaque = false;
+
     /** True when the last draw rendered the surface rather than reusing the image. */
     bool lastDrawRendered() const { return rendered; }
 

@@ -6,9 +6,10 @@
 // the announced maximum and would otherwise write past them; hosts that keep to their
 // announcement see no difference. A state whose framework trailer is damaged is refused before
 // the client reads it (see StateTrailerCheck.h), and so is one whose own part the processor
-// would refuse (see core/StateGate.h); every other state reaches the client byte for byte. And
-// a processing setup at a rate that is not a positive number is refused, since no model can be
-// designed for it.
+// would refuse (see core/StateGate.h); every other state reaches the client byte for byte. A
+// processing setup at a rate that is not a positive number is refused, since no model can be
+// designed for it; after one the client takes, the processor reports its latency at the new
+// rate (see core/StateGate.h) before the host can ask for it.
 
 #include "core/StateGate.h"
 #include "plugins/vst3/StateTrailerCheck.h"
@@ -210,7 +211,13 @@ public:
             component->getBusCount (Vst::kAudio, Vst::kInput) + component->getBusCount (Vst::kAudio, Vst::kOutput));
         pieceBuses.assign (std::max<size_t> (buses, 2), {});
         pieceChannels.assign (pieceBuses.size() * maxChannelsPerBus, nullptr);
-        return processor->setupProcessing (setup);
+
+        // The client sets the processor's rate but prepares it only at activation, and hosts
+        // ask for the latency in between: the processor reports the figure for the new rate.
+        const auto result = processor->setupProcessing (setup);
+        if (result == kResultOk && gate != nullptr)
+            gate->processingSetUp();
+        return result;
     }
 
     tresult PLUGIN_API process (Vst::ProcessData& data) override

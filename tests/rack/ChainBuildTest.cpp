@@ -231,6 +231,38 @@ TEST (ChainBuilder, RequestsBeforePrepareBuildNothingButTheSettingAndTheLatencyH
     EXPECT_TRUE (hasAtr);
 }
 
+TEST (ChainBuilder, TheLatencyIsTheOneForTheRateTheHostSetUpLast)
+{
+    // The host sets up a rate, asks for the latency, then activates. A routing change in
+    // between is built at the rate prepared before, but the host runs the chain at the new one.
+    kol::test::StubModelFactory models;
+    models.latency = 1;
+    models.latencyPer48kHz = 1;
+    KolvariumProcessor rack ({ models, nullptr });
+    const int modules = int (rack.buildChainSnapshot (48000.0, 16)->modules.size());
+    EXPECT_EQ (rack.getLatencySamples(), modules) << "44.1 kHz before any setup";
+
+    rack.setRateAndBufferSizeDetails (48000.0, 256);
+    rack.processingSetUp();
+    EXPECT_EQ (rack.getLatencySamples(), 2 * modules);
+    rack.prepareToPlay (48000.0, 256);
+    EXPECT_EQ (rack.getLatencySamples(), 2 * modules);
+    rack.releaseResources();
+
+    rack.setRateAndBufferSizeDetails (96000.0, 256);
+    rack.processingSetUp();
+    EXPECT_EQ (rack.getLatencySamples(), 3 * modules) << "before activation";
+
+    rack.apvts.getParameter (kol::id::routingTapeModel)
+        ->setValueNotifyingHost (rack.apvts.getParameter (kol::id::routingTapeModel)->convertTo0to1 (1.0f)); // "Empty"
+    for (int waited = 0; waited < 3000 && rack.getLatencySamples() != 3 * (modules - 1); waited += 10)
+        juce::Thread::sleep (10);
+    EXPECT_EQ (rack.getLatencySamples(), 3 * (modules - 1)) << "a routing change before activation";
+
+    rack.prepareToPlay (96000.0, 256);
+    EXPECT_EQ (rack.getLatencySamples(), 3 * (modules - 1));
+}
+
 TEST (ChainBuilder, ARestoredStateReportsItsChainsLatencyAtOnce)
 {
     // A host that restores a project and then asks, before activating, reads the latency of

@@ -131,7 +131,10 @@ TEST (SoloDevice, OnlyDynamicsMeterAndOnlyTapesAndTheExciterDelay)
 {
     for (int i = 0; i < kol::solo::numDevices; ++i)
     {
+        // As the entry point does after a host's processing setup, before activation.
         KolSoloProcessor processor (i);
+        processor.setRateAndBufferSizeDetails (48000.0, 512);
+        processor.processingSetUp();
         const int reportedBeforeActivation = processor.getLatencySamples();
         processor.prepareToPlay (48000.0, 512);
         SCOPED_TRACE (processor.getName());

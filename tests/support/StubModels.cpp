@@ -15,10 +15,11 @@ float stubGain (ChainStage stage, int model)
     return 1.0f + float (int (stage)) / 10.0f + float (model) / 100.0f;
 }
 
-StubModule::StubModule (ChainStage s, int m, int l)
+StubModule::StubModule (ChainStage s, int m, int l, int perRate)
     : stage (s)
     , model (m)
     , latency (l)
+    , latencyPer48kHz (perRate)
 {
 }
 
@@ -34,9 +35,15 @@ juce::String StubModule::modelId() const
     return "stub." + juce::String (int (stage)) + "." + juce::String (model);
 }
 
-void StubModule::prepare (double, int maximumBlockSize, int)
+void StubModule::prepare (double sampleRate, int maximumBlockSize, int)
 {
+    preparedRate = sampleRate;
     preparedBlock = maximumBlockSize;
+}
+
+int StubModule::latencySamplesAt (double sampleRate) const
+{
+    return latency + latencyPer48kHz * int (sampleRate / 48000.0);
 }
 
 void StubModule::processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context)
@@ -52,7 +59,7 @@ std::unique_ptr<Module> StubModelFactory::create (ChainStage stage, int model) c
     if (entry == nullptr || entry->isEmpty())
         return nullptr;
     ++created;
-    return std::make_unique<StubModule> (stage, model, latency.load());
+    return std::make_unique<StubModule> (stage, model, latency.load(), latencyPer48kHz.load());
 }
 
 void StubDestructions::watchThread (std::thread::id id)

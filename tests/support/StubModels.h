@@ -6,7 +6,8 @@
 #include <thread>
 
 // Stand-in modules for the rack's tests: each multiplies by a gain that tells which stage and
-// model it is, reports a chosen latency and reading, and records the thread that destroyed it.
+// model it is, reports a chosen latency (which may grow with the rate) and reading, and records
+// the thread that destroyed it.
 
 namespace kol::test
 {
@@ -17,14 +18,17 @@ float stubGain (ChainStage stage, int model);
 class StubModule : public Module, public LevelReadingSource
 {
 public:
-    StubModule (ChainStage stage, int model, int latency);
+    StubModule (ChainStage stage, int model, int latency, int latencyPer48kHz = 0);
     ~StubModule() override;
 
     juce::String modelId() const override;
     void prepare (double sampleRate, int maximumBlockSize, int numChannels) override;
     void reset() override { }
     void processBlock (juce::AudioBuffer<float>& buffer, const ProcessContext& context) override;
-    int latencySamples() const override { return latency; }
+    /** latencySamplesAt the prepared rate (44.1 kHz before prepare). */
+    int latencySamples() const override { return latencySamplesAt (preparedRate); }
+    /** The latency plus latencyPer48kHz for every whole 48 kHz of the rate. */
+    int latencySamplesAt (double sampleRate) const override;
     const std::atomic<float>* grMeter() const override { return &reading; }
     bool isActive() const override { return true; }
     const std::atomic<float>& levelReading() const override { return reading; }
@@ -35,6 +39,8 @@ public:
     ChainStage stage;
     int model;
     int latency;
+    int latencyPer48kHz;
+    double preparedRate = 44100.0;
     int preparedBlock = 0;
     /** Largest block it was handed. */
     int largestBlock = 0;
@@ -50,6 +56,8 @@ public:
 
     /** Latency of every stand-in (0 by default). */
     std::atomic<int> latency { 0 };
+    /** What every stand-in's latency grows by per whole 48 kHz of the rate (0 by default). */
+    std::atomic<int> latencyPer48kHz { 0 };
     /** Modules created so far. */
     mutable std::atomic<int> created { 0 };
 };

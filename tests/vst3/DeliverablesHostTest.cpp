@@ -51,23 +51,38 @@ std::vector<Deliverable> deliverables()
     return all;
 }
 
+/** A display name as it may stand in a test's name. */
+std::string identifierOf (const juce::String& name)
+{
+    return name.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").toStdString();
+}
+
 std::string testName (const ::testing::TestParamInfo<Deliverable>& info)
 {
-    return info.param.name.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")
-        .toStdString();
+    return identifierOf (info.param.name);
 }
 
 /** The latency the deliverable's processor reports once it is prepared. */
-int preparedLatency (const Deliverable& d, const juce::MemoryBlock* state = nullptr)
+int preparedLatency (const Deliverable& d, const juce::MemoryBlock* state = nullptr, double at = rate)
 {
     if (d.makeProcessor == nullptr)
         return 0;
     auto processor = d.makeProcessor();
     if (state != nullptr)
         processor->setStateInformation (state->getData(), int (state->getSize()));
-    processor->setRateAndBufferSizeDetails (rate, block);
-    processor->prepareToPlay (rate, block);
+    processor->setRateAndBufferSizeDetails (at, block);
+    processor->prepareToPlay (at, block);
     return processor->getLatencySamples();
+}
+
+/** The deliverable of that display name. */
+Deliverable deliverableNamed (const juce::String& name)
+{
+    for (const auto& d : deliverables())
+        if (d.name == name)
+            return d;
+    ADD_FAILURE() << "no deliverable " << name;
+    return {};
 }
 
 struct EveryDeliverable : ::testing::TestWithParam<Deliverable>
@@ -270,6 +285,57 @@ TEST_P (EveryDeliverable, EveryInterfaceOfTheComponentLeadsToTheSameObject)
 }
 
 INSTANTIATE_TEST_SUITE_P (Deliverables, EveryDeliverable, ::testing::ValuesIn (deliverables()), testName);
+
+/** A deliverable whose latency depends on the rate, at a rate above the usual ones. */
+struct HighRate
+{
+    const char* name;
+    double rate;
+};
+
+void PrintTo (const HighRate& r, std::ostream* os)
+{
+    *os << r.name << " at " << r.rate << " Hz";
+}
+
+struct LatencyAtHighRates : ::testing::TestWithParam<HighRate>
+{
+};
+
+TEST_P (LatencyAtHighRates, IsKnownBeforeActivationAtTheRateTheHostSetUp)
+{
+    // The tapes' rest delay grows with the rate: the host reads the figure for the rate of the
+    // processing setup it just made, first or after running at another rate.
+    const auto d = deliverableNamed (GetParam().name);
+    const double high = GetParam().rate;
+    const int expected = preparedLatency (d, nullptr, high);
+    ASSERT_NE (expected, preparedLatency (d)) << "the rate changes the latency";
+
+    juce::String error;
+    auto fresh = loadPlugin (d.name, high, block, error);
+    ASSERT_NE (fresh, nullptr) << error;
+    fresh->prepareToPlay (high, block);
+    EXPECT_EQ (fresh->getLatencySamples(), expected) << "set up at " << high << " Hz first";
+    fresh->releaseResources();
+
+    auto moved = loadPlugin (d.name, rate, block, error);
+    ASSERT_NE (moved, nullptr) << error;
+    moved->prepareToPlay (rate, block);
+    moved->releaseResources();
+    moved->prepareToPlay (high, block);
+    EXPECT_EQ (moved->getLatencySamples(), expected) << "set up at " << high << " Hz after " << rate << " Hz";
+    pumpMessages (50);
+    EXPECT_EQ (moved->getLatencySamples(), expected) << "and it never changes afterwards";
+    moved->releaseResources();
+}
+
+// The rack's default chain holds the Studer A80.
+INSTANTIATE_TEST_SUITE_P (Tapes, LatencyAtHighRates,
+    ::testing::Values (HighRate { "Kolvarium", 96000.0 }, HighRate { "Kolvarium", 192000.0 },
+        HighRate { "KOL Studer A80", 96000.0 }, HighRate { "KOL Studer A80", 192000.0 },
+        HighRate { "KOL Ampex ATR-102", 96000.0 }, HighRate { "KOL Ampex ATR-102", 192000.0 }),
+    [] (const ::testing::TestParamInfo<HighRate>& info)
+    { return identifierOf (info.param.name) + "At" + std::to_string ((int)info.param.rate); });
 
 TEST (HostedRackLatency, TheRestoredChainsLatencyIsKnownBeforeActivation)
 {

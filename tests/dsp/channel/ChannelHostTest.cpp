@@ -26,8 +26,9 @@ TEST (HostedRackChannel, DefaultChainReportsTheTapeAndExciterLatency)
     pumpMessages (50);
 
     // Neve 1073 preamp, Pultec, SSL G, Studer A80, Aphex 204: the A80 (its oversampler and
-    // its six-sample rest delay) and the exciter delay.
-    EXPECT_EQ (plugin->getLatencySamples(), 2 * oversampler + 6);
+    // its rest delay, seven samples at 48 kHz, where its widest wow swings by 6.6) and the
+    // exciter delay.
+    EXPECT_EQ (plugin->getLatencySamples(), 2 * oversampler + 7);
 
     auto buffer = stereo (signal::sine (512, 440.0, 48000.0, 0.5f));
     juce::MidiBuffer midi;

@@ -209,7 +209,7 @@ TEST (ChannelModels, DefaultChainLatencyIsTheSumOfTapeAndExciter)
             }
         return sum;
     };
-    EXPECT_EQ (chainLatency (0, 0, 0), 2 * oversampler + 6); // the tape's rest delay
+    EXPECT_EQ (chainLatency (0, 0, 0), 2 * oversampler + 7); // the A80's rest delay at 48 kHz
     EXPECT_EQ (chainLatency (0, 1, 0), oversampler);
     EXPECT_EQ (chainLatency (2, 1, 1), 0);
     RecordProperty ("defaultChainLatency", chainLatency (0, 0, 0));

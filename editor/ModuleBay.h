@@ -31,8 +31,8 @@ public:
     /** Brings the devices in line with the routing parameters, rebuilding only what changed, and
         lays the bay out again when anything did. */
     void syncModels();
-    /** A new device for a position's model (withEq matters only for the Neve 1073 preamp); a
-        placeholder for a device whose faceplate is not built yet, none for a model without one. */
+    /** A new device for a position's model (withEq matters only for the Neve 1073 preamp); none
+        for a model without one. */
     std::unique_ptr<juce::Component> makeModulePanel (kol::routing::ChainSlot slot, int model, bool withEq) const;
     /** "routing.filterModel" and "routing.eqModel" to the nearest integer. */
     int filterModel() const;

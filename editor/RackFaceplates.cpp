@@ -1,16 +1,32 @@
 #include "editor/RackFaceplates.h"
 
 #include "core/rack/KolvariumProcessor.h"
-#include "editor/FaceplatePlaceholder.h"
 #include "panels/classic/Api312ModulePanel.h"
 #include "panels/classic/Api550aModulePanel.h"
+#include "panels/classic/Fairchild670ModulePanel.h"
 #include "panels/classic/La2aModulePanel.h"
 #include "panels/classic/Neve1073ModulePanel.h"
 #include "panels/classic/Neve1081ModulePanel.h"
+#include "panels/classic/Neve2254ModulePanel.h"
+#include "panels/classic/Neve33609ModulePanel.h"
+#include "panels/classic/Urei1176ModulePanel.h"
+#include "panels/console/Altec436cPanel.h"
+#include "panels/console/AmpexAtr102Panel.h"
+#include "panels/console/Aphex204Panel.h"
+#include "panels/console/Dbx160Panel.h"
+#include "panels/console/Dbx160xPanel.h"
+#include "panels/console/Hlf3cFilterPanel.h"
+#include "panels/console/Neve2264ModulePanel.h"
+#include "panels/console/PultecEqp1aPanel.h"
+#include "panels/console/Pye4060Panel.h"
 #include "panels/console/Ssl9kjDynModulePanel.h"
 #include "panels/console/Ssl9kjModulePanel.h"
 #include "panels/console/Ssl9kjPreModulePanel.h"
 #include "panels/console/SslGCompModulePanel.h"
+#include "panels/console/Studer017ModulePanel.h"
+#include "panels/console/StuderA80Panel.h"
+#include "panels/console/TridentArangeModulePanel.h"
+#include "panels/console/UreiFilterPanel.h"
 
 #include <iterator>
 
@@ -30,12 +46,6 @@ using S = FaceplateSources;
 using F = BayFlags;
 using routing::ChainSlot;
 
-/** The stand-in of a device whose faceplate is not built yet. */
-Faceplate placeholder (const char* deviceName)
-{
-    return std::make_unique<FaceplatePlaceholder> (deviceName);
-}
-
 struct BayRow
 {
     ChainSlot slot;
@@ -43,8 +53,6 @@ struct BayRow
     BayDevice device;
 };
 
-// A device whose faceplate is still a placeholder has the constructor that replaces it written above its
-// row's maker (with s named and the return type Faceplate).
 const BayRow bayRows[] = {
     { ChainSlot::preamp, 0,
         { 1.15f, 5.25f,
@@ -66,8 +74,7 @@ const BayRow bayRows[] = {
             { return std::make_unique<Neve1073ModulePanel> (s.tree, s.lookAndFeel, false, true, false); } } },
     { ChainSlot::equaliser, 3,
         { 3.0f, 5.25f,
-            // TridentArangeModulePanel (s.tree)
-            [] (const S&, const F&) { return placeholder ("Trident A-Range"); } } },
+            [] (const S& s, const F&) -> Faceplate { return std::make_unique<TridentArangeModulePanel> (s.tree); } } },
     { ChainSlot::equaliser, 4,
         { 1.6f, 5.25f,
             [] (const S& s, const F&) -> Faceplate
@@ -78,28 +85,27 @@ const BayRow bayRows[] = {
             { return std::make_unique<Neve1081ModulePanel> (s.tree, false); } } },
     { ChainSlot::equaliser, 7,
         { 1.5f, 5.25f,
-            // Studer017ModulePanel (s.tree)
-            [] (const S&, const F&) { return placeholder ("Studer Input EQ"); } } },
+            [] (const S& s, const F&) -> Faceplate { return std::make_unique<Studer017ModulePanel> (s.tree); } } },
     { ChainSlot::compressor, 0,
         { 3.0f, 5.25f,
             [] (const S& s, const F&) -> Faceplate
             { return std::make_unique<SslGCompModulePanel> (s.tree, s.lookAndFeel, s.grLevel); } } },
     { ChainSlot::compressor, 1,
         { 5.25f, 5.25f,
-            // Neve2254ModulePanel (s.tree, s.lookAndFeel, s.grLevel, s.outLevel)
-            [] (const S&, const F&) { return placeholder ("Neve 2254"); } } },
+            [] (const S& s, const F&) -> Faceplate
+            { return std::make_unique<Neve2254ModulePanel> (s.tree, s.lookAndFeel, s.grLevel, s.outLevel); } } },
     { ChainSlot::compressor, 3,
         { 19.0f, 3.5f,
-            // Neve33609ModulePanel (s.tree, s.lookAndFeel, s.grLevel)
-            [] (const S&, const F&) { return placeholder ("Neve 33609"); } } },
+            [] (const S& s, const F&) -> Faceplate
+            { return std::make_unique<Neve33609ModulePanel> (s.tree, s.lookAndFeel, s.grLevel); } } },
     { ChainSlot::compressor, 5,
         { 19.0f, 5.25f,
             [] (const S& s, const F&) -> Faceplate
             { return std::make_unique<La2aModulePanel> (s.tree, s.lookAndFeel, s.grLevel, s.outLevel); } } },
     { ChainSlot::compressor, 6,
         { 19.0f, 3.5f,
-            // Urei1176ModulePanel (s.tree, s.lookAndFeel, s.grLevel, s.outLevel)
-            [] (const S&, const F&) { return placeholder ("UREI 1176LN"); } } },
+            [] (const S& s, const F&) -> Faceplate
+            { return std::make_unique<Urei1176ModulePanel> (s.tree, s.lookAndFeel, s.grLevel, s.outLevel); } } },
 };
 
 const BayUnit filterUnits[] = {
@@ -114,12 +120,12 @@ const BayUnit filterUnits[] = {
 
 const BayUnit limiterUnits[] = {
     { { 1.5f, 5.25f,
-          // Neve2264ModulePanel (s.tree, s.limiterGrLevel)
-          [] (const S&, const F&) { return placeholder ("Neve 2264A"); } },
+          [] (const S& s, const F&) -> Faceplate
+          { return std::make_unique<Neve2264ModulePanel> (s.tree, s.limiterGrLevel); } },
         "Neve 2264A", { { "limiter.neve2264", "Limiter" } } },
     { { 2.625f, 5.25f,
-          // Pye4060Panel (s.tree, s.limiterGrLevel, s.outLevel)
-          [] (const S&, const F&) { return placeholder ("Pye 4060"); } },
+          [] (const S& s, const F&) -> Faceplate
+          { return std::make_unique<Pye4060Panel> (s.tree, s.limiterGrLevel, s.outLevel); } },
         "Pye 4060", { { "limiter.pye4060", "Limiter" } } },
 };
 
@@ -132,35 +138,28 @@ const BayUnit sslDynamicsUnit { { 1.6f, 5.25f,
 
 const RackFaceplate rackRows[] = {
     { ChainStage::filter, 4, "Pultec HLF-3C", "filter.hlf3c", 150, 5.457831f, 5.457831f,
-        // Hlf3cFilterPanel (s.tree)
-        [] (const S&) { return placeholder ("Pultec HLF-3C"); } },
+        [] (const S& s) -> Faceplate { return std::make_unique<Hlf3cFilterPanel> (s.tree); } },
     { ChainStage::filter, 5, "UREI 565", "filter.urei565", 150, 3.766537f, 3.766537f,
-        // UreiFilterPanel (s.tree)
-        [] (const S&) { return placeholder ("UREI 565"); } },
+        [] (const S& s) -> Faceplate { return std::make_unique<UreiFilterPanel> (s.tree); } },
     { ChainStage::eq, 0, "Pultec EQP-1A", "eq.pultec", 300, 3.62f, 3.62f,
-        // PultecEqp1aPanel (s.tree)
-        [] (const S&) { return placeholder ("Pultec EQP-1A"); } },
+        [] (const S& s) -> Faceplate { return std::make_unique<PultecEqp1aPanel> (s.tree); } },
     { ChainStage::comp, 4, "Fairchild 670", "comp.fairchild670", 560, 1.9f, 1.9f,
-        // Fairchild670ModulePanel (s.tree, s.lookAndFeel, s.grLevel)
-        [] (const S&) { return placeholder ("Fairchild 670"); } },
+        [] (const S& s) -> Faceplate
+        { return std::make_unique<Fairchild670ModulePanel> (s.tree, s.lookAndFeel, s.grLevel); } },
     { ChainStage::tape, 0, "Studer A80", "tape.a80", 660, 0.0f, 1.152815f,
-        // StuderA80Panel (s.tree, s.playing, "tape.a80")
-        [] (const S&) { return placeholder ("Studer A80"); } },
+        [] (const S& s) -> Faceplate { return std::make_unique<StuderA80Panel> (s.tree, s.playing, "tape.a80"); } },
     { ChainStage::tape, 2, "Ampex ATR-102", "tape.atr102", 660, 0.0f, 1.013177f,
-        // AmpexAtr102Panel (s.tree, s.outLevel, s.playing)
-        [] (const S&) { return placeholder ("Ampex ATR-102"); } },
+        [] (const S& s) -> Faceplate { return std::make_unique<AmpexAtr102Panel> (s.tree, s.outLevel, s.playing); } },
     { ChainStage::exciter, 0, "Aphex 204", "exciter.aphex204", 170, 0.0f, 10.86f,
-        // Aphex204Panel (s.tree)
-        [] (const S&) { return placeholder ("Aphex 204"); } },
+        [] (const S& s) -> Faceplate { return std::make_unique<Aphex204Panel> (s.tree); } },
     { ChainStage::limiter, 2, "Altec 436C", "limiter.altec436c", 150, 5.428571f, 5.428571f,
-        // Altec436cPanel (s.tree, s.limiterGrLevel, s.outLevel)
-        [] (const S&) { return placeholder ("Altec 436C"); } },
+        [] (const S& s) -> Faceplate
+        { return std::make_unique<Altec436cPanel> (s.tree, s.limiterGrLevel, s.outLevel); } },
     { ChainStage::limiter, 3, "dbx 160", "limiter.dbx160", 150, 4.2f, 4.2f,
-        // Dbx160Panel (s.tree, s.limiterGrLevel, s.outLevel)
-        [] (const S&) { return placeholder ("dbx 160"); } },
+        [] (const S& s) -> Faceplate { return std::make_unique<Dbx160Panel> (s.tree, s.limiterGrLevel, s.outLevel); } },
     { ChainStage::limiter, 4, "dbx 160X", "limiter.dbx160x", 150, 10.857142f, 10.857142f,
-        // Dbx160xPanel (s.tree, s.limiterGrLevel, s.outLevel)
-        [] (const S&) { return placeholder ("dbx 160X"); } },
+        [] (const S& s) -> Faceplate
+        { return std::make_unique<Dbx160xPanel> (s.tree, s.limiterGrLevel, s.outLevel); } },
 };
 
 struct TitleRow

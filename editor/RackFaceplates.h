@@ -12,8 +12,7 @@ class KolvariumProcessor;
 
 // Which faceplate the rack window builds for each model, at what size, under which name and
 // title: the module bay's devices (sizes in inches) and the rack's stage faceplates (height
-// hints and aspect ratios). A device whose faceplate class is not built yet gets a plain
-// placeholder named after it; its row says which constructor takes its place.
+// hints and aspect ratios).
 
 namespace kol::ui
 {

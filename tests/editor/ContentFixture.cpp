@@ -27,6 +27,19 @@ juce::Point<float> ContentWindow::pointIn (const juce::Component& component, juc
     return editor->getLocalPoint (&component, local);
 }
 
+juce::Point<float> ContentWindow::freePointOf (juce::Component& component) const
+{
+    const int w = component.getWidth(), h = component.getHeight();
+    for (int row = 1; row < 16; ++row)
+        for (int column = 1; column < 16; ++column)
+        {
+            const juce::Point<int> p { w * column / 16, h * row / 16 };
+            if (component.getComponentAt (p) == &component)
+                return pointIn (component, p.toFloat());
+        }
+    return centreOf (component);
+}
+
 namespace
 {
 

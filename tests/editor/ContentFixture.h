@@ -31,6 +31,9 @@ struct ContentWindow : RackWindow
     juce::Point<float> centreOf (const juce::Component& component) const;
     /** A point of a component (its own coordinates) in the window's coordinates. */
     juce::Point<float> pointIn (const juce::Component& component, juce::Point<float> local) const;
+    /** A point of the component's own face, where none of its children takes the mouse, in the
+        window's coordinates (the component's centre when there is none). */
+    juce::Point<float> freePointOf (juce::Component& component) const;
 };
 
 /** The texts of the items of the menu window open in the window (none when no menu is open). */

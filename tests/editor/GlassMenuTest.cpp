@@ -79,10 +79,11 @@ TEST_F (GlassMenus, RackPanelsAndTheirZoomCopiesOpenTheDevicesMenuOnce)
     EXPECT_EQ (menuAt (window.centreOf (*eq)), "PULTEC EQP-1A PRESETS");
     EXPECT_EQ (window.editor->zoomOverlay, nullptr);
 
-    // The copy in the view carries the rack's listener and the view's own: one menu opens.
+    // The copy in the view carries the rack's listener and the view's own: one menu opens from the
+    // plate (its controls keep their own clicks).
     eq->glass->onClick();
     ASSERT_NE (window.editor->zoomOverlay, nullptr);
-    EXPECT_EQ (menuAt (window.centreOf (*window.editor->zoomOverlay->content)), "PULTEC EQP-1A PRESETS");
+    EXPECT_EQ (menuAt (window.freePointOf (*window.editor->zoomOverlay->content)), "PULTEC EQP-1A PRESETS");
     EXPECT_NE (window.editor->zoomOverlay, nullptr) << "a right click on the faceplate keeps the view";
 }
 

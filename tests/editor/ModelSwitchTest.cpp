@@ -3,17 +3,33 @@
 // stage builds, zooms and destroys its faceplate (the asan run checks each of them).
 
 #include "ContentFixture.h"
-#include "editor/FaceplatePlaceholder.h"
 #include "harness/Harness.h"
 #include "panels/classic/Api312ModulePanel.h"
 #include "panels/classic/Api550aModulePanel.h"
+#include "panels/classic/Fairchild670ModulePanel.h"
 #include "panels/classic/La2aModulePanel.h"
 #include "panels/classic/Neve1073ModulePanel.h"
 #include "panels/classic/Neve1081ModulePanel.h"
+#include "panels/classic/Neve2254ModulePanel.h"
+#include "panels/classic/Neve33609ModulePanel.h"
+#include "panels/classic/Urei1176ModulePanel.h"
+#include "panels/console/Altec436cPanel.h"
+#include "panels/console/AmpexAtr102Panel.h"
+#include "panels/console/Aphex204Panel.h"
+#include "panels/console/Dbx160Panel.h"
+#include "panels/console/Dbx160xPanel.h"
+#include "panels/console/Hlf3cFilterPanel.h"
+#include "panels/console/Neve2264ModulePanel.h"
+#include "panels/console/PultecEqp1aPanel.h"
+#include "panels/console/Pye4060Panel.h"
 #include "panels/console/Ssl9kjDynModulePanel.h"
 #include "panels/console/Ssl9kjModulePanel.h"
 #include "panels/console/Ssl9kjPreModulePanel.h"
 #include "panels/console/SslGCompModulePanel.h"
+#include "panels/console/Studer017ModulePanel.h"
+#include "panels/console/StuderA80Panel.h"
+#include "panels/console/TridentArangeModulePanel.h"
+#include "panels/console/UreiFilterPanel.h"
 #include "support/XErrors.h"
 
 #include <gtest/gtest.h>
@@ -40,20 +56,13 @@ enum class Where
     rack
 };
 
-/** The device a faceplate must be: a class on its own, or the placeholder of a device whose
-    faceplate is still to come (named after the device). */
+/** The faceplate class a device must be. */
 struct Device
 {
-    const std::type_info* type;
-    const char* placeholderName = nullptr;
+    const std::type_info* type = nullptr;
 
-    bool matches (const juce::Component& c) const
-    {
-        if (placeholderName != nullptr)
-            return dynamic_cast<const FaceplatePlaceholder*> (&c) != nullptr && c.getName() == placeholderName;
-        return typeid (c) == *type;
-    }
-    juce::String describe() const { return placeholderName != nullptr ? placeholderName : type->name(); }
+    bool matches (const juce::Component& c) const { return type != nullptr && typeid (c) == *type; }
+    juce::String describe() const { return type != nullptr ? type->name() : "none"; }
 };
 
 const char* typeName (const juce::Component& c)
@@ -64,11 +73,6 @@ const char* typeName (const juce::Component& c)
 template <typename T> Device is()
 {
     return { &typeid (T) };
-}
-
-Device placeholder (const char* name)
-{
-    return { &typeid (FaceplatePlaceholder), name };
 }
 
 struct Row
@@ -86,40 +90,39 @@ const Row rows[] {
     { ChainStage::filter, 1, Where::sslUnit, is<Ssl9kjDynModulePanel>(), nullptr },
     { ChainStage::filter, 2, Where::filterUnit, is<Neve1073ModulePanel>(), nullptr },
     { ChainStage::filter, 3, Where::filterUnit, is<Neve1081ModulePanel>(), nullptr },
-    { ChainStage::filter, 4, Where::rack, placeholder ("Pultec HLF-3C"), "FILTER  -  PULTEC HLF-3C" },
-    { ChainStage::filter, 5, Where::rack, placeholder ("UREI 565"), "FILTER  -  UREI 565" },
+    { ChainStage::filter, 4, Where::rack, is<Hlf3cFilterPanel>(), "FILTER  -  PULTEC HLF-3C" },
+    { ChainStage::filter, 5, Where::rack, is<UreiFilterPanel>(), "FILTER  -  UREI 565" },
     { ChainStage::filter, 0, Where::none, {}, "FILTER  -  UREI 565" },
     { ChainStage::preamp, 0, Where::bayPreamp, is<Neve1073ModulePanel>(), "PREAMP  -  NEVE 1073" },
     { ChainStage::preamp, 1, Where::bayPreamp, is<Api312ModulePanel>(), "PREAMP  -  API 312" },
     { ChainStage::preamp, 3, Where::bayPreamp, is<Ssl9kjPreModulePanel>(), "PREAMP  -  EMPTY" },
     { ChainStage::preamp, 2, Where::none, {}, "PREAMP  -  EMPTY" },
-    { ChainStage::eq, 0, Where::rack, placeholder ("Pultec EQP-1A"), "EQ  -  PULTEC EQP-1A  [PROTOTYPE]" },
+    { ChainStage::eq, 0, Where::rack, is<PultecEqp1aPanel>(), "EQ  -  PULTEC EQP-1A  [PROTOTYPE]" },
     { ChainStage::eq, 1, Where::bayEq, is<Api550aModulePanel>(), "EQ  -  API 550A   ->   MODULE BAY" },
     { ChainStage::eq, 2, Where::bayEq, is<Neve1073ModulePanel>(), "EQ  -  NEVE 1073   ->   MODULE BAY" },
-    { ChainStage::eq, 3, Where::bayEq, placeholder ("Trident A-Range"), "EQ  -  TRIDENT A-RANGE   ->   MODULE BAY" },
+    { ChainStage::eq, 3, Where::bayEq, is<TridentArangeModulePanel>(), "EQ  -  TRIDENT A-RANGE   ->   MODULE BAY" },
     { ChainStage::eq, 4, Where::bayEq, is<Ssl9kjModulePanel>(), "EQ  -  SSL 9000 J   ->   MODULE BAY" },
     { ChainStage::eq, 5, Where::bayEq, is<Neve1081ModulePanel>(), "EQ  -  NEVE 1081   ->   MODULE BAY" },
-    { ChainStage::eq, 7, Where::bayEq, placeholder ("Studer Input EQ"),
-        "EQ  -  STUDER INPUT 7.090.017   ->   MODULE BAY" },
+    { ChainStage::eq, 7, Where::bayEq, is<Studer017ModulePanel>(), "EQ  -  STUDER INPUT 7.090.017   ->   MODULE BAY" },
     { ChainStage::eq, 6, Where::none, {}, "EQ  -  EMPTY" },
     { ChainStage::comp, 0, Where::bayComp, is<SslGCompModulePanel>(), "COMPRESSOR  -  SSL 4000 G BUS" },
-    { ChainStage::comp, 1, Where::bayComp, placeholder ("Neve 2254"), "COMPRESSOR  -  NEVE 2254" },
-    { ChainStage::comp, 3, Where::bayComp, placeholder ("Neve 33609"), "COMPRESSOR  -  NEVE 33609" },
-    { ChainStage::comp, 4, Where::rack, placeholder ("Fairchild 670"), "COMPRESSOR  -  FAIRCHILD 670" },
+    { ChainStage::comp, 1, Where::bayComp, is<Neve2254ModulePanel>(), "COMPRESSOR  -  NEVE 2254" },
+    { ChainStage::comp, 3, Where::bayComp, is<Neve33609ModulePanel>(), "COMPRESSOR  -  NEVE 33609" },
+    { ChainStage::comp, 4, Where::rack, is<Fairchild670ModulePanel>(), "COMPRESSOR  -  FAIRCHILD 670" },
     { ChainStage::comp, 5, Where::bayComp, is<La2aModulePanel>(), "COMPRESSOR  -  TELETRONIX LA-2A" },
-    { ChainStage::comp, 6, Where::bayComp, placeholder ("UREI 1176LN"), "COMPRESSOR  -  UREI 1176LN" },
+    { ChainStage::comp, 6, Where::bayComp, is<Urei1176ModulePanel>(), "COMPRESSOR  -  UREI 1176LN" },
     { ChainStage::comp, 7, Where::sslUnit, is<Ssl9kjDynModulePanel>(), "COMPRESSOR  -  SSL 9000 J" },
     { ChainStage::comp, 2, Where::none, {}, "COMPRESSOR  -  EMPTY" },
-    { ChainStage::tape, 0, Where::rack, placeholder ("Studer A80"), "TAPE  -  STUDER A80  [PROTOTYPE]" },
-    { ChainStage::tape, 2, Where::rack, placeholder ("Ampex ATR-102"), "TAPE  -  AMPEX ATR-102  [PROTOTYPE]" },
+    { ChainStage::tape, 0, Where::rack, is<StuderA80Panel>(), "TAPE  -  STUDER A80  [PROTOTYPE]" },
+    { ChainStage::tape, 2, Where::rack, is<AmpexAtr102Panel>(), "TAPE  -  AMPEX ATR-102  [PROTOTYPE]" },
     { ChainStage::tape, 1, Where::none, {}, "TAPE  -  EMPTY" },
-    { ChainStage::exciter, 0, Where::rack, placeholder ("Aphex 204"), "EXCITER  -  APHEX 204  [PROTOTYPE]" },
+    { ChainStage::exciter, 0, Where::rack, is<Aphex204Panel>(), "EXCITER  -  APHEX 204  [PROTOTYPE]" },
     { ChainStage::exciter, 1, Where::none, {}, "EXCITER  -  EMPTY" },
-    { ChainStage::limiter, 1, Where::limiterUnit, placeholder ("Neve 2264A"), "LIMITER" },
-    { ChainStage::limiter, 2, Where::rack, placeholder ("Altec 436C"), "LIMITER  -  Altec 436C" },
-    { ChainStage::limiter, 3, Where::rack, placeholder ("dbx 160"), "LIMITER  -  dbx 160" },
-    { ChainStage::limiter, 4, Where::rack, placeholder ("dbx 160X"), "LIMITER  -  dbx 160X" },
-    { ChainStage::limiter, 5, Where::limiterUnit, placeholder ("Pye 4060"), "LIMITER  -  dbx 160X" },
+    { ChainStage::limiter, 1, Where::limiterUnit, is<Neve2264ModulePanel>(), "LIMITER" },
+    { ChainStage::limiter, 2, Where::rack, is<Altec436cPanel>(), "LIMITER  -  Altec 436C" },
+    { ChainStage::limiter, 3, Where::rack, is<Dbx160Panel>(), "LIMITER  -  dbx 160" },
+    { ChainStage::limiter, 4, Where::rack, is<Dbx160xPanel>(), "LIMITER  -  dbx 160X" },
+    { ChainStage::limiter, 5, Where::limiterUnit, is<Pye4060Panel>(), "LIMITER  -  dbx 160X" },
     { ChainStage::limiter, 0, Where::none, {}, "LIMITER  -  dbx 160X" },
 };
 

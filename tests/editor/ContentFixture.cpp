@@ -5,6 +5,10 @@
 namespace kol::test
 {
 
+const std::initializer_list<std::pair<const char*, float>> emptyChain { { "routing.preampModel", 2.0f },
+    { "routing.eqModel", 6.0f }, { "routing.compModel", 2.0f }, { "routing.tapeModel", 1.0f },
+    { "routing.exciterModel", 1.0f }, { "routing.filterModel", 0.0f }, { "routing.limiterModel", 0.0f } };
+
 ContentWindow::ContentWindow()
 {
     tick (*editor);

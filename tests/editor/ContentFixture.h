@@ -13,6 +13,9 @@
 namespace kol::test
 {
 
+/** Every routing model at "empty" (the filter and limiter at their empty model 0). */
+extern const std::initializer_list<std::pair<const char*, float>> emptyChain;
+
 /** The rack window on the real processor with stand-in modules, with what the rack content's tests
     ask of it: the content and the bay, routing changes applied by the next tick, the points of
     components in window coordinates and the texts of an open menu. */

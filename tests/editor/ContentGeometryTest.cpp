@@ -13,11 +13,6 @@ namespace
 using Rect = juce::Rectangle<int>;
 using kol::test::ContentWindow;
 
-/** Every routing model at "empty" (or in no slot of the rack). */
-const std::initializer_list<std::pair<const char*, float>> nothing { { "routing.preampModel", 2.0f },
-    { "routing.eqModel", 6.0f }, { "routing.compModel", 2.0f }, { "routing.tapeModel", 1.0f },
-    { "routing.exciterModel", 1.0f }, { "routing.filterModel", 0.0f }, { "routing.limiterModel", 0.0f } };
-
 struct Place
 {
     const char* what;
@@ -48,7 +43,7 @@ const auto bay = [] (ContentWindow& w) -> juce::Component* { return &w.bay(); };
 struct Chain
 {
     const char* name;
-    std::vector<std::pair<const char*, float>> routing; ///< set over "nothing"
+    std::vector<std::pair<const char*, float>> routing; ///< set over the empty chain
     std::vector<Place> places;
     std::vector<int> rails;
     Rect rackFrame, tapeRoom;
@@ -146,7 +141,7 @@ TEST (RackContentGeometry, ChainsAtTheOpeningWidth)
     for (const auto& chain : chains)
     {
         SCOPED_TRACE (chain.name);
-        window.route (nothing);
+        window.route (kol::test::emptyChain);
         for (const auto& [id, value] : chain.routing)
             window.set (id, value);
         kol::test::tick (*window.editor);
@@ -241,7 +236,7 @@ TEST (RackContentGeometry, StripJumpsScrollToTheStagesPanel)
 TEST (RackContentGeometry, BayNarrowerThanFortyPixelsKeepsItsInch)
 {
     ContentWindow window;
-    window.route (nothing);
+    window.route (kol::test::emptyChain);
     window.route ({ { "routing.limiterModel", 5 } });
     auto& b = window.bay();
     b.setSize (30, 200);
@@ -266,12 +261,12 @@ TEST (RackContentGeometry, BayPaintsThePowerPlateOnlyWhereNoDeviceStands)
     EXPECT_GT (image.getPixelAt (onPlate.x, onPlate.y).getBrightness(), 0.55f) << "default chain: plate drawn";
     EXPECT_LT (image.getPixelAt (600, 31).getBrightness(), 0.1f) << "the frame's dark inside";
 
-    window.route (nothing);
+    window.route (kol::test::emptyChain);
     window.route ({ { "routing.compModel", 6 } });
     image = kol::test::snapshot (b);
     EXPECT_LT (image.getPixelAt (1100, 100).getBrightness(), 0.55f) << "the 1176 covers the plate's place";
 
-    window.route (nothing);
+    window.route (kol::test::emptyChain);
     image = kol::test::snapshot (b);
     EXPECT_TRUE (b.railYs.empty());
     EXPECT_LT (image.getPixelAt (onPlate.x, 40).getBrightness(), 0.1f) << "no rails, no plate";

@@ -104,10 +104,6 @@ const Row rows[] {
         ticker<Dbx160xPanel>(), { "limiterGrLevel", "outLevel" } },
 };
 
-const std::initializer_list<std::pair<const char*, float>> nothing { { "routing.preampModel", 2.0f },
-    { "routing.eqModel", 6.0f }, { "routing.compModel", 2.0f }, { "routing.tapeModel", 1.0f },
-    { "routing.exciterModel", 1.0f }, { "routing.filterModel", 0.0f }, { "routing.limiterModel", 0.0f } };
-
 TEST (RackMeterSources, EachMeteringFaceplateFollowsItsOwnReadings)
 {
     ContentWindow window;
@@ -121,7 +117,7 @@ TEST (RackMeterSources, EachMeteringFaceplateFollowsItsOwnReadings)
     for (const auto& row : rows)
     {
         SCOPED_TRACE (row.device);
-        window.route (nothing);
+        window.route (kol::test::emptyChain);
         for (const auto& [id, value] : row.routing)
             window.set (id, value);
         kol::test::tick (*window.editor);

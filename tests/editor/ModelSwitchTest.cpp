@@ -203,15 +203,11 @@ PassiveGlass* glassOf (ContentWindow& w, const std::string& place)
     return nullptr;
 }
 
-const std::initializer_list<std::pair<const char*, float>> nothing { { "routing.preampModel", 2.0f },
-    { "routing.eqModel", 6.0f }, { "routing.compModel", 2.0f }, { "routing.tapeModel", 1.0f },
-    { "routing.exciterModel", 1.0f }, { "routing.filterModel", 0.0f }, { "routing.limiterModel", 0.0f } };
-
 TEST (RackModelSwitch, EveryModelOfEveryStageBuildsOnlyItsOwnFaceplateAndZooms)
 {
     ContentWindow window;
     auto& e = *window.editor;
-    window.route (nothing);
+    window.route (kol::test::emptyChain);
 
     for (const auto& row : rows)
     {

@@ -272,6 +272,99 @@ TEST (RackContentGeometry, BayPaintsThePowerPlateOnlyWhereNoDeviceStands)
     EXPECT_LT (image.getPixelAt (onPlate.x, 40).getBrightness(), 0.1f) << "no rails, no plate";
 }
 
+/** Where the screws drawn over the children land: the over-children paint alone, on clear pixels. */
+juce::Image screwsOf (juce::Component& c, void (juce::Component::*paintOver) (juce::Graphics&))
+{
+    return kol::test::paintToImage (c.getWidth(), c.getHeight(), [&] (juce::Graphics& g) { (c.*paintOver) (g); });
+}
+
+bool screwAt (const juce::Image& image, float x, float y)
+{
+    return kol::test::pixelAt (image, { x, y }).getAlpha() > 200;
+}
+
+TEST (RackContentGeometry, EarScrewsOverEveryRackUnitButTheDbx160AndTheTapeMachine)
+{
+    ContentWindow window;
+    auto& c = window.content();
+    struct Row
+    {
+        const char* what;
+        float limiterModel;
+        bool limiterScrews;
+    };
+    const Row rows[] { { "Altec 436C", 2, true }, { "dbx 160", 3, false }, { "dbx 160X", 4, true } };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.what);
+        window.route (kol::test::emptyChain);
+        window.route (
+            { { "routing.limiterModel", row.limiterModel }, { "routing.eqModel", 0 }, { "routing.tapeModel", 0 } });
+        const auto image = screwsOf (c, &juce::Component::paintOverChildren);
+        for (auto* panel : { c.eqPanel, c.limiterPanel, c.tapePanel })
+        {
+            const auto b = panel->getBounds().toFloat();
+            const float k = b.getWidth() / 19.0f;
+            const bool expected = panel == c.limiterPanel ? row.limiterScrews : panel != c.tapePanel;
+            for (const float x : { b.getX() + 8.0f, b.getRight() - 8.0f })
+                for (const float y : { b.getY() + 0.25f * k, b.getBottom() - 0.25f * k })
+                    EXPECT_EQ (screwAt (image, x, y), expected) << panel->titleLabel.getText() << " " << x << "," << y;
+        }
+    }
+}
+
+TEST (RackContentGeometry, BayScrewsNarrowDevicesToTheRailsTheyTouchAndFullWidthOnesByTheirEars)
+{
+    ContentWindow window;
+    window.route (kol::test::emptyChain);
+    // The LA-2A below the narrow row: the lower rail lies behind the LA-2A alone.
+    window.route ({ { "routing.preampModel", 0 }, { "routing.eqModel", 1 }, { "routing.compModel", 5 },
+        { "routing.limiterModel", 1 } });
+    auto& b = window.bay();
+    ASSERT_EQ (b.railYs, (std::vector<int> { 36, 698 }));
+    const auto image = screwsOf (b, &juce::Component::paintOverChildren);
+
+    for (auto* narrow : { b.modules[0].get(), b.modules[1].get(), b.limiterUnit.get() })
+    {
+        const auto d = narrow->getBounds().toFloat();
+        for (const float x : { d.getX() + 9.0f, d.getRight() - 9.0f })
+        {
+            EXPECT_TRUE (screwAt (image, x, 43.0f)) << "upper rail at " << x;
+            EXPECT_FALSE (screwAt (image, x, 705.0f)) << "lower rail at " << x;
+        }
+    }
+    const auto la2a = b.modules[2]->getBounds().toFloat();
+    const float k = la2a.getWidth() / 19.0f;
+    for (const float x : { la2a.getX() + 8.0f, la2a.getRight() - 8.0f })
+        for (const float y : { la2a.getY() + 0.25f * k, la2a.getBottom() - 0.25f * k })
+            EXPECT_TRUE (screwAt (image, x, y)) << "LA-2A ear at " << x << "," << y;
+    EXPECT_FALSE (screwAt (image, la2a.getCentreX(), la2a.getCentreY()));
+
+    window.route (kol::test::emptyChain);
+    EXPECT_TRUE (kol::test::paintedArea (screwsOf (b, &juce::Component::paintOverChildren)).isEmpty())
+        << "no rails, no screws";
+}
+
+TEST (RackContentGeometry, AFaceplateBuiltAgainAtAnUnchangedWidthFillsItsPanelLikeTheFirst)
+{
+    ContentWindow window;
+    auto& c = window.content();
+    window.route ({ { "routing.limiterModel", 2 } });
+    ASSERT_NE (c.limiterPanel->faceplate, nullptr);
+    const auto first = c.limiterPanel->faceplate->getBounds();
+    const auto panel = c.limiterPanel->getBounds();
+    EXPECT_EQ (first, c.limiterPanel->getLocalBounds());
+
+    window.route ({ { "routing.limiterModel", 0 } });
+    EXPECT_FALSE (c.limiterPanel->isVisible());
+    window.route ({ { "routing.limiterModel", 2 } });
+    ASSERT_NE (c.limiterPanel->faceplate, nullptr);
+    EXPECT_TRUE (c.limiterPanel->isVisible());
+    EXPECT_EQ (c.limiterPanel->getBounds(), panel);
+    EXPECT_EQ (c.limiterPanel->faceplate->getBounds(), first);
+    EXPECT_EQ (c.limiterPanel->glass->getBounds(), first);
+}
+
 TEST (ZoomGeometry, FitsInsideTheMarginAtTheAspect)
 {
     struct Row

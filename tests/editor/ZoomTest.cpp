@@ -6,6 +6,7 @@
 #include "harness/Harness.h"
 #include "panels/console/SslGCompModulePanel.h"
 #include "panels/console/SslKnob.h"
+#include "panels/kit/NeveBlueSwitch.h"
 #include "panels/kit/NeveLockedZone.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,35 @@ TEST (RackZoom, LockedZonesInTheViewSwallowTheirClicks)
     }
     EXPECT_EQ (kol::test::valuesWithPrefix (*window.rack, "eq.neve1073."), before);
     EXPECT_NE (e.zoomOverlay, nullptr);
+}
+
+TEST (RackZoom, TheNeve1073PreampKeepsItsHighPassLiveForTheNeve1073FilterModel)
+{
+    ContentWindow window;
+    auto& e = *window.editor;
+    kol::test::Mouse mouse (e);
+    for (const float filter : { 0.0f, 2.0f })
+    {
+        SCOPED_TRACE (filter);
+        window.route (kol::test::emptyChain);
+        window.route ({ { "routing.preampModel", 0 }, { "routing.eqModel", 1 }, { "routing.filterModel", filter } });
+        EXPECT_EQ (window.bay().filterUnit, nullptr) << "the preamp's own section serves the filter";
+        window.bay().glasses[0]->onClick();
+        ASSERT_NE (e.zoomOverlay, nullptr);
+
+        // Turn every switch of the copy one way, then the other (one of them is at an end stop).
+        const float before = window.plain ("eq.neve1073.hpfHz");
+        bool moved = false;
+        for (auto* control : kol::test::findAll<NeveBlueSwitch> (*e.zoomOverlay->content))
+        {
+            mouse.wheelUp (window.centreOf (*control), 2);
+            moved = moved || window.plain ("eq.neve1073.hpfHz") != before;
+            mouse.wheelDown (window.centreOf (*control), 4);
+            moved = moved || window.plain ("eq.neve1073.hpfHz") != before;
+        }
+        EXPECT_EQ (moved, filter == 2.0f);
+        e.zoomOverlay->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    }
 }
 
 } // namespace

@@ -362,4 +362,39 @@ TEST (RackModelSwitch, TheRoutingMenuSwitchesOnlyTheStagesItChanges)
         EXPECT_EQ (after.at (place), before.at (place)) << place;
 }
 
+/** The first item of the menu or its submenus that acts and is not the save item, or none. */
+const juce::PopupMenu::Item* firstPresetItem (const juce::PopupMenu& menu)
+{
+    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (item.subMenu != nullptr)
+        {
+            if (const auto* inner = firstPresetItem (*item.subMenu))
+                return inner;
+        }
+        else if (item.action && !item.text.startsWith ("Save"))
+            return &item;
+    }
+    return nullptr;
+}
+
+TEST (RackModelSwitch, ADevicePresetChosenInABayMenuRebuildsNoFaceplate)
+{
+    ContentWindow window;
+    window.route ({ { "routing.compModel", 5.0f } });
+    const auto before = faceplates (window);
+    ASSERT_NE (dynamic_cast<La2aModulePanel*> (before.at ("bay comp")), nullptr);
+
+    const auto menu = window.bay().presetMenus[2]->buildMenu (*window.rack);
+    const auto* item = firstPresetItem (menu);
+    ASSERT_NE (item, nullptr);
+    const auto settings = kol::test::valuesWithPrefix (*window.rack, "comp.la2a.");
+    item->action();
+    kol::test::tick (*window.editor);
+
+    EXPECT_NE (kol::test::valuesWithPrefix (*window.rack, "comp.la2a."), settings) << item->text;
+    EXPECT_EQ (faceplates (window), before);
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <tuple>
+
 namespace
 {
 
@@ -38,8 +40,12 @@ void BM_RackSlotSwitch (benchmark::State& state, const char* id, float a, float 
     KolvariumEditor editor (rack.rack);
     editor.setVisible (true);
     editor.timerCallback();
-    const auto& bay = *editor.rackContent->bay;
-    const auto shown = [&bay] { return std::make_pair (bay.modules[1].get(), bay.modules[2].get()); };
+    const auto& content = *editor.rackContent;
+    const auto shown = [&content]
+    {
+        return std::make_tuple (content.bay->modules[1].get(), content.bay->modules[2].get(),
+            content.compPanel->faceplate.get(), content.tapePanel->faceplate.get());
+    };
     bool toB = true;
     int rebuilt = 0;
     for (auto _ : state)
@@ -61,6 +67,12 @@ BENCHMARK_CAPTURE (BM_RackSlotSwitch, equaliser, "routing.eqModel", 1.0f, 5.0f,
     ->Unit (benchmark::kMillisecond);
 BENCHMARK_CAPTURE (BM_RackSlotSwitch, rackStage, "routing.eqModel", 0.0f, 1.0f,
     "rack Pultec EQP-1A <-> bay API 550A, a new rack height, then the tick (budget 20 ms)")
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (BM_RackSlotSwitch, fairchild, "routing.compModel", 0.0f, 4.0f,
+    "bay SSL 4000 G <-> rack Fairchild 670, a new rack height, then the tick (budget 20 ms)")
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (BM_RackSlotSwitch, tape, "routing.tapeModel", 0.0f, 2.0f,
+    "Studer A80 <-> Ampex ATR-102 in the tape room, then the tick (budget 20 ms)")
     ->Unit (benchmark::kMillisecond);
 
 /** Scrolls the rack by one step down and back and repaints the viewport; counts the repaints

@@ -70,10 +70,13 @@ inline constexpr StepList sslgAttacks (
     { { "0.1", 0.1f }, { "0.3", 0.3f }, { "1", 1.0f }, { "3", 3.0f }, { "10", 10.0f }, { "30", 30.0f } }); // ms
 inline constexpr StepList sslgReleases (
     { { "0.1", 0.1f }, { "0.3", 0.3f }, { "0.6", 0.6f }, { "1.2", 1.2f }, { "Auto", -1.0f } }); // s
-inline constexpr const char* n2254Ratios[] = { "1.5", "2", "3", "4", "6" };
-inline constexpr const char* n2254CompRecov[] = { "100", "400", "800", "1500", "A1", "A2" };
-inline constexpr const char* n2254LimAttack[] = { "2", "4" };
-inline constexpr const char* n2254LimRecov[] = { "50", "100", "200", "800", "A1", "A2" };
+// The diode-bridge family's recoveries in ms; -1 is the A1 automatic recovery, -2 the A2.
+inline constexpr StepList n2254Ratios ({ { "1.5", 1.5f }, { "2", 2.0f }, { "3", 3.0f }, { "4", 4.0f }, { "6", 6.0f } });
+inline constexpr StepList n2254CompRecov (
+    { { "100", 100.0f }, { "400", 400.0f }, { "800", 800.0f }, { "1500", 1500.0f }, { "A1", -1.0f }, { "A2", -2.0f } });
+inline constexpr StepList n2254LimAttack ({ { "2", 2.0f }, { "4", 4.0f } }); // ms
+inline constexpr StepList n2254LimRecov (
+    { { "50", 50.0f }, { "100", 100.0f }, { "200", 200.0f }, { "800", 800.0f }, { "A1", -1.0f }, { "A2", -2.0f } });
 inline constexpr StepList dbx160Ratios ({ { "1:1", 1.0f }, { "1.5:1", 1.5f }, { "2:1", 2.0f }, { "3:1", 3.0f },
     { "4:1", 4.0f }, { "6:1", 6.0f }, { "10:1", 10.0f }, { "20:1", 20.0f }, { "inf:1", 1.0e9f } });
 inline constexpr StepList dbx160xRatios ({ { "1:1", 1.0f }, { "2:1", 2.0f }, { "3:1", 3.0f }, { "4:1", 4.0f },
@@ -85,7 +88,7 @@ inline constexpr StepList pyeDecays ({ { "100", 100.0f }, { "200", 200.0f }, { "
     { "1600", 1600.0f }, { "3200", 3200.0f } }); // ms
 inline constexpr const char* tcPositions[] = { "1", "2", "3", "4", "5", "6" };
 inline constexpr const char* la2aModes[] = { "Compress", "Limit" };
-inline constexpr const char* u1176Ratios[] = { "4", "8", "12", "20" };
+inline constexpr StepList u1176Ratios ({ { "4", 4.0f }, { "8", 8.0f }, { "12", 12.0f }, { "20", 20.0f } });
 
 // Tape
 inline constexpr const char* tapeSpeeds[] = { "15", "30" };

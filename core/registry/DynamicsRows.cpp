@@ -37,13 +37,13 @@ constexpr ParamDescriptor sslg[] = {
 
 constexpr ParamDescriptor neve2254[] = {
     num ("comp.neve2254.compThresholdDb", "2254 Comp Threshold", -20.0f, 10.0f, 0.0f, 0.1f, "dB"),
-    choice ("comp.neve2254.compRatio", "2254 Comp Ratio", n2254Ratios, 1, ":1"),
-    choice ("comp.neve2254.compRecoveryMs", "2254 Comp Recovery", n2254CompRecov, 2, "ms"),
+    choice ("comp.neve2254.compRatio", "2254 Comp Ratio", n2254Ratios.labels, 1, ":1"),
+    choice ("comp.neve2254.compRecoveryMs", "2254 Comp Recovery", n2254CompRecov.labels, 2, "ms"),
     num ("comp.neve2254.compMakeupDb", "2254 Comp Makeup", 0.0f, 20.0f, 0.0f, 0.1f, "dB"),
     toggle ("comp.neve2254.compIn", "2254 Comp In", true),
     num ("comp.neve2254.limThresholdDb", "2254 Limiter Threshold", 4.0f, 15.0f, 15.0f, 0.1f, "dB"),
-    choice ("comp.neve2254.limAttackMs", "2254 Limiter Attack", n2254LimAttack, 0, "ms"),
-    choice ("comp.neve2254.limRecoveryMs", "2254 Limiter Recovery", n2254LimRecov, 1, "ms"),
+    choice ("comp.neve2254.limAttackMs", "2254 Limiter Attack", n2254LimAttack.labels, 0, "ms"),
+    choice ("comp.neve2254.limRecoveryMs", "2254 Limiter Recovery", n2254LimRecov.labels, 1, "ms"),
     toggle ("comp.neve2254.limIn", "2254 Limiter In"),
     toggle ("comp.neve2254.bypass", "2254 Bypass"),
 };
@@ -84,12 +84,12 @@ constexpr ParamDescriptor pye4060[] = {
 
 constexpr ParamDescriptor neve2264[] = {
     num ("limiter.neve2264.compThresholdDb", "2264 Comp Threshold", -20.0f, 10.0f, 0.0f, 0.1f, "dB"),
-    choice ("limiter.neve2264.compRatio", "2264 Comp Ratio", n2254Ratios, 1, ":1"),
-    choice ("limiter.neve2264.compRecoveryMs", "2264 Comp Recovery", n2254CompRecov, 2, "ms"),
+    choice ("limiter.neve2264.compRatio", "2264 Comp Ratio", n2254Ratios.labels, 1, ":1"),
+    choice ("limiter.neve2264.compRecoveryMs", "2264 Comp Recovery", n2254CompRecov.labels, 2, "ms"),
     num ("limiter.neve2264.compMakeupDb", "2264 Comp Gain", 0.0f, 20.0f, 0.0f, 0.1f, "dB"),
     toggle ("limiter.neve2264.compIn", "2264 Comp In", true),
     num ("limiter.neve2264.limThresholdDb", "2264 Limiter Threshold", 4.0f, 15.0f, 15.0f, 0.1f, "dB"),
-    choice ("limiter.neve2264.limRecoveryMs", "2264 Limiter Recovery", n2254LimRecov, 1, "ms"),
+    choice ("limiter.neve2264.limRecoveryMs", "2264 Limiter Recovery", n2254LimRecov.labels, 1, "ms"),
     toggle ("limiter.neve2264.limIn", "2264 Limiter In"),
     toggle ("limiter.neve2264.link", "2264 Link", true),
     toggle ("limiter.neve2264.bypass", "2264 Bypass"),
@@ -97,13 +97,13 @@ constexpr ParamDescriptor neve2264[] = {
 
 constexpr ParamDescriptor neve33609[] = {
     num ("comp.neve33609.compThresholdDb", "33609 Comp Threshold", -20.0f, 10.0f, 0.0f, 2.0f, "dB"),
-    choice ("comp.neve33609.compRatio", "33609 Comp Ratio", n2254Ratios, 1, ":1"),
-    choice ("comp.neve33609.compRecoveryMs", "33609 Comp Recovery", n2254CompRecov, 2, "ms"),
+    choice ("comp.neve33609.compRatio", "33609 Comp Ratio", n2254Ratios.labels, 1, ":1"),
+    choice ("comp.neve33609.compRecoveryMs", "33609 Comp Recovery", n2254CompRecov.labels, 2, "ms"),
     num ("comp.neve33609.compMakeupDb", "33609 Comp Makeup", 0.0f, 20.0f, 0.0f, 2.0f, "dB"),
     toggle ("comp.neve33609.compIn", "33609 Comp In", true),
     num ("comp.neve33609.limLevelDb", "33609 Limiter Level", 4.0f, 15.0f, 15.0f, 0.5f, "dB"),
-    choice ("comp.neve33609.limAttackMs", "33609 Limiter Attack", n2254LimAttack, 1, "ms"),
-    choice ("comp.neve33609.limRecoveryMs", "33609 Limiter Recovery", n2254LimRecov, 3, "ms"),
+    choice ("comp.neve33609.limAttackMs", "33609 Limiter Attack", n2254LimAttack.labels, 1, "ms"),
+    choice ("comp.neve33609.limRecoveryMs", "33609 Limiter Recovery", n2254LimRecov.labels, 3, "ms"),
     toggle ("comp.neve33609.limIn", "33609 Limiter In"),
     toggle ("comp.neve33609.bypass", "33609 Bypass"),
 };
@@ -127,7 +127,7 @@ constexpr ParamDescriptor la2a[] = {
 constexpr ParamDescriptor urei1176[] = {
     num ("comp.urei1176.inputDb", "1176 Input", -20.0f, 20.0f, 0.0f, 0.5f, "dB"),
     num ("comp.urei1176.outputDb", "1176 Output", -20.0f, 10.0f, 0.0f, 0.5f, "dB"),
-    choice ("comp.urei1176.ratio", "1176 Ratio", u1176Ratios, 1, ":1"),
+    choice ("comp.urei1176.ratio", "1176 Ratio", u1176Ratios.labels, 1, ":1"),
     num ("comp.urei1176.attackUs", "1176 Attack", 20.0f, 800.0f, 200.0f, 10.0f, "us"),
     num ("comp.urei1176.releaseMs", "1176 Release", 50.0f, 1100.0f, 400.0f, 10.0f, "ms"),
     toggle ("comp.urei1176.allButtons", "1176 All Buttons"),

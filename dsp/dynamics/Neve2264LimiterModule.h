@@ -12,6 +12,9 @@ class Neve2264LimiterModule final : public NeveDiodeBridgeModule
 public:
     /** At its member defaults; the owner sets the tree, then prepares it. */
     Neve2264LimiterModule();
+
+private:
+    double processActive (common::StereoPointers io, int n, const ProcessContext& context) override;
 };
 
 } // namespace kol

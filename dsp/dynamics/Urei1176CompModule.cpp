@@ -1,9 +1,10 @@
 #include "dsp/dynamics/Urei1176CompModule.h"
 
-#include "dsp/dynamics/FastLog1p.h"
-#include "dsp/dynamics/FeedbackLoopRules.h"
+#include "core/ChoiceLists.h"
+
+#include "dsp/dynamics/BlockChunks.h"
 #include "dsp/dynamics/GainComputers.h"
-#include "dsp/dynamics/SmallExponential.h"
+#include "dsp/dynamics/SmoothedReduction.h"
 #include "dsp/dynamics/SplitLevel.h"
 
 #include <algorithm>
@@ -15,16 +16,8 @@ namespace kol
 
 namespace
 {
-constexpr float ratios[] = { 4.0f, 8.0f, 12.0f, 20.0f };
+constexpr const auto& ratios = u1176Ratios.values;
 constexpr double kneeDb = 1.5;
-
-/** The level of the larger of the two sensed samples by the shared level rule, through the table
-    logarithm in double: the offset keeps silence finite and the floor catches what lies below. */
-inline double levelOfLarger (double a, double b) noexcept
-{
-    const double level = dynamics::fastDecibels (std::max (std::abs (a), std::abs (b)) + 1.0e-9);
-    return level > -120.0 ? level : -120.0;
-}
 
 /** One-pole coefficient of a time constant in seconds; 0 (instant) for none. */
 double coeffOrInstant (double seconds, double fs) noexcept
@@ -46,6 +39,7 @@ Urei1176CompModule::Urei1176CompModule()
 
 void Urei1176CompModule::prepareForRate()
 {
+    designedFor.invalidate();
     dc.prepare (6.0, sampleRate);
 }
 
@@ -53,7 +47,7 @@ void Urei1176CompModule::reset()
 {
     envDb = -120.0;
     grSmoothDb = 0.0;
-    feedback.reset();
+    fbSample[0] = fbSample[1] = 0.0;
     harmonic[0].reset();
     harmonic[1].reset();
     dc.reset();
@@ -61,162 +55,110 @@ void Urei1176CompModule::reset()
 
 bool Urei1176CompModule::stateIsFinite() const
 {
-    return feedback.isFinite() && dc.isFinite()
-        && std::isfinite (envDb + grSmoothDb + harmonic[0].meanSquare + harmonic[1].meanSquare);
+    return dc.isFinite()
+        && std::isfinite (
+            envDb + grSmoothDb + fbSample[0] + fbSample[1] + harmonic[0].meanSquare + harmonic[1].meanSquare);
+}
+
+const Urei1176CompModule::Design& Urei1176CompModule::currentDesign() noexcept
+{
+    Design& d = design;
+
+    // 1. Mode constants. All buttons in: the ratio buttons no longer matter, the threshold
+    // drops and the distortion doubles.
+    if (common::switchOn (allButtons.read (*this, 0.0f)))
+    {
+        d.k = 0.9583333f / 0.05f;
+        d.thresholdDb = -24.0;
+        d.harmonicFactor = 0.008;
+    }
+    else
+    {
+        const float u
+            = 1.0f - 1.0f / ratios[common::choiceIndex (ratio.read (*this, 0.0f), int (std::size (ratios)), 0)];
+        d.k = u / std::max (1.0f - u, 0.05f);
+        d.thresholdDb = -20.0;
+        d.harmonicFactor = 0.004;
+    }
+
+    // 2. Gains and coefficients.
+    const float controls[4] = { input.read (*this, 0.0f), output.read (*this, 0.0f), attackUs.read (*this, 0.0f),
+        releaseMs.read (*this, 0.0f) };
+    if (designedFor.changed (controls))
+    {
+        const double fs = sampleRate;
+        d.inputGain = common::gainFromDb (controls[0]);
+        d.outputGain = common::gainFromDb (controls[1]);
+        d.attack = coeffOrInstant (controls[2] * 1.0e-6, fs);
+        d.release = coeffOrInstant (controls[3] * 1.0e-3, fs);
+        d.gainSmoothing = common::onePoleCoeff (0.0005, fs);
+        d.meanSquare = common::onePoleCoeff (0.05, fs);
+    }
+    return d;
 }
 
 double Urei1176CompModule::processActive (common::StereoPointers io, int n, const ProcessContext&)
 {
-    const double fs = sampleRate;
-
-    // All buttons in: the ratio buttons no longer matter, the threshold drops and the
-    // distortion doubles.
-    double k = 0.9583333f / 0.05f, thresholdDb = -24.0, harmonicFactor = 0.008;
-    if (!common::switchOn (allButtons.read (*this, 0.0f)))
-    {
-        const float u
-            = 1.0f - 1.0f / ratios[common::choiceIndex (ratio.read (*this, 0.0f), int (std::size (ratios)), 0)];
-        k = u / std::max (1.0f - u, 0.05f);
-        thresholdDb = -20.0;
-        harmonicFactor = 0.004;
-    }
-
-    const float inputDb = input.read (*this, 0.0f), outputDb = output.read (*this, 0.0f);
-    const float attack = attackUs.read (*this, 0.0f), releaseTime = releaseMs.read (*this, 0.0f);
-
-    // The gains' powers and the coefficients' exponentials only change with the rate or those
-    // four controls; a block at the same settings reuses them.
-    LoopConstants& c = constants;
-    const CacheKey key { fs, inputDb, outputDb, attack, releaseTime };
-    if (!(key == cachedFor))
-    {
-        cachedFor = key;
-        c.inputGain = common::gainFromDb (inputDb);
-        c.outputGain = common::gainFromDb (outputDb);
-        c.attack = coeffOrInstant (attack * 1.0e-6, fs);
-        c.release = coeffOrInstant (releaseTime * 1.0e-3, fs);
-        c.attackShare = 1.0 - c.attack;
-        c.releaseShare = 1.0 - c.release;
-        c.gainSmoothing = common::onePoleCoeff (0.0005, fs);
-        c.meanSquare = common::onePoleCoeff (0.05, fs);
-    }
-    c.k = k;
-    c.thresholdDb = thresholdDb;
-    c.harmonicFactor = harmonicFactor;
-
-    if (io.mono)
-        run<1> ({ io.left, io.left }, n, c);
-    else
-        run<2> ({ io.left, io.right }, n, c);
-
+    runLoop (io, n, currentDesign());
     return grSmoothDb;
 }
 
-template <int channels>
-void Urei1176CompModule::run (const std::array<float*, 2>& out, int n, const LoopConstants& c) noexcept
+void Urei1176CompModule::runLoop (common::StereoPointers io, int n, const Design& d) noexcept
 {
-    // The recursion runs on locals so that nothing on its path waits on a store to memory.
-    double env = envDb, grS = grSmoothDb;
-    double sensed[2] = { feedback.sample[0], feedback.sample[1] };
-    double meanSquare[2] = { harmonic[0].meanSquare, harmonic[1].meanSquare };
-
-    // The reduction enters the loop in the unit of the gain's per-sample step, t = -(ln 10 / 20)·
-    // (1 - aG)·(gr - grSmoothDb): above the threshold k·over²/(over + knee) equals
-    // k·(over - knee) + k·knee²/(over + knee), so the division waits only for one sum of the
-    // envelope, and no product stands between the reduction and t.
-    const double grStep = 1.0 - c.gainSmoothing;
-    const double gainStepPerDb = dynamics::nepersPerReductionDb * grStep;
-    const double kneeSum = kneeDb - c.thresholdDb;
-    const double stepSlope = gainStepPerDb * c.k;
-    const double stepOffset = stepSlope * (c.thresholdDb + kneeDb);
-    const double stepTail = stepSlope * kneeDb * kneeDb;
-    // aG·grS + (1 - aG)·gr is grS plus t in dB.
-    constexpr double reductionPerNeper = 1.0 / dynamics::nepersPerReductionDb;
-    const double msStep = 1.0 - c.meanSquare;
-    // The colour term x² - (updated mean square) equals aMs·(x² - previous mean square), so
-    // the output need not wait for the mean square's own update.
-    const double harmonicPerDb = c.harmonicFactor * c.meanSquare;
-    const dynamics::SplitLevel::Scaled attack { c.attackShare }, release { c.releaseShare };
-    // The DC blockers' memories live in locals too, so their stores cannot stand for the
-    // loop constants and make them reload.
+    // Locals for the block, so that nothing on the loop's path waits on a store to memory.
+    double env = envDb;
+    double fb[2] = { fbSample[0], fbSample[1] };
+    dynamics::EvenHarmonicTerm colour[2] = { harmonic[0], harmonic[1] };
     dynamics::StereoDcBlocker blocker = dc;
-
-    constexpr int chunk = 64;
-    for (int start = 0; start < n; start += chunk)
+    const bool mono = io.mono;
+    float* const audio[2] = { io.left, io.right };
+    // A one-channel block lets its channel stand for both sides of the detector: the first
+    // channel's state goes to the second before the block and after each sample.
+    const auto copyFirstChannel = [&]
     {
-        const int end = std::min (n, start + chunk);
-        // Each chunk starts from the exact gain; within it the gain follows its per-sample
-        // change, so rounding cannot build up.
-        double gain = dynamics::gainOfReduction (grS);
+        fb[1] = fb[0];
+        colour[1] = colour[0];
+    };
+    if (mono)
+        copyFirstChannel();
+    const auto term = dynamics::EvenHarmonicTerm::Design::of (d.meanSquare, d.harmonicFactor);
+    const auto attack = dynamics::EnvelopeShare::of (d.attack), release = dynamics::EnvelopeShare::of (d.release);
 
+    for (int start = 0; start < n; start += dynamics::chunkSize)
+    {
+        const int end = std::min (n, start + dynamics::chunkSize);
+        dynamics::SmoothedReduction smoothing (grSmoothDb, d.gainSmoothing);
         for (int i = start; i < end; ++i)
         {
-            // The shared envelope step, with each coefficient's complement prepared per block
-            // rather than subtracted on the way from the level to the gain.
-            const double m = std::max (std::abs (sensed[0]), std::abs (sensed[channels - 1]));
-            // Each candidate also comes with the knee's sum, over + knee, which the division
-            // then need not wait to form.
-            double level, attacked, released, attackedPlusKnee, releasedPlusKnee;
-            if (dynamics::SplitLevel::serves (m))
-            {
-                // Each envelope candidate takes its share of the level from the logarithm's
-                // parts by scaled coefficients, so none waits for the level itself.
-                const dynamics::SplitLevel split (m);
-                level = split.value();
-                const double attackFrom = c.attackShare * split.base + c.attack * env;
-                const double releaseFrom = c.releaseShare * split.base + c.release * env;
-                attacked = split.stepFrom (attackFrom, attack);
-                released = split.stepFrom (releaseFrom, release);
-                attackedPlusKnee = split.stepFrom (attackFrom + kneeSum, attack);
-                releasedPlusKnee = split.stepFrom (releaseFrom + kneeSum, release);
-            }
-            else
-            {
-                level = levelOfLarger (sensed[0], sensed[channels - 1]);
-                attacked = c.attackShare * level + c.attack * env;
-                released = c.releaseShare * level + c.release * env;
-                attackedPlusKnee = attacked + kneeSum;
-                releasedPlusKnee = released + kneeSum;
-            }
-            const bool attacking = level > env;
-            env = attacking ? attacked : released;
-            const double envPlusKnee = attacking ? attackedPlusKnee : releasedPlusKnee;
-            const double held = gainStepPerDb * grS;
+            // 1.-3. Level, envelope and gain computer.
+            const auto level = dynamics::SplitLevel::ofLarger (fb[0], fb[1]);
+            const dynamics::EnvelopeStep step (env, level, attack, release);
+            env = step.value();
+            const auto gr = dynamics::ratioKneeReductionParts (
+                step.less (d.thresholdDb), step.less (d.thresholdDb - kneeDb), d.k, kneeDb);
 
-            // The gain follows the smoothed reduction by the factor of its change, which is small
-            // from sample to sample: e^t with t = -(ln 10 / 20)·(1 - aG)·(gr - grSmoothDb). A
-            // large step and the 100 dB cut-off take the exponential itself.
-            const double t
-                = env > c.thresholdDb ? ((stepSlope * env - stepOffset) - held) + stepTail / envPlusKnee : -held;
-            grS += reductionPerNeper * t;
-            double factor = 1.0;
-            if (t < dynamics::expSmallLimit && t > -dynamics::expSmallLimit && gain != 0.0 && grS < 100.0)
-                factor = dynamics::expSmall (t);
-            else
-                gain = dynamics::gainOfReduction (grS);
+            // 4. Smoothing and gain.
+            const dynamics::GainFactors g = smoothing.towards (gr);
 
-            // x = gIn·in·gain·factor; the terms that do not wait for the factor are formed first.
-            const double b = harmonicPerDb * grS;
-            const double factor2 = factor * factor;
-            for (int ch = 0; ch < channels; ++ch)
-            {
-                const double inGain = c.inputGain * out[size_t (ch)][i] * gain;
-                const double x = inGain * factor;
-                const double y = (x - b * meanSquare[ch]) + (b * (inGain * inGain)) * factor2;
-                meanSquare[ch] = c.meanSquare * meanSquare[ch] + msStep * (x * x);
-                sensed[ch] = y;
-                out[size_t (ch)][i] = blocker.process (ch, float (y * c.outputGain));
-            }
-            gain *= factor;
+            // 5. Each channel's input gain, gain stage and harmonic term, then output gain and
+            // DC blocker.
+            for (int c = 0; c < 2; ++c)
+                fb[c] = colour[c].process (
+                    d.inputGain * double (audio[c][i]) * g.early, g.late, term, smoothing.reductionDb);
+            audio[0][i] = blocker.process (0, float (fb[0] * d.outputGain));
+            if (mono)
+                copyFirstChannel();
+            else
+                audio[1][i] = blocker.process (1, float (fb[1] * d.outputGain));
         }
+        grSmoothDb = smoothing.reductionDb;
     }
 
     envDb = env;
-    grSmoothDb = grS;
-    feedback.sample[0] = sensed[0];
-    feedback.sample[1] = sensed[1];
-    harmonic[0].meanSquare = meanSquare[0];
-    harmonic[1].meanSquare = meanSquare[1];
+    fbSample[0] = fb[0];
+    fbSample[1] = fb[1];
+    harmonic[0] = colour[0];
+    harmonic[1] = colour[1];
     dc = blocker;
 }
 

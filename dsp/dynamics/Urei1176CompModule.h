@@ -1,11 +1,9 @@
 #pragma once
 
+#include "dsp/dynamics/DesignedControls.h"
 #include "dsp/dynamics/DynamicsModule.h"
 #include "dsp/dynamics/EvenHarmonicTerm.h"
-#include "dsp/dynamics/FeedbackDetector.h"
 #include "dsp/dynamics/StereoDcBlocker.h"
-
-#include <array>
 
 namespace kol
 {
@@ -27,33 +25,25 @@ private:
     bool stateIsFinite() const override;
 
     /** What one block's loop needs from the controls and the rate. */
-    struct LoopConstants
+    struct Design
     {
-        double k, thresholdDb, harmonicFactor, inputGain, outputGain, attack, attackShare, release, releaseShare,
-            gainSmoothing, meanSquare;
+        double k, thresholdDb, harmonicFactor; ///< the mode's curve and colour
+        double inputGain, outputGain; ///< linear
+        double attack, release, gainSmoothing, meanSquare; ///< one-pole coefficients
     };
-    /** The per-sample loop over one or two channels (one channel serves as both detector inputs). */
-    template <int channels> void run (const std::array<float*, 2>& out, int n, const LoopConstants& c) noexcept;
+    /** The block's design, the gains and coefficients made again only when their controls or
+        the rate changed. */
+    const Design& currentDesign() noexcept;
+    /** The per-sample loop of a block. */
+    void runLoop (common::StereoPointers io, int n, const Design& d) noexcept;
 
     ParameterHandle input, output, ratio, attackUs, releaseMs, allButtons;
-
-    /** The rate and settings the cached loop constants were computed from (none at first). */
-    struct CacheKey
-    {
-        double rate;
-        float inputDb, outputDb, attackUs, releaseMs;
-        bool operator== (const CacheKey& o) const noexcept
-        {
-            return rate == o.rate && inputDb == o.inputDb && outputDb == o.outputDb && attackUs == o.attackUs
-                && releaseMs == o.releaseMs;
-        }
-    };
-    CacheKey cachedFor { 0.0, 0.0f, 0.0f, -1.0f, -1.0f };
-    LoopConstants constants {};
+    dynamics::DesignedControls<4> designedFor;
+    Design design {};
 
     double envDb = -120.0;
     double grSmoothDb = 0.0;
-    dynamics::FeedbackDetector feedback;
+    double fbSample[2] {};
     dynamics::EvenHarmonicTerm harmonic[2];
     dynamics::StereoDcBlocker dc;
 };

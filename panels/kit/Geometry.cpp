@@ -38,4 +38,12 @@ float legendAngleDeg (int i, int n, float startDeg, float stepDeg, const std::ve
     return startDeg + float (i) * 240.0f / float (std::max (1, n - 1));
 }
 
+juce::Rectangle<float> letterBox (juce::Rectangle<float> bounds, float aspect)
+{
+    const auto W = bounds.getWidth(), H = bounds.getHeight();
+    const auto h = std::min (W / aspect, H);
+    const auto w = aspect * h;
+    return { bounds.getX() + W / 2.0f - w / 2.0f, bounds.getY() + H / 2.0f - h / 2.0f, w, h };
+}
+
 } // namespace n73

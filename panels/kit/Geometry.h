@@ -32,4 +32,8 @@ float potAngle (float t, bool reversed = false);
     240° (240/(n − 1), with n − 1 taken as at least 1). */
 float legendAngleDeg (int i, int n, float startDeg, float stepDeg, const std::vector<float>& anglesDeg = {});
 
+/** The largest rectangle of the aspect (width over height) that fits the bounds, centred in them
+    both ways: where a design of fixed aspect is drawn letter-boxed. */
+juce::Rectangle<float> letterBox (juce::Rectangle<float> bounds, float aspect);
+
 } // namespace n73

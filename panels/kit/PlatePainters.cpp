@@ -197,7 +197,7 @@ void apiLogo (juce::Graphics& g, P c, float s, C colour)
     g.fillPath (p);
 }
 
-void tapeReel (juce::Graphics& g, P c, float R, float angle, float fill, C flange, bool chromeHub)
+void tapeReelFlange (juce::Graphics& g, P c, float R, C flange)
 {
     shadow (g, c, 1.02f * R);
     g.setGradientFill (
@@ -212,43 +212,157 @@ void tapeReel (juce::Graphics& g, P c, float R, float angle, float fill, C flang
         shape::ring (g, c, e, 0.012f * R, odd ? white (0.05f) : black (0.05f));
     }
     shape::ring (g, c, R, 0.012f * R, black (0.45f));
+}
 
+juce::Path tapeReelWindowPath (P c, float R, float angle)
+{
+    juce::Path windows;
     for (int j = 0; j < 3; ++j)
     {
         const auto a = float (j) * 120.0f * radPerDeg + angle + 0.16f;
-        juce::Path window;
         if (0.9f * R > 0.0f)
-            window.addCentredArc (c.x, c.y, 0.9f * R, 0.9f * R, 0.0f, a, a + 1.35f, true);
+            windows.addCentredArc (c.x, c.y, 0.9f * R, 0.9f * R, 0.0f, a, a + 1.35f, true);
         if (0.46f * R > 0.0f)
-            window.addCentredArc (c.x, c.y, 0.46f * R, 0.46f * R, 0.0f, a + 1.17f, a + 0.18f, false);
-        window.closeSubPath();
-        g.setColour (C (0xff141416u));
-        g.fillPath (window);
+            windows.addCentredArc (c.x, c.y, 0.46f * R, 0.46f * R, 0.0f, a + 1.17f, a + 0.18f, false);
+        windows.closeSubPath();
+    }
+    return windows;
+}
 
-        if (fill > 0.06f)
-        {
-            g.saveState();
-            g.reduceClipRegion (window);
-            const auto G = 0.46f * R + (0.9f * R - 0.46f * R) * fill;
-            g.setGradientFill (
-                radial (C (0xff70462au), at (c, G, -0.5f, -0.5f), C (0xff3a2214u), at (c, G, 1.0f, 1.0f)));
-            disc (g, c, G);
-            for (int i = 0;; ++i)
-            {
-                const auto wrap = 0.49f * R + float (i) * 0.035f * R;
-                if (wrap >= G)
-                    break;
-                shape::ring (g, c, wrap, 0.008f * R, black (0.18f));
-            }
-            shape::ring (g, c, G, 0.012f * R, C (0xff96643eu).withAlpha (0.5f));
-            g.restoreState();
-        }
+float tapePackRadius (float R, float fill)
+{
+    return fill > 0.06f ? 0.46f * R + (0.9f * R - 0.46f * R) * fill : 0.0f;
+}
 
-        g.setColour (white (0.35f));
-        g.strokePath (
-            window, juce::PathStrokeType (0.012f * R, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+namespace
+{
+const C windowGround { 0xff141416u };
+
+float wrapRadius (float R, int i)
+{
+    return 0.49f * R + float (i) * 0.035f * R;
+}
+
+/** The pack's shading: lit from the upper left, anchored on the reel (as a full pack), so a pixel
+    of the pack keeps its shade while the pack grows or shrinks. */
+juce::ColourGradient packShading (P c, float R)
+{
+    const auto full = 0.9f * R;
+    return radial (C (0xff70462au), at (c, full, -0.5f, -0.5f), C (0xff3a2214u), at (c, full, 1.0f, 1.0f));
+}
+
+/** Fills the ring between the radii (a disc when inner is not above 0). */
+void ringFill (juce::Graphics& g, P c, float inner, float outer)
+{
+    if (outer <= inner)
+        return;
+    juce::Path band;
+    band.addEllipse (c.x - outer, c.y - outer, 2.0f * outer, 2.0f * outer);
+    if (inner > 0.0f)
+        band.addEllipse (c.x - inner, c.y - inner, 2.0f * inner, 2.0f * inner);
+    band.setUsingNonZeroWinding (false);
+    g.fillPath (band);
+}
+
+/** The pack out to G between the radii from and G: shading, then the wraps inside G whose strokes
+    reach beyond from. The wraps never touch one another: one stroke of all of them draws what a
+    stroke of each would, at a fraction of the cost. */
+void packBand (juce::Graphics& g, P c, float R, float from, float G)
+{
+    g.setGradientFill (packShading (c, R));
+    ringFill (g, c, from, G);
+    juce::Path wraps;
+    for (int i = 0;; ++i)
+    {
+        const auto wrap = wrapRadius (R, i);
+        if (wrap >= G)
+            break;
+        if (wrap + 0.004f * R >= from)
+            wraps.addEllipse (c.x - wrap, c.y - wrap, 2.0f * wrap, 2.0f * wrap);
+    }
+    g.setColour (black (0.18f));
+    g.strokePath (wraps, juce::PathStrokeType (0.008f * R));
+}
+
+void packRim (juce::Graphics& g, P c, float R, float G)
+{
+    shape::ring (g, c, G, 0.012f * R, C (0xff96643eu).withAlpha (0.5f));
+}
+} // namespace
+
+void tapeReelWindowContents (juce::Graphics& g, P c, float R, float G)
+{
+    g.setColour (windowGround);
+    g.fillAll();
+    if (G <= 0.0f)
+        return;
+    packBand (g, c, R, 0.0f, G);
+    packRim (g, c, R, G);
+}
+
+void tapeReelWindowRepack (juce::Graphics& g, P c, float R, float fromPackRadius, float toPackRadius, float pixel)
+{
+    // No pack stands for a pack ending below the windows, where nothing shows through them.
+    const auto hidden = 0.46f * R - 2.0f * pixel;
+    const auto g0 = fromPackRadius > 0.0f ? fromPackRadius : hidden;
+    const auto g1 = toPackRadius > 0.0f ? toPackRadius : hidden;
+    if (g0 == g1)
+        return;
+
+    // The ring holds every pixel that differs: both rims, a pixel for their antialiasing, and every
+    // wrap it would cut, whole (a wrap is drawn whole or not at all).
+    const auto margin = 0.006f * R + pixel;
+    auto inner = std::min (g0, g1) - margin, outer = std::max (g0, g1) + margin;
+    const auto halfWrap = 0.004f * R + pixel;
+    for (int i = 0;; ++i)
+    {
+        const auto wrap = wrapRadius (R, i);
+        if (wrap - halfWrap > outer)
+            break;
+        if (std::abs (wrap - inner) < halfWrap)
+            inner = wrap - halfWrap;
+        if (std::abs (wrap - outer) < halfWrap)
+            outer = wrap + halfWrap;
     }
 
+    // Ground from a pixel inside the new edge out, so the pack's antialiased edge lies on ground as
+    // it does when the contents are drawn whole; then the pack inside the edge and its rim.
+    g.setColour (windowGround);
+    ringFill (g, c, g1 - pixel, outer);
+    packBand (g, c, R, inner, g1);
+    if (toPackRadius > 0.0f)
+        packRim (g, c, R, g1);
+}
+
+juce::Path tapeReelWindowEdgeShape (const juce::Path& windows, float R)
+{
+    juce::Path edges;
+    juce::PathStrokeType (0.012f * R, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
+        .createStrokedPath (edges, windows);
+    return edges;
+}
+
+void tapeReelWindowEdges (juce::Graphics& g, const juce::Path& edges, const juce::AffineTransform& transform)
+{
+    g.setColour (white (0.35f));
+    g.fillPath (edges, transform);
+}
+
+void tapeReelWindows (juce::Graphics& g, P c, float R, float angle, float fill)
+{
+    // The three windows never touch, so they are filled together and the tape pack, which does
+    // not turn, is drawn once through all three.
+    const auto windows = tapeReelWindowPath (c, R, angle);
+    {
+        const juce::Graphics::ScopedSaveState state (g);
+        g.reduceClipRegion (windows);
+        tapeReelWindowContents (g, c, R, tapePackRadius (R, fill));
+    }
+    tapeReelWindowEdges (g, tapeReelWindowEdgeShape (windows, R));
+}
+
+void tapeReelHub (juce::Graphics& g, P c, float R, bool chromeHub)
+{
     const auto b = 0.42f * R;
     g.setGradientFill (linear (chromeHub ? C (0xfff6f8fau) : C (0xff28282cu), at (c, b, -0.6f, -0.7f),
         chromeHub ? C (0xff707478u) : C (0xff08080au), at (c, b, 0.7f, 0.8f)));
@@ -260,6 +374,13 @@ void tapeReel (juce::Graphics& g, P c, float R, float angle, float fill, C flang
     disc (g, c, F);
     ellipse (g, c, { -0.6f * F, -0.9f * F }, 0.9f * F, 0.4f * F, white (0.45f));
     disc (g, c, 0.1f * b, C (0xff46484cu));
+}
+
+void tapeReel (juce::Graphics& g, P c, float R, float angle, float fill, C flange, bool chromeHub)
+{
+    tapeReelFlange (g, c, R, flange);
+    tapeReelWindows (g, c, R, angle, fill);
+    tapeReelHub (g, c, R, chromeHub);
 }
 
 void creamKey (juce::Graphics& g, juce::Rectangle<float> area, bool pressed, C cap)

@@ -9,3 +9,9 @@ juce::RangedAudioParameter& treeParam (juce::AudioProcessorValueTreeState& tree,
     jassertfalse;
     throw std::invalid_argument ("no parameter " + id.toStdString());
 }
+
+const std::atomic<float>& treeValue (juce::AudioProcessorValueTreeState& tree, const juce::String& id)
+{
+    treeParam (tree, id);
+    return *tree.getRawParameterValue (id);
+}

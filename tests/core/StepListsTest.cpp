@@ -52,6 +52,11 @@ const std::vector<NamedSteps>& everyStepList()
         named ("sslgRatios", sslgRatios),
         named ("sslgAttacks", sslgAttacks),
         named ("sslgReleases", sslgReleases),
+        named ("n2254Ratios", n2254Ratios),
+        named ("n2254CompRecov", n2254CompRecov),
+        named ("n2254LimAttack", n2254LimAttack),
+        named ("n2254LimRecov", n2254LimRecov),
+        named ("u1176Ratios", u1176Ratios),
         named ("dbx160Ratios", dbx160Ratios),
         named ("dbx160xRatios", dbx160xRatios),
         named ("pyeRatios", pyeRatios),
@@ -61,13 +66,16 @@ const std::vector<NamedSteps>& everyStepList()
 }
 
 /** The number a label names: "1.5k" is 1500, "+2" is 2, "4:1" is 4, "x10" is 10, "OFF" and
-    "OUT" are 0, "inf:1" and "LIM" are the infinite ratio 1e9. */
+    "OUT" are 0, "inf:1" and "LIM" are the infinite ratio 1e9, the automatic recoveries "A1"
+    and "A2" are -1 and -2. */
 float numberNamedBy (juce::String label)
 {
     if (label == "OFF" || label == "OUT")
         return 0.0f;
     if (label == "inf:1" || label == "LIM")
         return 1.0e9f;
+    if (label == "A1" || label == "A2")
+        return label == "A1" ? -1.0f : -2.0f;
     if (label.endsWith (":1"))
         label = label.dropLastCharacters (2);
     if (label.startsWithChar ('x'))

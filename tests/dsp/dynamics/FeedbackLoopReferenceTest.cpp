@@ -1,8 +1,9 @@
 // The feedback models run their per-sample recursion in a rearranged form (the Altec 436C
 // follows its envelope's level in dB step by step while it releases and its gain by the
-// exponential of the gain's per-sample change, the 1176 takes its gain through expf). These
-// tests hold them to a plain per-sample evaluation of their rules, written out here with the
-// library's log10f and powf, over program-like material: loud and quiet passages, transients
+// exponential of the gain's per-sample change; the 1176 takes its level from the table
+// logarithm's parts and follows its gain by the factor of each step of the smoothed reduction).
+// These tests hold them to a plain per-sample evaluation of their rules, written out here with
+// the library's log10f and powf, over program-like material: loud and quiet passages, transients
 // out of silence, a slow fade, stereo and mono, odd block sizes.
 
 #include "DynamicsRig.h"

@@ -2,7 +2,7 @@
 // timer with a fed level (a quarter of the distance per tick, still within 0.01 dB, the angle law,
 // its limits), the PEAK lamp on the smoothed level and the area it repaints, and the zones.
 
-#include "BindingTable.h"
+#include "harness/BindingTable.h"
 #include "harness/Harness.h"
 #include "panels/classic/Api312ModulePanel.h"
 #include "panels/kit/Geometry.h"

@@ -2,7 +2,7 @@
 // inverse of the bypass parameter with its lamp, the layout of the band switches and a plate that
 // looks the same on every paint.
 
-#include "BindingTable.h"
+#include "harness/BindingTable.h"
 #include "harness/Harness.h"
 #include "panels/classic/Api550aModulePanel.h"
 

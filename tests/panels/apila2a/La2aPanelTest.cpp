@@ -2,7 +2,7 @@
 // ticking the timer with fed atomics (rise and fall factors, thresholds, bad readings), the needle
 // law for each meter source, the selector cycling and repainting, the zones and the tooltips.
 
-#include "BindingTable.h"
+#include "harness/BindingTable.h"
 #include "harness/Harness.h"
 #include "panels/classic/La2aModulePanel.h"
 #include "panels/kit/ParamTip.h"

@@ -9,6 +9,7 @@
 #include "panels/kit/ParamTip.h"
 #include "panels/kit/RotaryDrag.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,22 @@ TEST (KitGeometry, PointsAndAnglesRunClockwiseFromTwelve)
     EXPECT_NEAR (n73::potAngle (1.0f), 495.0f * n73::radPerDeg, 1.0e-5f);
     EXPECT_NEAR (n73::potAngle (0.0f, true), 495.0f * n73::radPerDeg, 1.0e-5f);
     EXPECT_NEAR (n73::potAngle (0.5f), 2.0f * pi, 1.0e-5f) << "the middle of the sweep is 12 o'clock";
+}
+
+TEST (KitGeometry, ALetterBoxIsTheLargestRectangleOfTheAspectCentredInTheBounds)
+{
+    struct Case
+    {
+        juce::Rectangle<float> bounds, box;
+    };
+    const Case cases[] = {
+        { { 0.0f, 0.0f, 200.0f, 100.0f }, { 0.0f, 0.0f, 200.0f, 100.0f } },
+        { { 0.0f, 0.0f, 400.0f, 100.0f }, { 100.0f, 0.0f, 200.0f, 100.0f } },
+        { { 10.0f, 20.0f, 200.0f, 300.0f }, { 10.0f, 120.0f, 200.0f, 100.0f } },
+        { { 0.0f, 0.0f, 0.0f, 50.0f }, { 0.0f, 25.0f, 0.0f, 0.0f } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (n73::letterBox (c.bounds, 2.0f), c.box) << c.bounds.toString();
 }
 
 TEST (KitRotaryDrag, TurnsCountTheirShortestSignedArcWithALeverOfAtLeastTenPixels)
@@ -198,6 +215,19 @@ TEST (KitColours, ValueWithoutAnAlphaByteIsOpaque)
             Case { 0xffecece4u, 0xffecece4u }, Case { 0x80112233u, 0x80112233u }, Case { 0x1a000000u, 0x1a000000u } })
         EXPECT_EQ (n73::argb (c.written).getARGB(), c.argb) << std::hex << c.written;
     EXPECT_EQ (n73::ink.getARGB(), 0xffecece4u);
+}
+
+TEST (KitTreeValue, PollsThePlainValueAndFailsLoudlyForAMissingParameter)
+{
+    kol::test::PanelTree tree ({ "tape.a80." });
+    const auto& speed = treeValue (tree.state(), "tape.a80.speed");
+    const auto& bypass = treeValue (tree.state(), "tape.a80.bypass");
+    EXPECT_EQ (speed.load(), 0.0f);
+    tree.setPlain ("tape.a80.speed", 1.0f);
+    tree.setPlain ("tape.a80.bypass", 1.0f);
+    EXPECT_EQ (speed.load(), 1.0f) << "a choice reads as its index";
+    EXPECT_EQ (bypass.load(), 1.0f);
+    EXPECT_THROW (treeValue (tree.state(), "tape.a80.noSuchKey"), std::invalid_argument);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "panels/kit/PlatePainters.h"
 #include "harness/Harness.h"
+#include "panels/kit/CachedReelWindows.h"
 #include "panels/kit/Colours.h"
+#include "panels/kit/FaceCache.h"
 #include "panels/kit/Geometry.h"
 #include "panels/kit/PlateTexture.h"
 #include "panels/kit/SurfaceCache.h"
@@ -182,6 +184,41 @@ TEST (PlatePainters, ReelWindowsShowTheTapePackOnlyAboveTheFillThresholdAndTurnW
     EXPECT_EQ (kol::test::pixelAt (turned, c), kol::test::pixelAt (reel (0.0f, 0.0f), c)) << "the hub does not turn";
 }
 
+TEST (PlatePainters, ReelWindowsTurnInAnAnnulusClearOfHubAndRimSoFlangeAndHubCanBeCached)
+{
+    const juce::Point<float> c (80.0f, 80.0f);
+    constexpr float r = 70.0f;
+    const juce::Colour flange (0xffb2282cu);
+    for (const auto& turn : { std::pair { 0.0f, 0.0f }, { 0.9f, 0.5f }, { 2.6f, 1.0f } })
+    {
+        const auto angle = turn.first, fill = turn.second;
+        for (const auto chrome : { true, false })
+        {
+            const auto whole
+                = paint (160, 160, [=] (juce::Graphics& g) { n73::tapeReel (g, c, r, angle, fill, flange, chrome); });
+            const auto cachedOrder = paint (160, 160,
+                [=] (juce::Graphics& g)
+                {
+                    n73::tapeReelFlange (g, c, r, flange);
+                    n73::tapeReelHub (g, c, r, chrome);
+                    n73::tapeReelWindows (g, c, r, angle, fill);
+                });
+            EXPECT_TRUE (kol::test::identical (whole, cachedOrder)) << "angle " << angle << ", fill " << fill;
+        }
+
+        const auto windows = paint (160, 160, [=] (juce::Graphics& g) { n73::tapeReelWindows (g, c, r, angle, fill); });
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x)
+            {
+                const auto d = juce::Point<float> (float (x) + 0.5f, float (y) + 0.5f).getDistanceFrom (c);
+                if (d < 0.44f * r || d > 0.92f * r)
+                {
+                    ASSERT_EQ (windows.getPixelAt (x, y).getAlpha(), 0) << x << ", " << y << " at " << d / r << " r";
+                }
+            }
+    }
+}
+
 TEST (PlatePainters, LampGlowsOutToTwoPointTwoRadiiOnlyWhenLit)
 {
     const auto reach = [] (bool lit)
@@ -293,6 +330,132 @@ TEST (SurfaceCache, StripedRenderMatchesTheSingleRender)
                     ++far;
         EXPECT_EQ (far, 0) << "scale " << scale;
     }
+}
+
+TEST (FaceCache, RendersAgainForANewKeyOrAreaAndOtherwiseBlits)
+{
+    FaceCache<std::pair<float, int>> look;
+    int renders = 0;
+    const auto draw = [&] (std::pair<float, int> key, float side)
+    {
+        paint (40, 40,
+            [&] (juce::Graphics& g)
+            {
+                look.draw (g, { 0.0f, 0.0f, side, side }, key,
+                    [&] (juce::Graphics& lg, juce::Rectangle<float>)
+                    {
+                        ++renders;
+                        lg.fillAll (juce::Colours::red);
+                    });
+            });
+    };
+    draw ({ 2.5f, -1 }, 40.0f);
+    draw ({ 2.5f, -1 }, 40.0f);
+    EXPECT_EQ (renders, 1);
+    draw ({ 2.5f, 3 }, 40.0f);
+    EXPECT_EQ (renders, 2) << "a new highlight";
+    draw ({ 2.50001f, 3 }, 40.0f);
+    EXPECT_EQ (renders, 3) << "the finest change of the value";
+    draw ({ 2.50001f, 3 }, 30.0f);
+    EXPECT_EQ (renders, 4) << "a new area";
+}
+
+TEST (CachedReelWindows, LookLikeTheWindowsDrawnDirectlyAndRenderThePackOnlyPerDevicePixel)
+{
+    const juce::Point<float> c (90.3f, 90.6f);
+    constexpr float r = 80.0f;
+    CachedReelWindows windows;
+    for (const auto scale : { 1.0f, 2.0f })
+        for (const auto& turn : { std::pair { 0.0f, 0.0f }, { 1.1f, 0.3f }, { 4.0f, 1.0f } })
+        {
+            const auto angle = turn.first, fill = turn.second;
+            const auto direct = paint (
+                180, 180, [&] (juce::Graphics& g) { n73::tapeReelWindows (g, c, r, angle, fill); }, scale);
+            const auto cached = paint (
+                180, 180, [&] (juce::Graphics& g) { windows.draw (g, c, r, angle, fill); }, scale);
+            // The pack may reach one device pixel further, under its rim; along the windows' edges
+            // the image is blitted through the edge once where the direct painter layers each part
+            // through it (a slightly different antialiasing). Everywhere else the pictures agree.
+            const auto edge = n73::tapePackRadius (r, fill);
+            const auto onAnEdge = [&] (int x, int y)
+            {
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                    {
+                        const auto a = direct.getPixelAt (x + dx, y + dy).getAlpha();
+                        if (a != 0 && a != 255)
+                            return true;
+                    }
+                return false;
+            };
+            int strays = 0, compared = 0;
+            for (int y = 1; y < direct.getHeight() - 1; ++y)
+                for (int x = 1; x < direct.getWidth() - 1; ++x)
+                {
+                    const auto d = juce::Point<float> ((float (x) + 0.5f) / scale, (float (y) + 0.5f) / scale)
+                                       .getDistanceFrom (c);
+                    if (std::abs (d - edge) <= 2.0f / scale || onAnEdge (x, y))
+                        continue;
+                    ++compared;
+                    if (!kol::test::near (direct.getPixelAt (x, y), cached.getPixelAt (x, y), 3))
+                        ++strays;
+                }
+            EXPECT_GT (compared, 100 * 100);
+            EXPECT_EQ (strays, 0) << "scale " << scale << ", angle " << angle << ", fill " << fill;
+        }
+
+    // The pack radius moves 0.44 r = 35.2 px over the fill: 1/35.2 of fill per pixel.
+    const auto at = [&] (float angle, float fill)
+    { return paint (180, 180, [&] (juce::Graphics& g) { windows.draw (g, c, r, angle, fill); }); };
+    at (0.0f, 0.5f);
+    const auto shown = windows.shownPackRadius();
+    EXPECT_GE (shown, n73::tapePackRadius (r, 0.5f));
+    EXPECT_LT (shown - n73::tapePackRadius (r, 0.5f), 1.0f);
+    at (2.0f, 0.5f);
+    EXPECT_FALSE (windows.lastDrawRendered() || windows.lastDrawRepacked()) << "turning alone reuses the image";
+    const auto step = 1.0f / (0.44f * r);
+    auto fill = 0.5f;
+    int repacks = 0;
+    for (int tick = 0; tick < 100; ++tick)
+    {
+        fill += 0.1f * step;
+        at (0.05f * float (tick), fill);
+        EXPECT_FALSE (windows.lastDrawRendered());
+        repacks += windows.lastDrawRepacked() ? 1 : 0;
+    }
+    EXPECT_GE (repacks, 9);
+    EXPECT_LE (repacks, 11) << "ten pixels of pack growth in a hundred draws";
+}
+
+TEST (CachedReelWindows, MovingThePacksEdgeLooksAsDrawingItWhole)
+{
+    // Grown, shrunk, emptied and filled again by redrawing rings, the windows look as windows whose
+    // contents were drawn whole for the last fill.
+    const juce::Point<float> c (100.4f, 99.7f);
+    for (const auto r : { 90.0f, 45.0f })
+        for (const auto scale : { 1.0f, 2.0f })
+        {
+            CachedReelWindows moved;
+            const auto draw = [&] (CachedReelWindows& w, float fill)
+            {
+                return paint (
+                    200, 200, [&] (juce::Graphics& g) { w.draw (g, c, r, 0.7f, fill); }, scale);
+            };
+            juce::Image last;
+            for (const auto fill : { 0.3f, 0.34f, 0.55f, 0.52f, 0.02f, 0.4f, 1.0f, 0.9f })
+            {
+                last = draw (moved, fill);
+                CachedReelWindows whole;
+                const auto fresh = draw (whole, fill);
+                EXPECT_TRUE (whole.lastDrawRendered());
+                int strays = 0;
+                for (int y = 0; y < fresh.getHeight(); ++y)
+                    for (int x = 0; x < fresh.getWidth(); ++x)
+                        if (!kol::test::near (fresh.getPixelAt (x, y), last.getPixelAt (x, y), 4))
+                            ++strays;
+                EXPECT_EQ (strays, 0) << "radius " << r << ", scale " << scale << ", fill " << fill;
+            }
+        }
 }
 
 } // namespace

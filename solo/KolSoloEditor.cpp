@@ -11,16 +11,20 @@
 #include "panels/classic/Neve33609ModulePanel.h"
 #include "panels/classic/Urei1176ModulePanel.h"
 #include "panels/console/Altec436cPanel.h"
+#include "panels/console/AmpexAtr102Panel.h"
+#include "panels/console/Aphex204Panel.h"
 #include "panels/console/Dbx160Panel.h"
 #include "panels/console/Dbx160xPanel.h"
 #include "panels/console/Hlf3cFilterPanel.h"
 #include "panels/console/Neve2264ModulePanel.h"
+#include "panels/console/PultecEqp1aPanel.h"
 #include "panels/console/Pye4060Panel.h"
 #include "panels/console/Ssl9kjDynModulePanel.h"
 #include "panels/console/Ssl9kjModulePanel.h"
 #include "panels/console/Ssl9kjPreModulePanel.h"
 #include "panels/console/SslGCompModulePanel.h"
 #include "panels/console/Studer017ModulePanel.h"
+#include "panels/console/StuderA80Panel.h"
 #include "panels/console/TridentArangeModulePanel.h"
 #include "panels/console/UreiFilterPanel.h"
 #include "presets/menu/DevicePresetMouse.h"
@@ -111,7 +115,6 @@ Panels makeSoloPanels (int deviceIndex, juce::AudioProcessorValueTreeState& apvt
     const std::atomic<float>& outLevel, const std::atomic<float>& grLevel, const std::atomic<bool>& playing,
     const std::atomic<float>& preampLevelDb)
 {
-    juce::ignoreUnused (playing);
     Panels panels;
     const auto add = [&panels] (std::unique_ptr<juce::Component> panel) { panels.push_back (std::move (panel)); };
 
@@ -140,7 +143,8 @@ Panels makeSoloPanels (int deviceIndex, juce::AudioProcessorValueTreeState& apvt
     case 6:
         add (std::make_unique<Studer017ModulePanel> (apvts));
         break;
-    case 7: // FILL-IN: PultecEqp1aPanel (apvts), with its faceplate
+    case 7:
+        add (std::make_unique<PultecEqp1aPanel> (apvts));
         break;
     case 8:
         add (std::make_unique<SslGCompModulePanel> (apvts, lookAndFeel, grLevel));
@@ -160,11 +164,14 @@ Panels makeSoloPanels (int deviceIndex, juce::AudioProcessorValueTreeState& apvt
     case 13:
         add (std::make_unique<Urei1176ModulePanel> (apvts, lookAndFeel, grLevel, outLevel));
         break;
-    case 14: // FILL-IN: StuderA80Panel (apvts, playing, "tape.a80"), with its faceplate
+    case 14:
+        add (std::make_unique<StuderA80Panel> (apvts, playing, "tape.a80"));
         break;
-    case 15: // FILL-IN: AmpexAtr102Panel (apvts, outLevel, playing), with its faceplate
+    case 15:
+        add (std::make_unique<AmpexAtr102Panel> (apvts, outLevel, playing));
         break;
-    case 16: // FILL-IN: Aphex204Panel (apvts), with its faceplate
+    case 16:
+        add (std::make_unique<Aphex204Panel> (apvts));
         break;
     case 17:
         add (std::make_unique<Neve2264ModulePanel> (apvts, grLevel));

@@ -254,21 +254,23 @@ TEST (SoloWindow, MetersFollowTheProcessorsReadingsAndASteadyTickRepaintsNothing
     struct Reads
     {
         int index;
-        bool gainReduction, outputLevel;
+        bool gainReduction, outputLevel, transport;
     };
     const Reads reads[] = {
-        { 4, true, false }, // the SSL 9000 J equaliser keeps the output level and never reads it
-        { 8, true, false },
-        { 9, true, false },
-        { 10, true, false },
-        { 11, true, false },
-        { 12, true, true }, // the LA-2A and the 1176 smooth the output level beside the reduction
-        { 13, true, true },
-        { 17, true, false },
-        { 18, true, true },
-        { 19, true, true },
-        { 20, true, true },
-        { 21, true, true },
+        { 4, true, false, false }, // the SSL 9000 J equaliser keeps the output level and never reads it
+        { 8, true, false, false },
+        { 9, true, false, false },
+        { 10, true, false, false },
+        { 11, true, false, false },
+        { 12, true, true, false }, // the LA-2A and the 1176 smooth the output level beside the reduction
+        { 13, true, true, false },
+        { 14, false, false, true }, // the tape machines' reels turn while the host plays
+        { 15, false, true, true },
+        { 17, true, false, false },
+        { 18, true, true, false },
+        { 19, true, true, false },
+        { 20, true, true, false },
+        { 21, true, true, false },
     };
 
     for (const auto& device : solo::devices())
@@ -277,6 +279,7 @@ TEST (SoloWindow, MetersFollowTheProcessorsReadingsAndASteadyTickRepaintsNothing
         Window window (device.index);
         auto& editor = *window.editor;
         auto& processor = window.processor;
+        processor.playing = false;
         editor.setVisible (true);
         solo::tickFaceplates (editor, 200);
 
@@ -286,20 +289,21 @@ TEST (SoloWindow, MetersFollowTheProcessorsReadingsAndASteadyTickRepaintsNothing
 
         const auto* row = std::find_if (
             std::begin (reads), std::end (reads), [&device] (const Reads& r) { return r.index == device.index; });
-        const bool readsGr = row != std::end (reads) && row->gainReduction;
-        const bool readsOut = row != std::end (reads) && row->outputLevel;
+        const bool known = row != std::end (reads);
+        const auto readsOf = [row, known] (bool Reads::*field) { return known && row->*field; };
 
-        processor.grLevel = 9.0f;
-        solo::tickFaceplates (editor);
-        EXPECT_EQ (!probe.nothingRepainted(), readsGr) << "gain reduction";
-        processor.grLevel = 0.0f;
-        solo::tickFaceplates (editor, 200);
-        probe.clear();
-
-        processor.outLevel = 0.5f;
-        solo::tickFaceplates (editor);
-        EXPECT_EQ (!probe.nothingRepainted(), readsOut) << "output level";
-        processor.outLevel = 0.0f;
+        const auto expectRepaintFor = [&] (auto& reading, auto moved, auto rest, bool Reads::*field, const char* what)
+        {
+            probe.clear();
+            reading = moved;
+            solo::tickFaceplates (editor);
+            EXPECT_EQ (!probe.nothingRepainted(), readsOf (field)) << what;
+            reading = rest;
+            solo::tickFaceplates (editor, 200);
+        };
+        expectRepaintFor (processor.grLevel, 9.0f, 0.0f, &Reads::gainReduction, "gain reduction");
+        expectRepaintFor (processor.outLevel, 0.5f, 0.0f, &Reads::outputLevel, "output level");
+        expectRepaintFor (processor.playing, true, false, &Reads::transport, "transport playing");
     }
 }
 

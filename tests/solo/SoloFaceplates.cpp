@@ -10,16 +10,20 @@
 #include "panels/classic/Neve33609ModulePanel.h"
 #include "panels/classic/Urei1176ModulePanel.h"
 #include "panels/console/Altec436cPanel.h"
+#include "panels/console/AmpexAtr102Panel.h"
+#include "panels/console/Aphex204Panel.h"
 #include "panels/console/Dbx160Panel.h"
 #include "panels/console/Dbx160xPanel.h"
 #include "panels/console/Hlf3cFilterPanel.h"
 #include "panels/console/Neve2264ModulePanel.h"
+#include "panels/console/PultecEqp1aPanel.h"
 #include "panels/console/Pye4060Panel.h"
 #include "panels/console/Ssl9kjDynModulePanel.h"
 #include "panels/console/Ssl9kjModulePanel.h"
 #include "panels/console/Ssl9kjPreModulePanel.h"
 #include "panels/console/SslGCompModulePanel.h"
 #include "panels/console/Studer017ModulePanel.h"
+#include "panels/console/StuderA80Panel.h"
 #include "panels/console/TridentArangeModulePanel.h"
 #include "panels/console/UreiFilterPanel.h"
 #include "solo/KolSoloEditor.h"
@@ -82,7 +86,7 @@ const std::vector<Device>& devices()
         { 5, "Neve 1081", 300, 1500, { KOL_FACEPLATE (Neve1081ModulePanel) },
             { { "eq.neve1081", "EQ" }, { "filter.neve1081", "Filter" } } },
         { 6, "Studer 017", 300, 1050, { KOL_FACEPLATE (Studer017ModulePanel) }, { { "eq.studer017", "EQ" } } },
-        { 7, "Pultec EQP-1A", 1400, 386, {} /* FILL-IN: PultecEqp1aPanel */, { { "eq.pultec", "EQ" } } },
+        { 7, "Pultec EQP-1A", 1400, 386, { KOL_FACEPLATE (PultecEqp1aPanel) }, { { "eq.pultec", "EQ" } } },
         { 8, "SSL 4000 G", 434, 759, { KOL_FACEPLATE (SslGCompModulePanel) }, { { "comp.sslg", "Comp" } } },
         { 9, "Neve 2254", 700, 700, { KOL_FACEPLATE (Neve2254ModulePanel) }, { { "comp.neve2254", "Comp" } } },
         { 10, "Neve 33609", 1400, 257, { KOL_FACEPLATE (Neve33609ModulePanel) }, { { "comp.neve33609", "Comp" } } },
@@ -90,9 +94,9 @@ const std::vector<Device>& devices()
             { { "comp.fairchild670", "Comp" } } },
         { 12, "LA-2A", 1400, 386, { KOL_FACEPLATE (La2aModulePanel) }, { { "comp.la2a", "Comp" } } },
         { 13, "UREI 1176LN", 1400, 257, { KOL_FACEPLATE (Urei1176ModulePanel) }, { { "comp.urei1176", "Comp" } } },
-        { 14, "Studer A80", 806, 699, {} /* FILL-IN: StuderA80Panel */, { { "tape.a80", "Tape" } } },
-        { 15, "Ampex ATR-102", 709, 699, {} /* FILL-IN: AmpexAtr102Panel */, { { "tape.atr102", "Tape" } } },
-        { 16, "Aphex 204", 1400, 128, {} /* FILL-IN: Aphex204Panel */, { { "exciter.aphex204", "Exciter" } } },
+        { 14, "Studer A80", 806, 699, { KOL_FACEPLATE (StuderA80Panel) }, { { "tape.a80", "Tape" } } },
+        { 15, "Ampex ATR-102", 709, 699, { KOL_FACEPLATE (AmpexAtr102Panel) }, { { "tape.atr102", "Tape" } } },
+        { 16, "Aphex 204", 1400, 128, { KOL_FACEPLATE (Aphex204Panel) }, { { "exciter.aphex204", "Exciter" } } },
         { 17, "Neve 2264A", 300, 1050, { KOL_FACEPLATE (Neve2264ModulePanel) }, { { "limiter.neve2264", "Limiter" } } },
         { 18, "Altec 436C", 1400, 257, { KOL_FACEPLATE (Altec436cPanel) }, { { "limiter.altec436c", "Limiter" } } },
         { 19, "dbx 160", 1400, 576, { KOL_FACEPLATE (Dbx160Panel) }, { { "limiter.dbx160", "Limiter" } } },

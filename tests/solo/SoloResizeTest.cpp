@@ -2,7 +2,7 @@
 // aspect ratio and the window's size limits (200 … 2400 × 100 … 1600) for both, and the panels
 // follow every size.
 
-#include "SoloFaceplates.h"
+#include "SoloSizes.h"
 #include "harness/Harness.h"
 #include "solo/KolSoloEditor.h"
 #include "solo/KolSoloProcessor.h"
@@ -17,6 +17,7 @@ namespace
 {
 
 using namespace kol::test;
+using kol::test::solo::withinLimits;
 
 struct Window
 {
@@ -32,22 +33,10 @@ struct Window
     std::unique_ptr<KolSoloEditor> editor;
 };
 
-/** The size keeps the ratio up to the constrainer's rounding of one side. */
+/** The constrainer rounds one side to whole pixels. */
 ::testing::AssertionResult keepsAspect (juce::Rectangle<int> r, float aspect)
 {
-    const double a = aspect;
-    if (std::abs (r.getHeight() - r.getWidth() / a) <= 0.5 + 1e-9
-        || std::abs (r.getWidth() - r.getHeight() * a) <= 0.5 + 1e-9)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << r.getWidth() << " x " << r.getHeight() << " is not at " << aspect;
-}
-
-::testing::AssertionResult withinLimits (juce::Rectangle<int> r)
-{
-    if (r.getWidth() >= KolSoloEditor::minWidth && r.getWidth() <= KolSoloEditor::maxWidth
-        && r.getHeight() >= KolSoloEditor::minHeight && r.getHeight() <= KolSoloEditor::maxHeight)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << r.getWidth() << " x " << r.getHeight() << " is outside the limits";
+    return kol::test::solo::keepsAspect (r, aspect, 0.5);
 }
 
 /** The panels cover the window side by side at its full height; the corner sits bottom right. */

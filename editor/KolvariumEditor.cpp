@@ -5,9 +5,12 @@
 
 #include "core/ParamIds.h"
 #include "core/rack/KolvariumProcessor.h"
+#include "editor/ModuleBay.h"
+#include "editor/RackContent.h"
 #include "editor/RackLayout.h"
 #include "editor/RackMenus.h"
 #include "editor/RackPalette.h"
+#include "editor/ZoomOverlay.h"
 #include "panels/kit/FixUtf8.h"
 #include "panels/kit/Fonts.h"
 #include "panels/kit/PlatePainters.h"
@@ -69,9 +72,10 @@ KolvariumEditor::KolvariumEditor (KolvariumProcessor& owner)
     trimValue = proc.apvts.getRawParameterValue (kol::id::inputTrim);
     bypassValue = proc.apvts.getRawParameterValue (kol::id::globalBypass);
 
-    // The rack content (KolvariumEditor::RackContent on proc and rackLnf, its onZoom set to
-    // openZoom) moves in here; until then an empty stand-in fills the viewport.
-    rackContent = std::make_unique<juce::Component>();
+    rackContent = std::make_unique<RackContent> (proc, rackLnf);
+    rackContent->onZoom
+        = [this] (std::unique_ptr<juce::Component> faceplate, float aspect, const juce::String& name,
+              const kol::ui::PresetParts& parts) { openZoom (std::move (faceplate), aspect, name, parts); };
     rackViewport.setViewedComponent (rackContent.get(), false);
     rackViewport.setScrollBarsShown (true, false, false, false);
     addAndMakeVisible (rackViewport);
@@ -339,32 +343,46 @@ void KolvariumEditor::closeRoutingOverlay()
 }
 
 //==============================================================================
-// The calls into the rack content, the zoom overlay, the analyser and the strip: each becomes
-// the named call of its class when that class takes its member's place.
+// The calls into the rack content, the zoom overlay, the analyser and the strip.
 
-void KolvariumEditor::openZoom (std::unique_ptr<juce::Component>, float, const juce::String&,
-    const std::vector<std::pair<juce::String, juce::String>>&)
+void KolvariumEditor::openZoom (std::unique_ptr<juce::Component> faceplate, float aspect,
+    const juce::String& deviceName, const std::vector<std::pair<juce::String, juce::String>>& presetParts)
 {
-    // The zoom overlay takes the faceplate, keeps it at its aspect over the whole window and
-    // gets the preset parts; until it exists the faceplate is dropped.
+    auto overlay = std::make_unique<ZoomOverlay> (std::move (faceplate), aspect);
+    overlay->setPresetParts (deviceName, presetParts);
+    // A request while one is open replaces it.
+    zoomOverlay = std::move (overlay);
+    zoomOverlay->onClose = [this] { closeZoom(); };
+    addAndMakeVisible (*zoomOverlay);
+    zoomOverlay->setBounds (getLocalBounds());
+    zoomOverlay->grabKeyboardFocus();
 }
 
-juce::Component* KolvariumEditor::stagePanel (int) const
+void KolvariumEditor::closeZoom()
 {
-    // RackContent's preampPanel, eqPanel, compPanel, tapePanel, exciterPanel (slots 0 … 4),
-    // filterPanel (5) and limiterPanel (6).
-    return nullptr;
+    if (zoomOverlay == nullptr)
+        return;
+    removeChildComponent (zoomOverlay.get());
+    zoomOverlay.reset();
+}
+
+juce::Component* KolvariumEditor::stagePanel (int stage) const
+{
+    if (rackContent == nullptr)
+        return nullptr;
+    Panel* const stages[] { rackContent->preampPanel, rackContent->eqPanel, rackContent->compPanel,
+        rackContent->tapePanel, rackContent->exciterPanel, rackContent->filterPanel, rackContent->limiterPanel };
+    return stage >= 0 && stage < int (std::size (stages)) ? stages[stage] : nullptr;
 }
 
 void KolvariumEditor::syncRackPanels()
 {
-    // RackContent::syncModelPanels.
+    rackContent->syncModelPanels();
 }
 
 int KolvariumEditor::rackRequiredHeight() const
 {
-    // RackContent::requiredHeight; the empty stand-in fills the viewport.
-    return rackViewport.getHeight();
+    return rackContent != nullptr ? rackContent->requiredHeight() : 0;
 }
 
 void KolvariumEditor::updateAnalyzer()

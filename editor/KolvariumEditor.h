@@ -21,17 +21,19 @@
 #include <vector>
 
 class KolvariumProcessor;
+class ZoomOverlay;
 
 /** The rack window: header keys and preset controls, the signal-path strip, the scrolling rack,
     the spectrum analyser and the footer's meters, loudness readouts and input trim. A 33 ms timer
-    copies the processor's readings, keeps the peak holds and repaints what moved.
-
-    The rack content, the zoom overlay, the signal-path strip and the routing overlay have their places here (members,
-   bounds, callbacks, timer steps); each is a plain component slot until its class moves in, and the steps that call
-   into it are marked. */
+    copies the processor's readings, keeps the peak holds and repaints what moved. */
 class KolvariumEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
+    /** The scrolling rack: the module bay, the stage faceplates and the tape room. */
+    class RackContent;
+    /** The module bay at the top of the rack. */
+    class ModuleBay;
+
     explicit KolvariumEditor (KolvariumProcessor& owner);
     ~KolvariumEditor() override;
 
@@ -83,9 +85,9 @@ public:
     RackLookAndFeel rackLnf;
 
     /** The viewport's content: the rack (module bay and device faceplates). */
-    std::unique_ptr<juce::Component> rackContent;
+    std::unique_ptr<RackContent> rackContent;
     /** The enlarged view of one device, over the whole window while it is open. */
-    std::unique_ptr<juce::Component> zoomOverlay;
+    std::unique_ptr<ZoomOverlay> zoomOverlay;
     juce::Viewport rackViewport;
     /** The spectrum analyser with the equaliser's response curve. */
     std::unique_ptr<kol::CrtAnalyzerComponent> analyzer;
@@ -155,6 +157,8 @@ private:
         name and its preset parts (prefix, label). */
     void openZoom (std::unique_ptr<juce::Component> faceplate, float aspect, const juce::String& deviceName,
         const std::vector<std::pair<juce::String, juce::String>>& presetParts);
+    /** Removes and destroys the zoom overlay. */
+    void closeZoom();
     /** The rack content's panel of a stage (movable slots 0 … 4, then 5 filter and 6 limiter), or
         none. */
     juce::Component* stagePanel (int stage) const;

@@ -3,6 +3,7 @@
 
 #include "core/rack/KolvariumProcessor.h"
 #include "editor/KolvariumEditor.h"
+#include "editor/RackContent.h"
 
 void KolvariumEditor::timerCallback()
 {

@@ -1,6 +1,7 @@
 #include "editor/SignalPath.h"
 
 #include "core/ParamIds.h"
+#include "editor/RoutingModels.h"
 
 #include <cmath>
 
@@ -79,9 +80,7 @@ juce::String slotBypassParam (routing::ChainSlot slot, int model)
 const juce::String& slotModelParam (routing::ChainSlot slot)
 {
     static const juce::String none;
-    const juce::String* ids[] = { &id::routingPreampModel, &id::routingEqModel, &id::routingCompModel,
-        &id::routingTapeModel, &id::routingExciterModel };
-    return isSlot (slot) ? *ids[int (slot)] : none;
+    return isSlot (slot) ? modelParameterOf (movableStages[int (slot)]) : none;
 }
 
 juce::String slotStageName (routing::ChainSlot slot)

@@ -4,7 +4,9 @@
 Every painter and control ("Paint/<name>/<width>x<height>") is given in microseconds per paint
 with the software renderer and as a ratio to the reference measured in the same run at the
 same size ("PaintReference/<width>x<height>": a plain fillEllipse plus drawText of that area).
-Repeated runs are reduced to their fastest repetition, as in bench_table.py."""
+Names with a variant ("Paint/<name>/<variant>/<size>") show it after the name. Timer ticks
+("PanelTick/..." and "LimiterPoll/...") follow in a table of their own. Repeated runs are
+reduced to their fastest repetition, as in bench_table.py."""
 
 import sys
 
@@ -30,9 +32,18 @@ def main():
     print("| Painter or control | size | us per paint | x reference |")
     print("|---|---|---|---|")
     for r in paints:
-        _, name, size = r["name"].split("/")[:3]
+        parts = r["name"].split("/")
+        name, size = " ".join(parts[1:-1]), parts[-1]
         ratio = "%.1f" % (microseconds(r) / reference[size]) if size in reference else "—"
         print("| %s | %s | %.1f | %s |" % (name, size, microseconds(r), ratio))
+
+    ticks = [r for r in rows if r["name"].startswith(("PanelTick/", "LimiterPoll/"))]
+    if ticks:
+        print()
+        print("| Timer tick of a faceplate | us per tick |")
+        print("|---|---|")
+        for r in ticks:
+            print("| %s | %.3f |" % (" ".join(r["name"].split("/")[1:]), microseconds(r)))
 
 
 if __name__ == "__main__":

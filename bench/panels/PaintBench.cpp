@@ -44,6 +44,12 @@ void paintLoop (benchmark::State& state, juce::Component& component, int width, 
 {
     component.setBounds (0, 0, width, height);
     auto image = canvas (width, height);
+    // The first paint at a size renders the surfaces a panel caches per size; what is timed is
+    // every paint after it, the cost of a repaint while the panel is open.
+    {
+        juce::Graphics g (image);
+        component.paintEntireComponent (g, true);
+    }
     for (auto _ : state)
     {
         image.clear (image.getBounds());

@@ -26,8 +26,9 @@ void registerPaint (
     height per iteration. */
 void paintLoop (benchmark::State& state, int width, int height, const PaintFn& painter);
 
-/** The timing loop of a component: sized width × height, painted with its children into a
-    cleared software image per iteration, as the framework paints it. */
+/** The timing loop of a component: sized width × height, painted once untimed (its surfaces
+    cached per size are rendered then), then painted with its children into a cleared software
+    image per iteration, as the framework paints it. */
 void paintLoop (benchmark::State& state, juce::Component& component, int width, int height);
 
 /** Registers a painter at a size: registerPaint with paintLoop of the painter. */

@@ -129,6 +129,28 @@ TEST (SignalPathWindow, NodeMenusOpenInsideTheWindowAndWriteTheModel)
     EXPECT_EQ (window.plain (kol::id::routingLimiterModel), 0.0f) << "dismissed: nothing";
 }
 
+TEST (SignalPathWindow, ARightClickOnANodeScrollsTheRackToItsFaceplate)
+{
+    kol::test::RackWindow window;
+    auto& e = *window.editor;
+    window.set (kol::id::routingLimiterModel, 4.0f); // the dbx 160X has a faceplate in the rack
+    kol::test::tick (e);
+    const auto scrolledTo = [&] (auto jump)
+    {
+        e.rackViewport.setViewPosition (0, 100);
+        jump();
+        return e.rackViewport.getViewPositionY();
+    };
+    const int eqTop = scrolledTo ([&] { e.jumpToStage (equaliser); });
+    const int limiterTop = scrolledTo ([&] { e.jumpToFixedStage (1); });
+    ASSERT_GT (eqTop, 0);
+    ASSERT_GT (limiterTop, 0);
+
+    kol::test::Mouse mouse (e);
+    EXPECT_EQ (scrolledTo ([&] { mouse.rightClick (centreIn (e, *e.signalStrip->nodes[equaliser])); }), eqTop);
+    EXPECT_EQ (scrolledTo ([&] { mouse.rightClick (centreIn (e, *e.signalStrip->limiterNode)); }), limiterTop);
+}
+
 TEST (SignalPathWindow, TheWindowsTickBringsHostChangesToTheStrip)
 {
     kol::test::RackWindow window;

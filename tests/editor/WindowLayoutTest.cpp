@@ -3,6 +3,7 @@
 // rack's height.
 
 #include "RackWindowFixture.h"
+#include "editor/RackContent.h"
 #include "editor/RackLayout.h"
 #include "harness/Harness.h"
 
@@ -32,6 +33,8 @@ TEST (RackWindowLayout, OpeningSizeBandsAndHeaderRow)
     auto& e = *window.editor;
     ASSERT_EQ (e.getWidth(), 1250);
     ASSERT_EQ (e.getHeight(), 1176);
+    // The first tick gives the rack content the height it needs at its width.
+    kol::test::tick (e);
 
     const auto bands = kol::ui::cutRackBands (e.getLocalBounds());
     const kol::ui::FooterLayout footer (1250, 1176);
@@ -43,7 +46,7 @@ TEST (RackWindowLayout, OpeningSizeBandsAndHeaderRow)
         { "footer band", bands.footer, { 0, 1064, 1250, 112 } },
         { "footer layout band", footer.band(), { 0, 1064, 1250, 112 } },
         { "viewport", e.rackViewport.getBounds(), { 0, 116, 1250, 784 } },
-        { "rack content", e.rackContent->getBounds(), { 0, 0, 1242, 784 } },
+        { "rack content", e.rackContent->getBounds(), { 0, 0, 1242, e.rackContent->requiredHeight() } },
         { "PATH key", e.keyPath->getBounds(), { 1162, 68, 78, 42 } },
         { "B>A", e.keyBtoA->getBounds(), { 702, 15, 40, 26 } },
         { "A>B", e.keyAtoB->getBounds(), { 748, 15, 40, 26 } },
@@ -146,6 +149,7 @@ TEST (RackWindowLayout, TickLaysTheWindowOutOnlyWhenTheRacksHeightChanges)
 {
     kol::test::RackWindow window;
     auto& e = *window.editor;
+    kol::test::tick (e);
     kol::test::snapshot (e);
     kol::test::snapshot (e);
     ASSERT_FALSE (e.backgroundCache.lastDrawRendered());
@@ -158,7 +162,7 @@ TEST (RackWindowLayout, TickLaysTheWindowOutOnlyWhenTheRacksHeightChanges)
     // The rack content no longer has the height it needs: the next tick lays the window out.
     e.rackContent->setSize (e.rackContent->getWidth(), 300);
     kol::test::tick (e);
-    EXPECT_EQ (e.rackContent->getHeight(), e.rackViewport.getHeight());
+    EXPECT_EQ (e.rackContent->getHeight(), e.rackContent->requiredHeight());
     kol::test::snapshot (e);
     EXPECT_TRUE (e.backgroundCache.lastDrawRendered());
 }

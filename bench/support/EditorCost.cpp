@@ -254,7 +254,6 @@ void tick (benchmark::State& state, const EditorSubject& subject, bool moving)
         const auto ticked = Clock::now();
         areas = probe.areas();
         probe.release();
-
         const auto paintStart = Clock::now();
         pixels += paintAreas (editor, image, areas);
         state.SetIterationTime (secondsBetween (start, ticked) + secondsBetween (paintStart, Clock::now()));

@@ -259,12 +259,10 @@ void CrtAnalyzerComponent::computeSpectrum()
     // part, each windowed, oldest sample first. With A = Z[k] and B = Z[N - k] the channels'
     // bins are L = (A + B*) / 2 and R = (A - B*) / 2j, so |L|^2 + |R|^2 = (|A|^2 + |B|^2) / 2:
     // the power average of the two channels needs neither channel on its own.
-    // A ring of silence transforms to 0 in every bin, exactly: the output is cleared instead.
-    if (silentRun >= fftSize)
-    {
-        fftOutput.fill ({});
-    }
-    else
+    // A ring of silence transforms to 0 in every bin, exactly, which reads as the floor: neither
+    // the transform nor the magnitudes are computed then.
+    const bool silent = silentRun >= fftSize;
+    if (!silent)
     {
         for (int k = 0; k < fftSize; ++k)
         {
@@ -279,12 +277,16 @@ void CrtAnalyzerComponent::computeSpectrum()
     constexpr float scale = 1.0f / (1024.0f * 1024.0f);
     for (int k = 0; k < numBins; ++k)
     {
-        const auto a = fftOutput[(size_t)k];
-        const auto b = fftOutput[(size_t)((fftSize - k) % fftSize)];
-        const float power
-            = (a.real() * a.real() + a.imag() * a.imag() + b.real() * b.real() + b.imag() * b.imag()) * 0.25f * scale;
-        const float m = std::sqrt (power) + 1.0e-8f;
-        const float level = m > 0.0f ? std::max (floorDb, 20.0f * std::log10 (m)) : floorDb;
+        float level = floorDb;
+        if (!silent)
+        {
+            const auto a = fftOutput[(size_t)k];
+            const auto b = fftOutput[(size_t)((fftSize - k) % fftSize)];
+            const float power = (a.real() * a.real() + a.imag() * a.imag() + b.real() * b.real() + b.imag() * b.imag())
+                * 0.25f * scale;
+            const float m = std::sqrt (power) + 1.0e-8f;
+            level = m > 0.0f ? std::max (floorDb, 20.0f * std::log10 (m)) : floorDb;
+        }
 
         auto& entry = spectrumDb[(size_t)k];
         const float next = entry + (level - entry) * smoothing;

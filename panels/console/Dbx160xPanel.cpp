@@ -193,13 +193,18 @@ void Dbx160xPanel::paint (juce::Graphics& g)
 
 juce::RectangleList<int> Dbx160xPanel::readingsArea() const
 {
+    // One area per row of lamps: a repaint of a few plain rectangles costs far less than one of
+    // every lamp's own.
     const auto u = float (getHeight()) / 100.0f;
-    juce::RectangleList<int> area;
+    juce::RectangleList<int> lamps, levelLadder, grLadder;
     for (const float x : thresholdLampX)
-        area.add (ledArea (pos (x, thresholdLampY), thresholdLampUnits * u));
+        lamps.add (ledArea (pos (x, thresholdLampY), thresholdLampUnits * u));
     for (int k = 0; k < levelSteps; ++k)
-        area.add (ledArea (levelStepCentre (k), levelLedUnits * u));
+        levelLadder.add (ledArea (levelStepCentre (k), levelLedUnits * u));
     for (int i = 0; i < grStepCount; ++i)
-        area.add (ledArea (grStepCentre (i), grLedUnits * u));
+        grLadder.add (ledArea (grStepCentre (i), grLedUnits * u));
+    juce::RectangleList<int> area;
+    for (const auto* row : { &lamps, &levelLadder, &grLadder })
+        area.add (row->getBounds());
     return area;
 }

@@ -14,6 +14,8 @@ namespace
 {
 
 constexpr float floorDb = -100.0f;
+/** The radius of the screen's rounded corners. */
+constexpr float screenCornerRadius = 6.0f;
 constexpr float idleDb = -90.0f;
 constexpr float smoothing = 0.35f;
 constexpr float idleDecay = 0.08f;
@@ -145,6 +147,14 @@ CrtAnalyzerComponent::CrtAnalyzerComponent (KolvariumProcessor& owner)
 
 CrtAnalyzerComponent::~CrtAnalyzerComponent() = default;
 
+std::array<juce::Rectangle<int>, 2> CrtAnalyzerComponent::coveredAreas (juce::Rectangle<int> bounds)
+{
+    // Two pixels to spare at the edges: at a fractional pixel scale an edge pixel is only partly
+    // the screen's.
+    const int corner = int (std::ceil (screenCornerRadius)) + 2;
+    return { bounds.reduced (corner, 2), bounds.reduced (2, corner) };
+}
+
 double CrtAnalyzerComponent::curveFrequency (int point) noexcept
 {
     return 20.0 * std::pow (1000.0, double (float (point) / float (curvePoints - 1)));
@@ -219,6 +229,7 @@ void CrtAnalyzerComponent::pullFifo (int& framesThisTick)
             ringL[(size_t)ringWritePos] = left[i];
             ringR[(size_t)ringWritePos] = right[i];
             ringWritePos = (ringWritePos + 1) % fftSize;
+            silentRun = left[i] == 0.0f && right[i] == 0.0f ? std::min (silentRun + 1, fftSize) : 0;
         }
 
         newSamples += frames;
@@ -248,24 +259,34 @@ void CrtAnalyzerComponent::computeSpectrum()
     // part, each windowed, oldest sample first. With A = Z[k] and B = Z[N - k] the channels'
     // bins are L = (A + B*) / 2 and R = (A - B*) / 2j, so |L|^2 + |R|^2 = (|A|^2 + |B|^2) / 2:
     // the power average of the two channels needs neither channel on its own.
-    for (int k = 0; k < fftSize; ++k)
+    // A ring of silence transforms to 0 in every bin, exactly, which reads as the floor: neither
+    // the transform nor the magnitudes are computed then.
+    const bool silent = silentRun >= fftSize;
+    if (!silent)
     {
-        const auto n = (size_t)((ringWritePos + k) % fftSize);
-        const float w = window[(size_t)k];
-        fftInput[(size_t)k] = { ringL[n] * w, ringR[n] * w };
+        for (int k = 0; k < fftSize; ++k)
+        {
+            const auto n = (size_t)((ringWritePos + k) % fftSize);
+            const float w = window[(size_t)k];
+            fftInput[(size_t)k] = { ringL[n] * w, ringR[n] * w };
+        }
+        fft.perform (fftInput.data(), fftOutput.data(), false);
     }
-    fft.perform (fftInput.data(), fftOutput.data(), false);
 
     // Magnitudes are divided by 1024, so that a sine of amplitude A on a bin centre reads A.
     constexpr float scale = 1.0f / (1024.0f * 1024.0f);
     for (int k = 0; k < numBins; ++k)
     {
-        const auto a = fftOutput[(size_t)k];
-        const auto b = fftOutput[(size_t)((fftSize - k) % fftSize)];
-        const float power
-            = (a.real() * a.real() + a.imag() * a.imag() + b.real() * b.real() + b.imag() * b.imag()) * 0.25f * scale;
-        const float m = std::sqrt (power) + 1.0e-8f;
-        const float level = m > 0.0f ? std::max (floorDb, 20.0f * std::log10 (m)) : floorDb;
+        float level = floorDb;
+        if (!silent)
+        {
+            const auto a = fftOutput[(size_t)k];
+            const auto b = fftOutput[(size_t)((fftSize - k) % fftSize)];
+            const float power = (a.real() * a.real() + a.imag() * a.imag() + b.real() * b.real() + b.imag() * b.imag())
+                * 0.25f * scale;
+            const float m = std::sqrt (power) + 1.0e-8f;
+            level = m > 0.0f ? std::max (floorDb, 20.0f * std::log10 (m)) : floorDb;
+        }
 
         auto& entry = spectrumDb[(size_t)k];
         const float next = entry + (level - entry) * smoothing;
@@ -379,10 +400,10 @@ void CrtAnalyzerComponent::paintStaticLayer (juce::Graphics& g, juce::Rectangle<
 {
     const auto bounds = getLocalBounds().toFloat();
     g.setColour (colour::screen);
-    g.fillRoundedRectangle (bounds, 6.0f);
+    g.fillRoundedRectangle (bounds, screenCornerRadius);
     g.setColour (colour::bezel);
     g.drawRoundedRectangle (bounds.getX() + 0.5f, bounds.getY() + 0.5f, std::max (0.0f, bounds.getWidth() - 1.0f),
-        std::max (0.0f, bounds.getHeight() - 1.0f), 6.0f, 1.0f);
+        std::max (0.0f, bounds.getHeight() - 1.0f), screenCornerRadius, 1.0f);
 
     const int left = plot.getX(), top = plot.getY(), right = plot.getRight(), bottom = plot.getBottom();
     const int w = plot.getWidth(), h = plot.getHeight();
@@ -432,7 +453,7 @@ const juce::Image& CrtAnalyzerComponent::staticLayer (juce::Graphics& g, juce::R
         staticImage = juce::Image (juce::Image::RGB, width, height, true);
         staticImageScale = scale;
         screenOutline.clear();
-        screenOutline.addRoundedRectangle (getLocalBounds().toFloat(), 6.0f);
+        screenOutline.addRoundedRectangle (getLocalBounds().toFloat(), screenCornerRadius);
         juce::Graphics layer (staticImage);
         layer.fillAll (colour::screen); // what the outline's edge pixels blend with
         layer.addTransform (juce::AffineTransform::scale (scale));

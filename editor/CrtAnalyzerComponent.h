@@ -59,6 +59,10 @@ public:
 
     /** Smoothed level of FFT bins 0 to 1024 in dB. */
     const std::array<float, numBins>& spectrum() const noexcept { return spectrumDb; }
+
+    /** What the screen of an analyser at the bounds covers with opaque pixels, at any pixel scale:
+        its bounds but the rounded corners and two pixels at the edges. */
+    static std::array<juce::Rectangle<int>, 2> coveredAreas (juce::Rectangle<int> bounds);
     /** Response curve in dB at the curve frequencies. */
     const std::array<float, curvePoints>& curve() const noexcept { return curveDb; }
     /** Sample rate the equaliser instances are prepared at. */
@@ -91,6 +95,9 @@ private:
     std::array<float, numBins> spectrumDb {};
     std::array<float, curvePoints> curveDb {};
     int ringWritePos = 0;
+    /** How many of the newest ring samples are silent in both channels (at most fftSize): when the
+        whole ring is, every bin of the transform is 0 and the transform is not run. */
+    int silentRun = 0;
     int newSamples = fftSize;
     double curveRate = 48000.0;
 

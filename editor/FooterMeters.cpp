@@ -33,6 +33,43 @@ int roundHalfEven (float v)
     return int (std::nearbyint (v));
 }
 
+float segmentX (float x, float s, Segments segments, int j)
+{
+    return x + float (j) * (s + segments.gap);
+}
+
+/** The pixels segment j of a bar paints, lit or dark, its glow and outline included. */
+juce::Rectangle<int> segmentArea (float x, float y0, float w, LedStyle style, int j)
+{
+    const auto segments = segmentsOf (style);
+    const float s = segmentWidth (w, segments);
+    const float xj = segmentX (x, s, segments, j);
+    juce::Rectangle<float> area;
+    if (style == LedStyle::round)
+    {
+        const float r = std::min (20.0f, s) / 2.0f;
+        const float reach = std::max (2.4f * r, r + 1.7f);
+        area = { xj + s / 2.0f - reach, y0 + 12.0f - reach, 2.0f * reach, 2.0f * reach };
+    }
+    else
+    {
+        area = juce::Rectangle<float> (xj - 1.8f, y0 - 0.4f, std::max (0.0f, s + 3.6f), 24.8f)
+                   .getUnion ({ xj - 0.4f, y0 + 0.6f, s + 0.8f, 22.8f });
+    }
+    return area.getSmallestIntegerContainer().expanded (1);
+}
+
+/** The pixels the printed value of a bar paints. */
+juce::Rectangle<int> valueArea (float x, float y0, float w)
+{
+    return juce::Rectangle<float> (x + w + 8.0f, y0, 44.0f, 24.0f).toNearestInt().expanded (1);
+}
+
+bool segmentLit (const LevelBarView& view, int j)
+{
+    return j < view.lit || j == view.hold;
+}
+
 void paintWell (juce::Graphics& g, juce::Rectangle<float> well)
 {
     g.setColour (wellColour);
@@ -172,24 +209,42 @@ void paintLevelBar (juce::Graphics& g, float x, float y0, float w, const LevelBa
 {
     paintWell (g, { x - 3.0f, y0 - 2.0f, w + 6.0f, 28.0f });
 
+    // A segment or value the clip does not reach would paint nothing: it is skipped, so that a
+    // repaint of the few segments that changed draws only them (and what overlaps them).
     const auto segments = segmentsOf (style);
     const float s = segmentWidth (w, segments);
     for (int j = 0; j < segments.n; ++j)
     {
-        const float xj = x + float (j) * (s + segments.gap);
+        if (!g.clipRegionIntersects (segmentArea (x, y0, w, style, j)))
+            continue;
+        const float xj = segmentX (x, s, segments, j);
         const float centreDb = (float (j) + 0.5f) * 60.0f / float (segments.n) - 60.0f;
         const auto colour = zoneColour (levelZone (centreDb));
-        const bool lit = j < view.lit || j == view.hold;
+        const bool lit = segmentLit (view, j);
         if (style == LedStyle::round)
             paintRoundLed (g, xj, s, y0, colour, lit);
         else
             paintSquareLed (g, xj, s, y0, colour, lit);
     }
 
+    if (!g.clipRegionIntersects (valueArea (x, y0, w)))
+        return;
     g.setColour (zoneColour (view.zone));
     g.setFont (n73::font (11.0f));
     g.drawFittedText (oneDecimal (view.tenths), juce::Rectangle<float> (x + w + 8.0f, y0, 44.0f, 24.0f).toNearestInt(),
         juce::Justification::centredLeft, 1);
+}
+
+juce::RectangleList<int> levelBarChanges (
+    int x, int y0, int w, const LevelBarView& from, const LevelBarView& to, LedStyle style)
+{
+    juce::RectangleList<int> changes;
+    for (int j = 0; j < segmentCount (style); ++j)
+        if (segmentLit (from, j) != segmentLit (to, j))
+            changes.add (segmentArea (float (x), float (y0), float (w), style, j));
+    if (from.tenths != to.tenths || from.zone != to.zone)
+        changes.add (valueArea (float (x), float (y0), float (w)));
+    return changes;
 }
 
 juce::Rectangle<int> levelBarArea (int x, int y0, int w, LedStyle style)

@@ -71,6 +71,12 @@ void paintLevelBar (juce::Graphics& g, float x, float y0, float w, const LevelBa
 /** The area a bar at x, y0 of width w paints (well, LED glow and printed value). */
 juce::Rectangle<int> levelBarArea (int x, int y0, int w, LedStyle style);
 
+/** What a bar at x, y0 of width w repaints to go from one view to the other: the area of every
+    segment whose lamp changes (its glow included) and the printed value's when it changes;
+    empty for equal views. */
+juce::RectangleList<int> levelBarChanges (
+    int x, int y0, int w, const LevelBarView& from, const LevelBarView& to, LedStyle style);
+
 /** What one loudness readout shows: the value (or "--.-" at or below its floor) and its colour. */
 struct ReadoutView
 {

@@ -226,10 +226,17 @@ void KolvariumEditor::resized()
 void KolvariumEditor::paint (juce::Graphics& g)
 {
     // The wood and brass are rendered once per size and scale, in bands on several threads; the
-    // title's text is drawn over them on every paint that reaches the header.
-    backgroundCache.drawInStripes (
-        g, getLocalBounds().toFloat(), [] (juce::Graphics& ig, juce::Rectangle<float> area) { paintPlates (ig, area); },
-        backgroundStripes());
+    // title's text is drawn over them on every paint that reaches the header. The analyser's
+    // opaque screen covers all of its bounds but its rounded corners: nothing is drawn under it.
+    {
+        const juce::Graphics::ScopedSaveState besideTheAnalyser (g);
+        if (analyzer != nullptr && analyzer->isVisible())
+            for (const auto& covered : kol::CrtAnalyzerComponent::coveredAreas (analyzer->getBounds()))
+                g.excludeClipRegion (covered);
+        backgroundCache.drawInStripes (
+            g, getLocalBounds().toFloat(),
+            [] (juce::Graphics& ig, juce::Rectangle<float> area) { paintPlates (ig, area); }, backgroundStripes());
+    }
 
     g.setColour (kol::ui::accent);
     g.setFont (n73::font (19.0f));

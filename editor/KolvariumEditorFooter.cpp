@@ -9,6 +9,8 @@
 #include "editor/RackPalette.h"
 #include "panels/kit/Fonts.h"
 
+#include <tuple>
+
 namespace
 {
 constexpr float lufsFloor = -69.0f, truePeakFloor = -100.0f;
@@ -189,10 +191,11 @@ void KolvariumEditor::repaintMovedFooterParts()
     }
     else
     {
-        if (now.in != footerShown.in)
-            repaint (levelBarArea (footer.inBarX(), footer.barTop(), footer.barW, now.style));
-        if (now.out != footerShown.out)
-            repaint (levelBarArea (footer.outBarX(), footer.barTop(), footer.barW, now.style));
+        for (const auto& bar : { std::tuple { footer.inBarX(), &footerShown.in, &now.in },
+                 std::tuple { footer.outBarX(), &footerShown.out, &now.out } })
+            for (const auto& area : levelBarChanges (std::get<0> (bar), footer.barTop(), footer.barW,
+                     *std::get<1> (bar), *std::get<2> (bar), now.style))
+                repaint (area);
         for (int i = 0; i < 4; ++i)
             if (now.readouts[size_t (i)] != footerShown.readouts[size_t (i)])
                 repaint (readoutArea (footer.readoutX (i), footer.rowTop, footer.colW));

@@ -1,11 +1,12 @@
-// Cost of the meter bridge's window with the software renderer: opening the editor (building it
-// and its first paint), a full repaint at the opening size and at twice that (at rest, loud with
-// round or square LEDs, in VU mode), and a timer tick with steady readings, which repaints nothing.
+// The meter bridge's face with the software renderer, painted at the opening size and at twice that
+// (at rest, loud with round or square LEDs, in VU mode), and the window's cost table rows
+// (support/EditorCost.h).
 
 #include "meter/KolMeterEditor.h"
 #include "meter/KolMeterPanel.h"
 #include "meter/KolMeterProcessor.h"
 #include "panels/PaintBench.h"
+#include "support/EditorCost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,32 +66,10 @@ const bool registered = []
     registerFace ("LoudRound", true, {});
     registerFace ("LoudSquare", true, { { "meter.bridge.squareLeds", 1.0f } });
     registerFace ("LoudVu", true, { { "meter.bridge.vu", 1.0f } });
+    kol::bench::registerEditorCost ({ "KOL DovorOzivez", [] { return std::make_unique<KolMeterProcessor>(); },
+        [] (juce::AudioProcessorEditor& window)
+        { static_cast<KolMeterEditor&> (window).getPanel().timerCallback(); } });
     return true;
 }();
 
-void BM_MeterEditorOpen (benchmark::State& state)
-{
-    // Building the window and its first paint, as a host shows it.
-    KolMeterProcessor processor;
-    juce::Image image (juce::Image::ARGB, 1200, 220, true, juce::SoftwareImageType());
-    for (auto _ : state)
-    {
-        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
-        juce::Graphics g (image);
-        editor->paintEntireComponent (g, true);
-        benchmark::DoNotOptimize (image.getPixelData());
-    }
-}
-
-void BM_MeterTickSteady (benchmark::State& state)
-{
-    Bridge bridge (true, {});
-    auto& panel = bridge.editor->getPanel();
-    for (auto _ : state)
-        panel.timerCallback();
-}
-
 } // namespace
-
-BENCHMARK (BM_MeterEditorOpen)->Unit (benchmark::kMillisecond);
-BENCHMARK (BM_MeterTickSteady)->Unit (benchmark::kMicrosecond);

@@ -58,6 +58,11 @@ juce::Rectangle<float> Altec436cPanel::meterArea() const
     return { 0.36f * w, 0.10f * h, 0.16f * w, 0.66f * h };
 }
 
+juce::RectangleList<int> Altec436cPanel::readingsArea() const
+{
+    return limui::meterWindowArea (meterArea());
+}
+
 juce::Point<float> Altec436cPanel::pilotLampCentre() const
 {
     return { 0.745f * float (getWidth()), 0.30f * float (getHeight()) };

@@ -27,6 +27,8 @@ public:
 
     /** The meter's area in the panel. */
     juce::Rectangle<float> meterArea() const;
+    /** The meter's window: all that the readings move. */
+    juce::RectangleList<int> readingsArea() const override;
     /** The pilot lamp's centre. */
     juce::Point<float> pilotLampCentre() const;
 

@@ -47,8 +47,14 @@ void AnalogLimiterBase::timerCallback()
     {
         lastGr = g;
         lastLevel = l;
-        repaint();
+        for (const auto& area : readingsArea())
+            repaint (area);
     }
+}
+
+juce::RectangleList<int> AnalogLimiterBase::readingsArea() const
+{
+    return getLocalBounds();
 }
 
 void AnalogLimiterBase::put (juce::Component& control, juce::Point<float> c, float r)

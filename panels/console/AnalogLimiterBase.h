@@ -14,8 +14,8 @@
 
 /** The common base of the analog limiter faceplates (Altec 436C, dbx 160, dbx 160X, Pye 4060).
     It holds the parameter tree and the two meter readings handed in by the creator, polls them
-    every 50 ms and repaints the whole faceplate when they moved, and builds, owns and binds the
-    faceplate's controls.
+    every 50 ms and repaints what they move (readingsArea) when they moved, and builds, owns and
+    binds the faceplate's controls.
 
     Every control of a faceplate is owned here (pot, step, own) and every button attachment too
     (attach), the attachments declared after the controls: however a faceplate is written, its
@@ -31,10 +31,14 @@ public:
     /** Stops the poll, releases the attachments (last added first), then the controls. */
     ~AnalogLimiterBase() override;
 
-    /** The poll: takes both readings over and repaints the whole panel when the gain reduction
+    /** The poll: takes both readings over and repaints readingsArea when the gain reduction
         moved by more than 0.05 dB or the level by more than 0.002; a reading that is not a
         number keeps the value shown. */
     void timerCallback() override;
+
+    /** The pixels the two readings move (meter windows, lamps lit by them), in the panel's
+        coordinates: the whole panel unless a faceplate names less. */
+    virtual juce::RectangleList<int> readingsArea() const;
 
     /** Places a control around centre with knob radius r: bounds of 3·r square, rounded to whole
         pixels; a NevePot gets the radius, a NeveBlueSwitch the radius and the exact centre in

@@ -3,6 +3,7 @@
 #include "panels/kit/PaintShapes.h"
 #include "panels/kit/PlatePainters.h"
 #include "panels/kit/PlateTexture.h"
+#include "panels/kit/RepaintOnToggle.h"
 #include "panels/kit/Text.h"
 
 #include <cmath>
@@ -19,6 +20,8 @@ constexpr float meterEndDeg = 31.0f;
 constexpr int meterRadioGroup = 160;
 constexpr int gainChange = 2;
 constexpr float aboveThresholdDb = 0.1f;
+/** The BELOW and ABOVE lamps: centres on the design, radius in design units. */
+constexpr float belowLampX = 0.1f, aboveLampX = 0.23f, thresholdLampY = 0.255f, thresholdLampUnits = 1.8f;
 
 const char* const meterKeyCaptions[] = { "INPUT", "OUTPUT", "GAIN CHANGE" };
 const char* const meterKeyTips[] = { "METER: INPUT", "METER: OUTPUT", "METER: GAIN CHANGE" };
@@ -97,6 +100,15 @@ juce::Rectangle<float> Dbx160Panel::meterArea() const
 {
     const auto d = design();
     return { d.x0 + 0.7f * d.pw, d.y0 + 0.12f * d.ph, 0.27f * d.pw, 0.46f * d.ph };
+}
+
+juce::RectangleList<int> Dbx160Panel::readingsArea() const
+{
+    const auto d = design();
+    juce::RectangleList<int> area (limui::meterWindowArea (meterArea()));
+    for (const float x : { belowLampX, aboveLampX })
+        area.add (ledArea (d.at (x, thresholdLampY), thresholdLampUnits * d.u));
+    return area;
 }
 
 void Dbx160Panel::selectMeter (int position)
@@ -201,8 +213,8 @@ void Dbx160Panel::paint (juce::Graphics& g)
 
     const auto d = design();
     const auto u = d.u;
-    n73::led (g, d.at (0.1f, 0.255f), 1.8f * u, ledColour, lastGr < aboveThresholdDb);
-    n73::led (g, d.at (0.23f, 0.255f), 1.8f * u, ledColour, lastGr >= aboveThresholdDb);
+    n73::led (g, d.at (belowLampX, thresholdLampY), thresholdLampUnits * u, ledColour, lastGr < aboveThresholdDb);
+    n73::led (g, d.at (aboveLampX, thresholdLampY), thresholdLampUnits * u, ledColour, lastGr >= aboveThresholdDb);
     // The labels lie over the lamps' glow.
     n73::text (g, "BELOW", d.at (0.07f, 0.255f), 3.2f * u, 1.0f, juce::Justification::centred, engraving);
     n73::text (g, "ABOVE", d.at (0.27f, 0.255f), 3.2f * u, 1.0f, juce::Justification::centred, engraving);

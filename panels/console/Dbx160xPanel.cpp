@@ -23,6 +23,11 @@ constexpr float lv[] = { -40, -30, -20, -15, -10, -8, -6, -4, -3, -2, -1, 0, 1, 
 constexpr float grSteps[] = { 1, 2, 3, 4, 6, 8, 10, 15, 20, 30, 40 };
 constexpr int levelSteps = int (std::size (lv));
 constexpr int grStepCount = int (std::size (grSteps));
+/** The three threshold lamps (below, near, above): centres on the design, radius in units. */
+constexpr float thresholdLampX[] = { 0.395f, 0.41f, 0.425f };
+constexpr float thresholdLampY = 0.24f, thresholdLampUnits = 2.0f;
+/** The radii of the level and gain-reduction ladders' lamps, in units. */
+constexpr float levelLedUnits = 1.5f, grLedUnits = 1.6f;
 constexpr int firstRedLevelStep = 11;
 constexpr int firstRedGrStep = 4;
 
@@ -171,16 +176,35 @@ void Dbx160xPanel::paint (juce::Graphics& g)
     n73::led (g, pos (0.265f, 0.25f), 2.2f * u, juce::Colour (0xffe6be28u), slaveKey.getToggleState());
 
     const auto lamp = thresholdLamp (lastGr);
-    n73::led (g, pos (0.395f, 0.24f), 2.0f * u, juce::Colour (0xff3cbe5au), lamp == 0);
-    n73::led (g, pos (0.41f, 0.24f), 2.0f * u, juce::Colour (0xffe69624u), lamp == 1);
-    n73::led (g, pos (0.425f, 0.24f), 2.0f * u, juce::Colour (0xffe6281eu), lamp == 2);
+    const juce::Colour lampColours[] { juce::Colour (0xff3cbe5au), juce::Colour (0xffe69624u),
+        juce::Colour (0xffe6281eu) };
+    for (int i = 0; i < 3; ++i)
+        n73::led (g, pos (thresholdLampX[i], thresholdLampY), thresholdLampUnits * u, lampColours[i], lamp == i);
 
     n73::led (g, pos (0.655f, 0.24f), 1.6f * u, red, !displayKey.getToggleState());
     n73::led (g, pos (0.655f, lowerLedY), 1.6f * u, red, displayKey.getToggleState());
 
     const auto l = ladderLevel (lastLevel);
     for (int k = 0; k < levelSteps; ++k)
-        n73::led (g, levelStepCentre (k), 1.5f * u, k < firstRedLevelStep ? yellow : red, l >= lv[k]);
+        n73::led (g, levelStepCentre (k), levelLedUnits * u, k < firstRedLevelStep ? yellow : red, l >= lv[k]);
     for (int i = 0; i < grStepCount; ++i)
-        n73::led (g, grStepCentre (i), 1.6f * u, i < firstRedGrStep ? yellow : red, lastGr >= grSteps[i]);
+        n73::led (g, grStepCentre (i), grLedUnits * u, i < firstRedGrStep ? yellow : red, lastGr >= grSteps[i]);
+}
+
+juce::RectangleList<int> Dbx160xPanel::readingsArea() const
+{
+    // One area per row of lamps: a repaint of a few plain rectangles costs far less than one of
+    // every lamp's own.
+    const auto u = float (getHeight()) / 100.0f;
+    juce::RectangleList<int> lamps, levelLadder, grLadder;
+    for (const float x : thresholdLampX)
+        lamps.add (ledArea (pos (x, thresholdLampY), thresholdLampUnits * u));
+    for (int k = 0; k < levelSteps; ++k)
+        levelLadder.add (ledArea (levelStepCentre (k), levelLedUnits * u));
+    for (int i = 0; i < grStepCount; ++i)
+        grLadder.add (ledArea (grStepCentre (i), grLedUnits * u));
+    juce::RectangleList<int> area;
+    for (const auto* row : { &lamps, &levelLadder, &grLadder })
+        area.add (row->getBounds());
+    return area;
 }

@@ -27,6 +27,9 @@ public:
     /** The centre of gain-reduction-ladder step i (0 … 10). */
     juce::Point<float> grStepCentre (int i) const;
 
+    /** The threshold lamps and both ladders: all that the readings move. */
+    juce::RectangleList<int> readingsArea() const override;
+
 private:
     void paintPlate (juce::Graphics& g) const;
     juce::Point<float> pos (float fx, float fy) const;

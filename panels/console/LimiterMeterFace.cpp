@@ -24,6 +24,11 @@ juce::Rectangle<float> meterWindow (juce::Rectangle<float> area)
         std::max (0.0f, area.getHeight() - 2.0f * i) };
 }
 
+juce::Rectangle<int> meterWindowArea (juce::Rectangle<float> area)
+{
+    return meterWindow (area).getSmallestIntegerContainer().expanded (1);
+}
+
 juce::Point<float> meterPivot (juce::Rectangle<float> area)
 {
     const auto w = meterWindow (area);

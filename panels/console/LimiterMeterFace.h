@@ -41,6 +41,9 @@ juce::Colour needleColour (juce::Colour face, juce::Colour ink);
 /** The meter's window inside its bezel. */
 juce::Rectangle<float> meterWindow (juce::Rectangle<float> area);
 
+/** The pixels the needle and the window's sheen paint (the window, one pixel to spare). */
+juce::Rectangle<int> meterWindowArea (juce::Rectangle<float> area);
+
 /** The needle's pivot, below the window. */
 juce::Point<float> meterPivot (juce::Rectangle<float> area);
 

@@ -57,6 +57,11 @@ juce::Rectangle<float> Pye4060Panel::meterArea() const
     return { 0.05f * w, 0.02f * h, 0.9f * w, 0.31f * h };
 }
 
+juce::RectangleList<int> Pye4060Panel::readingsArea() const
+{
+    return limui::meterWindowArea (meterArea());
+}
+
 void Pye4060Panel::resized()
 {
     const auto u = float (getHeight()) / 100.0f;

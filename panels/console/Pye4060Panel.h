@@ -24,6 +24,8 @@ public:
 
     /** The meter's area in the panel. */
     juce::Rectangle<float> meterArea() const;
+    /** The meter's window: all that the readings move. */
+    juce::RectangleList<int> readingsArea() const override;
 
 private:
     void paintPlate (juce::Graphics& g) const;

@@ -138,3 +138,29 @@ TEST_F (AnalyserScreen, CurvePinsToTheEdgesBeyondEighteenDecibels)
 }
 
 } // namespace
+
+TEST_F (AnalyserScreen, CoversItsCoveredAreasOpaquelyAtEveryPixelScale)
+{
+    // The window draws no background under these areas: the screen must cover every pixel of
+    // them on its own, whatever it shows.
+    feedNoise (0.3f, 4096);
+    analyser->update();
+    for (const float scale : { 1.0f, 1.25f, 1.5f, 2.0f })
+    {
+        SCOPED_TRACE (scale);
+        const auto image = snapshot (scale);
+        for (const auto& area : kol::CrtAnalyzerComponent::coveredAreas (analyser->getLocalBounds()))
+        {
+            const auto scaled = area.toFloat() * scale;
+            const auto pixels = juce::Rectangle<int>::leftTopRightBottom (int (std::ceil (scaled.getX())),
+                int (std::ceil (scaled.getY())), int (scaled.getRight()), int (scaled.getBottom()));
+            int open = 0;
+            for (int y = pixels.getY(); y < pixels.getBottom(); ++y)
+                for (int x = pixels.getX(); x < pixels.getRight(); ++x)
+                    open += image.getPixelAt (x, y).getAlpha() < 255 ? 1 : 0;
+            EXPECT_EQ (open, 0) << area.toString();
+        }
+        // The corners are not covered: the window's background shows there.
+        EXPECT_LT (image.getPixelAt (0, 0).getAlpha(), 255);
+    }
+}

@@ -73,6 +73,25 @@ TEST_F (AnalyserTest, SilenceSinksThirtyFivePercentPerSpectrumToTheFloor)
         ASSERT_NEAR (level, -100.0f, 1.0e-3f);
 }
 
+TEST_F (AnalyserTest, ASineStillInTheWindowIsTransformedThoughTheNewestSamplesAreSilent)
+{
+    // The window holds the sine's last 1448 samples and 600 of silence: its bin stays well above
+    // the floor. Only once the window is all silence does every bin sink as at silence.
+    for (int tick = 0; tick < 20; ++tick)
+    {
+        feedSine (300, 0.5f, fftSize);
+        analyser->update();
+    }
+    feed (std::vector<float> (600, 0.0f), std::vector<float> (600, 0.0f));
+    analyser->update();
+    EXPECT_GT (analyser->spectrum()[300], -20.0f);
+
+    const float before = analyser->spectrum()[300];
+    feed (std::vector<float> (fftSize, 0.0f), std::vector<float> (fftSize, 0.0f));
+    analyser->update();
+    EXPECT_FLOAT_EQ (analyser->spectrum()[300], before + (-100.0f - before) * 0.35f);
+}
+
 TEST_F (AnalyserTest, SmoothingTakesThirtyFivePercentOfTheStepPerSpectrum)
 {
     std::vector<float> levels;

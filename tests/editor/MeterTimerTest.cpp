@@ -249,6 +249,56 @@ TEST (RackWindowTimer, IdleTickRepaintsNothingAndMovingMetersOnlyTheirAreas)
     EXPECT_TRUE (probe.allInside (footer.trimValueArea().getUnion (e.trimSlider.getBounds())));
 }
 
+TEST (RackWindowTimer, AMovingBarRepaintsOnlyTheSegmentsThatChangeInEitherStyle)
+{
+    kol::test::RackWindow window;
+    auto& e = *window.editor;
+    e.setVisible (true);
+    const kol::ui::FooterLayout footer (e.getWidth(), e.getHeight());
+    // PEAK off: the printed value follows the level, as a moving hold does.
+    kol::test::Mouse mouse (e);
+    mouse.click (e.peakKey->getBounds().getCentre().toFloat());
+    ASSERT_FALSE (e.peakHoldOn);
+
+    for (const int style : { 0, 1 })
+    {
+        SCOPED_TRACE (style == 0 ? "round" : "square");
+        window.rack->uiLedStyle = style;
+        const auto ledStyle = kol::ui::ledStyleFor (style);
+        const auto outBar = kol::ui::levelBarArea (footer.outBarX(), footer.barTop(), footer.barW, ledStyle);
+        kol::test::RepaintProbe probe (e);
+        window.readings (0.0f, 0.25f);
+        kol::test::tick (e);
+        settleAnalyser (e, probe);
+
+        // Up a few segments, down a few, up across the zones, to silence.
+        for (const float out : { 0.35f, 0.3f, 0.95f, 0.0f })
+        {
+            SCOPED_TRACE (out);
+            probe.release();
+            const auto before = kol::test::snapshot (e);
+            juce::RectangleList<int> asked;
+            {
+                kol::test::RepaintProbe step (e);
+                window.readings (0.0f, out);
+                kol::test::tick (e);
+                for (const auto& area : step.areas())
+                    asked.add (area);
+            }
+            ASSERT_FALSE (asked.isEmpty());
+            EXPECT_TRUE (outBar.contains (asked.getBounds()));
+            const auto after = kol::test::snapshot (e);
+            int outside = 0;
+            for (int y = outBar.getY(); y < outBar.getBottom(); ++y)
+                for (int x = outBar.getX(); x < outBar.getRight(); ++x)
+                    outside += before.getPixelAt (x, y) != after.getPixelAt (x, y) && !asked.containsPoint ({ x, y });
+            EXPECT_EQ (outside, 0);
+            if (out == 0.3f)
+                EXPECT_LT (asked.getBounds().getWidth(), outBar.getWidth() / 2) << "a small move, not the whole bar";
+        }
+    }
+}
+
 TEST (RackWindowTimer, IdleTickRepaintsNothingWhileTheRoutingOverlayIsShown)
 {
     // The overlay follows the parameters through its attachments: a tick has nothing to redraw.

@@ -132,9 +132,18 @@ void Api312ModulePanel::timerCallback()
     const auto level = levelDb.load();
     if (!needle.moves (level))
         return;
+    const auto before = needleAngle();
     needle.follow (level);
-    repaint (vuArea());
+    // The needle's move changes only the pixels it leaves and reaches; the lamp may change with it.
+    if (const auto after = needleAngle(); after != before)
+        repaint (needleSweep (needleShape(), before, after).getIntersection (vuArea()));
     repaint (peakArea());
+}
+
+NeedleShape Api312ModulePanel::needleShape() const
+{
+    const auto u = float (getHeight()) / 100.0f;
+    return { needlePivot(), 0.97f * 11.6f * u, 0.5f * u, { 0.35f * u, 0.5f * u } };
 }
 
 void Api312ModulePanel::resized()
@@ -296,9 +305,10 @@ void Api312ModulePanel::paintVuFace (juce::Graphics& g) const
 void Api312ModulePanel::paintNeedle (juce::Graphics& g) const
 {
     const auto u = float (getHeight()) / 100.0f;
-    const auto pivot = needlePivot();
-    const auto tip = apiPointOnCircle (pivot, needleAngle(), 0.97f * 11.6f * u);
-    const juce::Point<float> shade (0.35f * u, 0.5f * u);
+    const auto shape = needleShape();
+    const auto pivot = shape.pivot;
+    const auto tip = apiPointOnCircle (pivot, needleAngle(), shape.length);
+    const auto shade = shape.shadowOffset;
     g.setColour (juce::Colour (0xff3c1804u).withAlpha (0.35f));
     g.drawLine ({ pivot + shade, tip + shade }, 0.5f * u);
     g.setColour (juce::Colour (0xff0e0804u));

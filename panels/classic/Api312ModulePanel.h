@@ -2,6 +2,7 @@
 
 #include "panels/classic/Api312Key.h"
 #include "panels/kit/NeedleBallistics.h"
+#include "panels/kit/NeedleSweep.h"
 #include "panels/kit/NeveEqButton.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/NevePot.h"
@@ -53,6 +54,8 @@ public:
     bool isPeakLit() const { return needle.shown() >= 0.0f; }
     /** The needle angle in radians for the shown level (limited to −20 … +3.2 dB). */
     float needleAngle() const;
+    /** The needle as it is drawn, for the area a tick repaints. */
+    NeedleShape needleShape() const;
     /** The needle's pivot in the panel's coordinates. */
     juce::Point<float> needlePivot() const;
     /** The area a moving needle repaints: the meter's square with a 3 px margin. */

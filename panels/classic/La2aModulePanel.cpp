@@ -156,9 +156,18 @@ void La2aModulePanel::timerCallback()
     const auto l = outputLevel.load();
     if (!reduction.moves (g) && !level.moves (l))
         return;
+    const auto before = needleAngle();
     reduction.follow (g);
     level.follow (l);
-    repaint (vuArea());
+    // Only the needle moves on a tick: the pixels it leaves and the pixels it reaches.
+    if (const auto after = needleAngle(); after != before)
+        repaint (needleSweep (needleShape(), before, after).getIntersection (vuArea()));
+}
+
+NeedleShape La2aModulePanel::needleShape() const
+{
+    const auto u = float (getHeight()) / 100.0f;
+    return { needlePivot(), 1.5f * vuWindow().getHeight() - 0.4f * u, 0.4f * u, { 0.3f * u, 0.4f * u } };
 }
 
 void La2aModulePanel::resized()
@@ -331,11 +340,12 @@ void La2aModulePanel::paintNeedleAndGlass (juce::Graphics& g) const
     const auto u = float (getHeight()) / 100.0f;
     const auto v = vuWindow();
     const auto P = needlePivot();
-    const auto tip = apiPointOnCircle (P, needleAngle(), 1.5f * v.getHeight() - 0.4f * u);
+    const auto shape = needleShape();
+    const auto tip = apiPointOnCircle (P, needleAngle(), shape.length);
 
     const juce::Graphics::ScopedSaveState state (g);
     g.reduceClipRegion (v.toNearestInt());
-    const juce::Point<float> shade (0.3f * u, 0.4f * u);
+    const auto shade = shape.shadowOffset;
     g.setColour (juce::Colour (0xff5a3210u).withAlpha (0.3f));
     g.drawLine ({ P + shade, tip + shade }, 0.4f * u);
     g.setColour (juce::Colour (0xff120e0au));

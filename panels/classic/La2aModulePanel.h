@@ -3,6 +3,7 @@
 #include "panels/classic/MeterSelect3Knob.h"
 #include "panels/kit/La2aToggle.h"
 #include "panels/kit/NeedleBallistics.h"
+#include "panels/kit/NeedleSweep.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/NevePot.h"
 #include "panels/kit/SurfaceCache.h"
@@ -60,6 +61,8 @@ public:
     float meterDb() const;
     /** The needle angle in radians for meterDb. */
     float needleAngle() const;
+    /** The needle as it is drawn, for the area a tick repaints. */
+    NeedleShape needleShape() const;
     /** The VU box (the meter's case). */
     juce::Rectangle<int> vuBox() const;
     /** The area a moving needle repaints: the VU box with a 3 px margin. */

@@ -179,7 +179,7 @@ TEST_F (Api312PanelTest, AMovingNeedleRepaintsOnlyTheMeterAndThePeakLamp)
     levelDb = -3.0f;
     kol::test::tick (*panel);
     ASSERT_EQ (probe.areas().size(), 2u);
-    EXPECT_EQ (probe.areas()[0], panel->vuArea());
+    EXPECT_TRUE (panel->vuArea().contains (probe.areas()[0])) << probe.areas()[0].toString();
     EXPECT_EQ (probe.areas()[1], panel->peakArea());
 
     const auto W = float (panel->getWidth());

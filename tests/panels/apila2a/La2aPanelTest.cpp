@@ -129,14 +129,15 @@ TEST_F (La2aPanelTest, OnlyATickPastAThresholdRepaintsAndThenOnlyTheVuBox)
     struct Case
     {
         float gr, level;
-        bool repaints;
+        bool moves, repaints;
     };
+    // The meter shows the gain reduction: a moving level follows, but leaves the needle where it is.
     const Case cases[] = {
-        { 0.0f, 0.0f, false },
-        { 0.0039f, 0.0f, false }, // within 0.004 dB of the shown reduction
-        { 0.0f, 0.0028f, false }, // a rise of 0.35 · 0.0028 < 0.001
-        { 0.0041f, 0.0f, true },
-        { 0.0f, 0.003f, true },
+        { 0.0f, 0.0f, false, false },
+        { 0.0039f, 0.0f, false, false }, // within 0.004 dB of the shown reduction
+        { 0.0f, 0.0028f, false, false }, // a rise of 0.35 · 0.0028 < 0.001
+        { 0.0041f, 0.0f, true, true },
+        { 0.0f, 0.003f, true, false },
     };
     for (const auto& c : cases)
     {
@@ -150,9 +151,9 @@ TEST_F (La2aPanelTest, OnlyATickPastAThresholdRepaintsAndThenOnlyTheVuBox)
         if (c.repaints)
         {
             ASSERT_EQ (p.areas().size(), 1u);
-            EXPECT_EQ (p.areas()[0], panel->vuArea());
+            EXPECT_TRUE (panel->vuArea().contains (p.areas()[0])) << p.areas()[0].toString();
         }
-        else
+        if (!c.moves)
         {
             EXPECT_FLOAT_EQ (panel->getShownGrDb(), 0.0f) << "nothing moves below the thresholds";
             EXPECT_FLOAT_EQ (panel->getShownLevel(), 0.0f);

@@ -68,6 +68,16 @@ juce::Rectangle<int> differingArea (const juce::Image& a, const juce::Image& b)
     return area;
 }
 
+int changedOutside (const juce::Image& before, const juce::Image& after, const juce::RectangleList<int>& area)
+{
+    int outside = 0;
+    for (int y = 0; y < std::min (before.getHeight(), after.getHeight()); ++y)
+        for (int x = 0; x < std::min (before.getWidth(), after.getWidth()); ++x)
+            if (before.getPixelAt (x, y) != after.getPixelAt (x, y) && !area.containsPoint ({ x, y }))
+                ++outside;
+    return outside;
+}
+
 juce::Rectangle<int> paintedArea (const juce::Image& image)
 {
     juce::Rectangle<int> area;

@@ -33,6 +33,10 @@ bool identical (const juce::Image& a, const juce::Image& b);
     empty when they are identical. */
 juce::Rectangle<int> differingArea (const juce::Image& a, const juce::Image& b);
 
+/** The number of pixels that differ between two images of one size and lie outside the area:
+    0 when a repaint of the area was enough to show the change. */
+int changedOutside (const juce::Image& before, const juce::Image& after, const juce::RectangleList<int>& area);
+
 /** The smallest rectangle (in pixels) holding every pixel that is not fully transparent. */
 juce::Rectangle<int> paintedArea (const juce::Image& image);
 

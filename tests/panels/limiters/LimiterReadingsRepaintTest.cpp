@@ -9,17 +9,6 @@
 namespace
 {
 
-/** The pixels that differ between two images of one size and lie outside the area. */
-int changedOutside (const juce::Image& before, const juce::Image& after, const juce::RectangleList<int>& area)
-{
-    int outside = 0;
-    for (int y = 0; y < before.getHeight(); ++y)
-        for (int x = 0; x < before.getWidth(); ++x)
-            if (before.getPixelAt (x, y) != after.getPixelAt (x, y) && !area.containsPoint ({ x, y }))
-                ++outside;
-    return outside;
-}
-
 TEST (LimiterReadingsRepaint, MovedReadingsRepaintTheirMetersAndLampsOnly)
 {
     struct Readings
@@ -57,7 +46,7 @@ TEST (LimiterReadingsRepaint, MovedReadingsRepaintTheirMetersAndLampsOnly)
             EXPECT_FALSE (asked.containsRectangle (panel->getLocalBounds())) << "not the whole panel";
             const auto after = kol::test::snapshot (*panel);
             EXPECT_FALSE (kol::test::identical (before, after));
-            EXPECT_EQ (changedOutside (before, after, asked), 0);
+            EXPECT_EQ (kol::test::changedOutside (before, after, asked), 0);
         }
     }
 }

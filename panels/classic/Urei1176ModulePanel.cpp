@@ -185,15 +185,27 @@ void Urei1176ModulePanel::resized()
     vuZone.setBounds (meterArea());
 }
 
+float Urei1176ModulePanel::needleLength (const VuDial& dial) const
+{
+    return dial.radius - 0.4f * unit();
+}
+
 void Urei1176ModulePanel::timerCallback()
 {
     const auto reduction = grDb.load();
     const auto level = outputLevel.load();
     if (shownGrDb.moves (reduction) || shownLevel.moves (level))
     {
+        const auto dial = dialIn (meterWindow());
+        const auto angleNow = [&]
+        { return dial.scale.angleForDb (needleLevelDb (meterColumn.selected, shownGrDb.shown(), shownLevel.shown())); };
+        const auto before = angleNow();
         shownGrDb.follow (reduction);
         shownLevel.follow (level);
-        repaint (meterRepaintArea());
+        // Only the needle moves on a tick: the pixels it leaves and the pixels it reaches.
+        if (const auto after = angleNow(); after != before)
+            repaint (needleSweep (vuNeedleShape (dial, needleLength (dial), unit()), before, after)
+                         .getIntersection (meterRepaintArea()));
     }
 
     showRatioKey();
@@ -340,7 +352,7 @@ void Urei1176ModulePanel::paintNeedle (juce::Graphics& g) const
     juce::Graphics::ScopedSaveState clipped (g);
     g.reduceClipRegion (V.toNearestInt());
     paintVuNeedle (g, dial, needleLevelDb (meterColumn.selected, shownGrDb.shown(), shownLevel.shown()),
-        dial.radius - 0.4f * u, u, n73::argb (0x100a06));
+        needleLength (dial), u, n73::argb (0x100a06));
     g.setGradientFill (
         n73::shape::linear (white (0.2f), V.getTopLeft(), white (0.0f), { V.getCentreX(), V.getCentreY() }));
     g.fillRect (V);

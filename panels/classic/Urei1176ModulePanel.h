@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/classic/U1176ButtonColumn.h"
+#include "panels/classic/VuDial.h"
 #include "panels/kit/NeedleBallistics.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/NevePot.h"
@@ -71,6 +72,8 @@ private:
     void paintMeterCase (juce::Graphics& g, bool meterDark) const;
     void paintNeedle (juce::Graphics& g) const;
     juce::Rectangle<float> meterWindow() const;
+    /** The needle's length on its dial. */
+    float needleLength (const VuDial& dial) const;
 
     [[maybe_unused]] juce::LookAndFeel& lookAndFeel;
     const std::atomic<float>& grDb;

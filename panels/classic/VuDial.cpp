@@ -31,9 +31,14 @@ void paintVuDial (juce::Graphics& g, const VuDial& dial, const VuDialLook& look)
 void paintVuNeedle (juce::Graphics& g, const VuDial& dial, float dB, float length, float u, juce::Colour colour)
 {
     const auto tip = dial.scale.pointAt (dial.pivot, dB, length);
-    const juce::Point<float> drop { 0.3f * u, 0.4f * u };
+    const auto drop = vuNeedleShape (dial, length, u).shadowOffset;
     g.setColour (n73::argb (0x5a280a).withAlpha (0.3f));
     g.drawLine ({ dial.pivot + drop, tip + drop }, 0.4f * u);
     g.setColour (colour);
     g.drawLine ({ dial.pivot, tip }, 0.3f * u);
+}
+
+NeedleShape vuNeedleShape (const VuDial& dial, float length, float u)
+{
+    return { dial.pivot, length, 0.4f * u, { 0.3f * u, 0.4f * u } };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/kit/NeedleSweep.h"
 #include "panels/kit/VuScale.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -37,3 +38,7 @@ void paintVuDial (juce::Graphics& g, const VuDial& dial, const VuDialLook& look)
     shadow, 0xff5a280a at alpha 0.3, 0.4·u wide, moved by (0.3·u, 0.4·u); then the needle in its
     colour, 0.3·u wide. */
 void paintVuNeedle (juce::Graphics& g, const VuDial& dial, float dB, float length, float u, juce::Colour colour);
+
+/** The needle paintVuNeedle draws, length pixels long, u the faceplate's unit: for the area a
+    moving needle repaints (needleSweep). */
+NeedleShape vuNeedleShape (const VuDial& dial, float length, float u);

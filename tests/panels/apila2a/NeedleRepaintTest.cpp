@@ -5,6 +5,7 @@
 #include "harness/Harness.h"
 #include "panels/classic/Api312ModulePanel.h"
 #include "panels/classic/La2aModulePanel.h"
+#include "panels/classic/Urei1176ModulePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,14 @@ const Subject subjects[] = {
         { return std::make_unique<Api312ModulePanel> (tree.state(), lnf, reading); },
         "preamp.api312.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Api312ModulePanel&> (c)); },
         Api312ModulePanel::openingWidth, Api312ModulePanel::openingHeight, { -10.0f, 2.0f, -19.0f, 3.0f, -60.0f } },
+    { "UREI 1176LN gain reduction",
+        [] (kol::test::PanelTree& tree, juce::LookAndFeel& lnf, std::atomic<float>& reading)
+        {
+            static std::atomic<float> silent { 0.0f };
+            return std::make_unique<Urei1176ModulePanel> (tree.state(), lnf, reading, silent);
+        },
+        "comp.urei1176.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Urei1176ModulePanel&> (c)); },
+        Urei1176ModulePanel::openingWidth, Urei1176ModulePanel::openingHeight, { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f } },
 };
 
 TEST (NeedleRepaint, EveryPixelATickChangesLiesInsideWhatItAskedFor)

@@ -231,8 +231,20 @@ void Neve2254ModulePanel::timerCallback()
     const auto target = meterSelect.showOutput ? outPosition (outLevel.load()) : grPosition (grLevel.load());
     if (!needle.moves (target))
         return;
+    const auto before = needleY (needle.shown());
     needle.follow (target);
-    repaint (meterRepaintArea());
+    const auto after = needleY (needle.shown());
+    if (after == before)
+        return;
+    // The edgewise needle moves up or down: only the band between its old and its new place,
+    // its shadow below it and a pixel of antialiasing, changes.
+    const auto u = unit();
+    const auto top = std::min (before, after) - 0.15f * u - 1.0f;
+    const auto bottom = std::max (before, after) + 0.65f * u + 1.0f;
+    const auto area = meterRepaintArea();
+    repaint (
+        area.getIntersection (juce::Rectangle<float> (float (area.getX()), top, float (area.getWidth()), bottom - top)
+                                  .getSmallestIntegerContainer()));
 }
 
 juce::Rectangle<float> Neve2254ModulePanel::meterFace() const

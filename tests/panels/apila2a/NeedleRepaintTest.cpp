@@ -1,10 +1,11 @@
-// The VU faceplates repaint only the pixels their needle leaves and reaches: every pixel a tick
+// The needle faceplates repaint only the pixels their needle leaves and reaches: every pixel a tick
 // changes lies inside what the tick asked to repaint, at the opening size and at twice that,
 // whichever way and however far the needle swings.
 
 #include "harness/Harness.h"
 #include "panels/classic/Api312ModulePanel.h"
 #include "panels/classic/La2aModulePanel.h"
+#include "panels/classic/Neve2254ModulePanel.h"
 #include "panels/classic/Urei1176ModulePanel.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,14 @@ const Subject subjects[] = {
         },
         "comp.urei1176.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Urei1176ModulePanel&> (c)); },
         Urei1176ModulePanel::openingWidth, Urei1176ModulePanel::openingHeight, { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f } },
+    { "Neve 2254 gain reduction",
+        [] (kol::test::PanelTree& tree, juce::LookAndFeel& lnf, std::atomic<float>& reading)
+        {
+            static std::atomic<float> silent { 0.0f };
+            return std::make_unique<Neve2254ModulePanel> (tree.state(), lnf, reading, silent);
+        },
+        "comp.neve2254.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Neve2254ModulePanel&> (c)); },
+        Neve2254ModulePanel::openingWidth, Neve2254ModulePanel::openingHeight, { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f } },
 };
 
 TEST (NeedleRepaint, EveryPixelATickChangesLiesInsideWhatItAskedFor)

@@ -300,8 +300,21 @@ void Neve33609ModulePanel::timerCallback()
     const auto reading = grDb.load();
     if (!shownGrDb.moves (reading))
         return;
+    const auto before = needleAngleDeg (shownGrDb.shown()) * n73::radPerDeg;
     shownGrDb.follow (reading);
-    repaint (meterRepaintArea());
+    const auto after = needleAngleDeg (shownGrDb.shown()) * n73::radPerDeg;
+    if (after == before)
+        return;
+    // Both meters show the one reading: each repaints the pixels its needle leaves and reaches.
+    for (const auto& area : { meter1(), meter2() })
+        repaint (needleSweep (needleShape (area), before, after).getIntersection (meterRepaintArea()));
+}
+
+NeedleShape Neve33609ModulePanel::needleShape (juce::Rectangle<float> area) const
+{
+    const auto u = unit();
+    const auto [P, R] = meterPivot (meterCard (area));
+    return { P, R - 0.5f * u, 0.35f * u, { 0.3f * u, 0.35f * u } };
 }
 
 void Neve33609ModulePanel::paint (juce::Graphics& g)
@@ -453,9 +466,10 @@ void Neve33609ModulePanel::paintMeterNeedle (juce::Graphics& g, juce::Rectangle<
     const auto F = meterCard (area);
     juce::Graphics::ScopedSaveState clipped (g);
     g.reduceClipRegion (F.toNearestInt());
-    const auto [P, R] = meterPivot (F);
-    const auto tip = apiPointOnCircle (P, needleAngleDeg (shownGrDb.shown()) * n73::radPerDeg, R - 0.5f * u);
-    const juce::Point<float> drop { 0.3f * u, 0.35f * u };
+    const auto shape = needleShape (area);
+    const auto P = shape.pivot;
+    const auto tip = apiPointOnCircle (P, needleAngleDeg (shownGrDb.shown()) * n73::radPerDeg, shape.length);
+    const auto drop = shape.shadowOffset;
     g.setColour (black (0.25f));
     g.drawLine ({ P + drop, tip + drop }, 0.35f * u);
     g.setColour (n73::argb (0x12100e));

@@ -2,6 +2,7 @@
 
 #include "panels/classic/Neve33609Slide.h"
 #include "panels/kit/NeedleBallistics.h"
+#include "panels/kit/NeedleSweep.h"
 #include "panels/kit/NeveBlueSwitch.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/NevePot.h"
@@ -73,6 +74,8 @@ private:
     juce::Rectangle<float> meter2() const;
     void paintPlate (juce::Graphics& g) const;
     juce::Rectangle<float> meterCard (juce::Rectangle<float> area) const;
+    /** The needle of the meter in the area as it is drawn, for the area a tick repaints. */
+    NeedleShape needleShape (juce::Rectangle<float> area) const;
     static std::pair<juce::Point<float>, float> meterPivot (juce::Rectangle<float> card);
     void paintMeterCase (juce::Graphics& g, juce::Rectangle<float> area, const juce::String& title) const;
     void paintMeterNeedle (juce::Graphics& g, juce::Rectangle<float> area) const;

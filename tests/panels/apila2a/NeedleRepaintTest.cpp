@@ -6,6 +6,7 @@
 #include "panels/classic/Api312ModulePanel.h"
 #include "panels/classic/La2aModulePanel.h"
 #include "panels/classic/Neve2254ModulePanel.h"
+#include "panels/classic/Neve33609ModulePanel.h"
 #include "panels/classic/Urei1176ModulePanel.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,11 @@ const Subject subjects[] = {
         },
         "comp.neve2254.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Neve2254ModulePanel&> (c)); },
         Neve2254ModulePanel::openingWidth, Neve2254ModulePanel::openingHeight, { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f } },
+    { "Neve 33609 gain reduction",
+        [] (kol::test::PanelTree& tree, juce::LookAndFeel& lnf, std::atomic<float>& reading)
+        { return std::make_unique<Neve33609ModulePanel> (tree.state(), lnf, reading); },
+        "comp.neve33609.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Neve33609ModulePanel&> (c)); },
+        Neve33609ModulePanel::openingWidth, Neve33609ModulePanel::openingHeight, { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f } },
 };
 
 TEST (NeedleRepaint, EveryPixelATickChangesLiesInsideWhatItAskedFor)

@@ -133,11 +133,14 @@ void Api312ModulePanel::timerCallback()
     if (!needle.moves (level))
         return;
     const auto before = needleAngle();
+    const auto wasLit = isPeakLit();
     needle.follow (level);
-    // The needle's move changes only the pixels it leaves and reaches; the lamp may change with it.
+    // The needle's move changes only the pixels it leaves and reaches; the lamp only when it
+    // lights or goes dark.
     if (const auto after = needleAngle(); after != before)
         repaint (needleSweep (needleShape(), before, after).getIntersection (vuArea()));
-    repaint (peakArea());
+    if (isPeakLit() != wasLit)
+        repaint (peakArea());
 }
 
 NeedleShape Api312ModulePanel::needleShape() const

@@ -178,9 +178,15 @@ TEST_F (Api312PanelTest, AMovingNeedleRepaintsOnlyTheMeterAndThePeakLamp)
     kol::test::RepaintProbe probe (*panel);
     levelDb = -3.0f;
     kol::test::tick (*panel);
-    ASSERT_EQ (probe.areas().size(), 2u);
+    ASSERT_EQ (probe.areas().size(), 1u) << "the lamp stays dark";
     EXPECT_TRUE (panel->vuArea().contains (probe.areas()[0])) << probe.areas()[0].toString();
-    EXPECT_EQ (probe.areas()[1], panel->peakArea());
+
+    probe.clear();
+    levelDb = 3.0f;
+    for (int i = 0; i < 50 && !panel->isPeakLit(); ++i)
+        kol::test::tick (*panel);
+    ASSERT_TRUE (panel->isPeakLit());
+    EXPECT_EQ (probe.areas().back(), panel->peakArea()) << "the tick that lights the lamp repaints it";
 
     const auto W = float (panel->getWidth());
     const auto side = juce::roundToInt (26.4f * u() + 6.0f);

@@ -48,3 +48,9 @@ pkg_check_modules(KOL_SYSLIBS REQUIRED IMPORTED_TARGET freetype2 fontconfig libp
 find_package(JPEG REQUIRED)
 find_package(Threads REQUIRED)
 target_link_libraries(kol_juce PUBLIC PkgConfig::KOL_SYSLIBS JPEG::JPEG Threads::Threads ${CMAKE_DL_LIBS} rt)
+
+# Under the address and undefined-behaviour sanitizers, the framework's known, harmless faults
+# listed in JuceSanitizer.ignore are left out of the checks.
+if(KOL_SANITIZER STREQUAL "asan" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(kol_juce PRIVATE "-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/JuceSanitizer.ignore")
+endif()

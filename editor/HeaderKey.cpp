@@ -44,21 +44,7 @@ void HeaderKey::paintButton (juce::Graphics& g, bool, bool down)
     float top = 0.0f, padHeight = h;
     if (hasLed)
     {
-        const float lx = w / 2.0f - 5.0f;
-        g.setColour (juce::Colour (0xff0f0f10u));
-        g.fillRoundedRectangle ({ lx - 1.0f, 0.5f, 12.0f, 7.0f }, 1.5f);
-        if (on)
-        {
-            g.setColour (kol::ui::accent);
-            g.fillRoundedRectangle ({ lx, 1.5f, 10.0f, 5.0f }, 1.5f);
-            g.setColour (kol::ui::accent.withAlpha (0.28f));
-            g.fillRoundedRectangle ({ lx - 2.5f, -1.0f, 15.0f, 10.0f }, 3.0f);
-        }
-        else
-        {
-            g.setColour (juce::Colour (0xff443a22u));
-            g.fillRoundedRectangle ({ lx, 1.5f, 10.0f, 5.0f }, 1.5f);
-        }
+        kol::ui::drawKeyLed (g, w / 2.0f, on);
         top = 7.0f;
         padHeight = std::max (0.0f, h - 7.0f);
     }

@@ -105,10 +105,16 @@ KolvariumEditor::KolvariumEditor (KolvariumProcessor& owner)
 
     buildFooter();
 
-    // The signal-path strip (kol::ui::SignalPathStrip on proc.apvts, with onRouting calling
-    // showRoutingOverlay, onJump calling jumpToStage and onFixedJump calling jumpToFixedStage) is
-    // created and added visible here, then the routing overlay (kol::ui::RoutingOverlay on
-    // proc.apvts, with onClose calling closeRoutingOverlay), added hidden.
+    signalStrip = std::make_unique<kol::ui::SignalPathStrip> (
+        proc.apvts, [this] { showRoutingOverlay(); }, [this] (kol::routing::ChainSlot slot) { jumpToStage (slot); },
+        [this] (int which) { jumpToFixedStage (which); });
+    signalStrip->setMenuShower (
+        [this] (juce::PopupMenu menu, juce::PopupMenu::Options options, std::function<void (int)> onChosen)
+        { showMenu (std::move (menu), std::move (options), std::move (onChosen)); });
+    addAndMakeVisible (*signalStrip);
+
+    routingOverlay = std::make_unique<kol::ui::RoutingOverlay> (proc.apvts, [this] { closeRoutingOverlay(); });
+    addChildComponent (*routingOverlay);
 
     for (auto* key : { keyA.get(), keyB.get(), keyBtoA.get(), keyAtoB.get(), keyPower.get() })
     {
@@ -338,8 +344,7 @@ void KolvariumEditor::closeRoutingOverlay()
 }
 
 //==============================================================================
-// The calls into the rack content, the zoom overlay, the analyser and the strip: each becomes
-// the named call of its class when that class takes its member's place.
+// The calls into the rack content, the zoom overlay, the analyser and the strip.
 
 void KolvariumEditor::openZoom (std::unique_ptr<juce::Component> faceplate, float aspect,
     const juce::String& deviceName, const std::vector<std::pair<juce::String, juce::String>>& presetParts)
@@ -388,7 +393,7 @@ void KolvariumEditor::updateAnalyzer()
 
 void KolvariumEditor::syncSignalStrip()
 {
-    // SignalPathStrip::sync.
+    signalStrip->sync();
 }
 
 juce::AudioProcessorEditor* createKolvariumEditor (KolvariumProcessor& processor)

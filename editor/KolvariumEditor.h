@@ -7,6 +7,8 @@
 #include "editor/LoudnessResetZone.h"
 #include "editor/RackLookAndFeel.h"
 #include "editor/RackMenus.h"
+#include "editor/RoutingOverlay.h"
+#include "editor/SignalPathStrip.h"
 #include "panels/console/SslKeyButton.h"
 #include "panels/kit/NeveLockedZone.h"
 #include "panels/kit/SurfaceCache.h"
@@ -23,10 +25,7 @@ class ZoomOverlay;
 
 /** The rack window: header keys and preset controls, the signal-path strip, the scrolling rack,
     the spectrum analyser and the footer's meters, loudness readouts and input trim. A 33 ms timer
-    copies the processor's readings, keeps the peak holds and repaints what moved.
-
-    The signal-path strip and the routing overlay have their places here (members, bounds, callbacks, timer steps);
-   each is a plain component slot until its class moves in, and the steps that call into it are marked. */
+    copies the processor's readings, keeps the peak holds and repaints what moved. */
 class KolvariumEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
@@ -93,9 +92,9 @@ public:
     /** The spectrum analyser with the equaliser's response curve. */
     std::unique_ptr<kol::CrtAnalyzerComponent> analyzer;
     /** The signal-path strip under the header. */
-    std::unique_ptr<juce::Component> signalStrip;
+    std::unique_ptr<kol::ui::SignalPathStrip> signalStrip;
     /** The routing overlay over the whole window, hidden until the strip asks for it. */
-    std::unique_ptr<juce::Component> routingOverlay;
+    std::unique_ptr<kol::ui::RoutingOverlay> routingOverlay;
 
     std::unique_ptr<HeaderKey> keyA, keyB, keyBtoA, keyAtoB, keyPower, keyPath;
     juce::ComboBox stereoModeBox;

@@ -27,10 +27,10 @@ void KolvariumEditor::timerCallback()
     }
     if (analyzer != nullptr)
         updateAnalyzer();
+    // The strip's nodes repaint themselves when what they show changed; the routing overlay
+    // follows the parameters through its attachments and repaints itself on a change.
     if (signalStrip != nullptr)
         syncSignalStrip();
-    if (routingOverlay != nullptr && routingOverlay->isVisible())
-        routingOverlay->repaint();
 
     repaintMovedFooterParts();
 }

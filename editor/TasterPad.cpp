@@ -1,5 +1,7 @@
 #include "editor/TasterPad.h"
 
+#include "editor/RackPalette.h"
+
 namespace kol::ui
 {
 
@@ -80,6 +82,25 @@ void drawTasterPad (juce::Graphics& g, juce::Rectangle<float> area, bool down, b
     g.setColour (juce::Colours::black.withAlpha (0.4f));
     line (g, c.getX() + 3.0f, b - 1.0f, c.getRight() - 3.0f, b - 1.0f);
     line (g, c.getRight() - 1.0f, c.getY() + 3.0f, c.getRight() - 1.0f, b - 3.0f);
+}
+
+void drawKeyLed (juce::Graphics& g, float centreX, bool lit)
+{
+    const float lx = centreX - 5.0f;
+    g.setColour (juce::Colour (0xff0f0f10u));
+    g.fillRoundedRectangle ({ lx - 1.0f, 0.5f, 12.0f, 7.0f }, 1.5f);
+    if (lit)
+    {
+        g.setColour (accent);
+        g.fillRoundedRectangle ({ lx, 1.5f, 10.0f, 5.0f }, 1.5f);
+        g.setColour (accent.withAlpha (0.28f));
+        g.fillRoundedRectangle ({ lx - 2.5f, -1.0f, 15.0f, 10.0f }, 3.0f);
+    }
+    else
+    {
+        g.setColour (juce::Colour (0xff443a22u));
+        g.fillRoundedRectangle ({ lx, 1.5f, 10.0f, 5.0f }, 1.5f);
+    }
 }
 
 } // namespace kol::ui

@@ -12,7 +12,7 @@ import sys
 # Second-order sections per channel (a first-order section counts as one) that each module
 # benchmark runs with its settings; modules whose cost is not a filter cascade have none.
 SECTIONS = {
-    "PultecEq": 5, "PultecEqBusy": 5, "Api550aEqBusy": 5, "Neve1073EqBusy": 6, "Neve1081EqBusy": 7,
+    "PultecEq": 5, "PultecEqBusy": 5, "Api550aEqBusy": 5, "Neve1073EqBusy": 6, "Neve1081EqBusy": 8,
     "TridentArangeEqBusy": 12, "Ssl9kjEqBusy": 6, "Studer017Eq": 3, "Studer017EqBusy": 3,
     "Ssl9kjFilter": 3, "Neve1073StepFilter": 2, "Neve1081StepFilter": 3, "Hlf3cStepFilter": 4,
     "UreiFilter": 6, "Neve1073Preamp": 4, "Api312Preamp": 5,
@@ -57,7 +57,8 @@ def main():
     print("|---|---|---|---|---|---|")
     for r in rows:
         name = r["name"]
-        if not name.startswith("BM_") or name.startswith("BM_BareCascade") or "ns_per_frame" not in r:
+        if (not name.startswith("BM_") or name.startswith("BM_BareCascade") or name.startswith("BM_SectionBank")
+                or "ns_per_frame" not in r):
             continue
         module, block = name[3:].split("/")[:2]
         sections = SECTIONS.get(module)
@@ -67,13 +68,33 @@ def main():
         print("| %s | %s | %.1f | %.3f | %s | %s |" % (module, block, r["ns_per_frame"], r["pct_core"],
                                                       sections or "—", ratio))
 
+    bank = {}
+    for r in rows:
+        if r["name"].startswith("BM_SectionBank/") and "ns_per_frame" in r:
+            _, sections, block, wide = r["name"].split("/")[:4]
+            bank[(int(sections), int(block), wide == "1")] = r["ns_per_frame"]
+    if bank:
+        print()
+        print("| Section bank | block | bare cascade ns | SSE2 bank ns | x bare | AVX2 bank ns | x bare |")
+        print("|---|---|---|---|---|---|---|")
+        for sections, block in sorted({(s, b) for s, b, _ in bank}):
+            bare = cascade.get((sections, block))
+            cells = []
+            for wide in (False, True):
+                ns = bank.get((sections, block, wide))
+                cells.append("—" if ns is None else "%.1f" % ns)
+                cells.append("—" if ns is None or not bare else "%.2f" % (ns / bare))
+            print("| %d sections | %d | %s | %s |" % (sections, block, "—" if not bare else "%.1f" % bare,
+                                                    " | ".join(cells)))
+
     print()
     print("| Deliverable | block | ns per stereo frame | % of one core |")
     print("|---|---|---|---|")
     for r in rows:
-        if r["name"].startswith("Audio/"):
+        if r["name"].startswith("Audio/") or r["name"].startswith("AudioBusy/"):
             parts = r["name"].split("/")
-            print("| %s | %s | %.1f | %.3f |" % (parts[1].replace("_", " "), parts[2], r["ns_per_frame"], r["pct_core"]))
+            label = parts[1].replace("_", " ") + (", every band working" if parts[0] == "AudioBusy" else "")
+            print("| %s | %s | %.1f | %.3f |" % (label, parts[2], r["ns_per_frame"], r["pct_core"]))
 
     print()
     print("| Deliverable | instantiate ms | first prepare ms | destroy ms | save + restore ms |")

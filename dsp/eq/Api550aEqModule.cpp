@@ -109,17 +109,18 @@ void Api550aEqModule::processBlock (juce::AudioBuffer<float>& buffer, const Proc
     eq::ChannelBlock block (buffer);
     if (runBandpass)
     {
-        block.run (bandpassHigh);
-        block.run (bandpassLow);
+        block.add (bandpassHigh);
+        block.add (bandpassLow);
     }
     if (runLow)
-        block.run (low);
+        block.add (low);
     if (runMid)
-        block.run (mid);
+        block.add (mid);
     if (runHigh)
-        block.run (high);
+        block.add (high);
     if (colour)
         block.map ([&stage] (int, float x) { return stage.process (x); });
+    block.run();
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (low[ch], mid[ch], high[ch], bandpassHigh[ch], bandpassLow[ch]);

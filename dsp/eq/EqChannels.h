@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/primitives/SectionBlocks.h"
+#include "dsp/primitives/SectionBank.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -13,15 +13,18 @@
 namespace kol::eq
 {
 
-/** Channels 0 and 1 of a block, run stage by stage. Running each stage over the whole block
-    gives the same samples as running all stages per sample, since a stage's output depends
-    only on its own input sequence. */
+/** Channels 0 and 1 of a block. The linear sections queue up in order and run together as one
+    bank (see SectionBank) until a per-sample stage or the end of the block: a stage's output
+    depends only on its own input sequence, so this gives the same samples as running every
+    stage per sample. */
 class ChannelBlock
 {
 public:
     explicit ChannelBlock (juce::AudioBuffer<float>& buffer) noexcept
         : numSamples (buffer.getNumSamples())
         , channels (std::min (2, buffer.getNumChannels()))
+        , bank (channels > 0 ? buffer.getWritePointer (0) : nullptr,
+              channels > 1 ? buffer.getWritePointer (1) : nullptr, channels > 0 ? numSamples : 0)
     {
         if (channels > 0)
             left = buffer.getWritePointer (0);
@@ -29,22 +32,23 @@ public:
             right = buffer.getWritePointer (1);
     }
 
-    /** Runs a channel's section (or cascade) on each channel. */
-    template <typename Section> void run (Section& leftSection, Section& rightSection) noexcept
+    /** Queues a channel's section (or cascade) on each channel. */
+    template <typename Section> void add (Section& leftSection, Section& rightSection) noexcept
     {
-        if (channels == 2)
-            processInPlace (leftSection, rightSection, left, right, numSamples);
-        else if (channels == 1)
-            processInPlace (leftSection, left, numSamples);
+        bank.add (leftSection, rightSection);
     }
 
-    /** Runs the per-channel pair of sections. */
-    template <typename Section> void run (Section (&perChannel)[2]) noexcept { run (perChannel[0], perChannel[1]); }
+    /** Queues the per-channel pair of sections. */
+    template <typename Section> void add (Section (&perChannel)[2]) noexcept { add (perChannel[0], perChannel[1]); }
 
-    /** Replaces every sample by perSample (channel, sample): the per-sample stages (saturation,
-        smoothing, DC blocking). */
+    /** Runs the sections queued so far. */
+    void run() noexcept { bank.run(); }
+
+    /** Runs the queued sections, then replaces every sample by perSample (channel, sample): the
+        per-sample stages (saturation, smoothing, DC blocking). */
     template <typename PerSample> void map (PerSample&& perSample)
     {
+        run();
         float* data[2] = { left, right };
         for (int ch = 0; ch < channels; ++ch)
             for (int i = 0; i < numSamples; ++i)
@@ -56,6 +60,7 @@ private:
     float* right = nullptr;
     int numSamples;
     int channels;
+    SectionBank bank;
 };
 
 /** Clears the memories of one channel's sections when any of them holds a non-finite value,

@@ -98,18 +98,19 @@ void Neve1073EqModule::processBlock (juce::AudioBuffer<float>& buffer, const Pro
     eq::ChannelBlock block (buffer);
     if (runHighPass)
     {
-        block.run (highPass);
-        block.run (highPassFirstOrder);
+        block.add (highPass);
+        block.add (highPassFirstOrder);
     }
     if (runLow)
-        block.run (lowShelf);
+        block.add (lowShelf);
     if (runMid)
-        block.run (midBell);
+        block.add (midBell);
     if (runHigh)
     {
-        block.run (highShelf);
-        block.run (airBell);
+        block.add (highShelf);
+        block.add (airBell);
     }
+    block.run();
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (lowShelf[ch], midBell[ch], highShelf[ch], airBell[ch], highPass[ch], highPassFirstOrder[ch]);

@@ -118,14 +118,15 @@ void Neve1081EqModule::processBlock (juce::AudioBuffer<float>& buffer, const Pro
 
     eq::ChannelBlock block (buffer);
     if (runHighPass)
-        block.run (highPass);
+        block.add (highPass);
     for (int b = lf; b >= hf; --b)
         if (runBand[b])
-            block.run (bands[b]);
+            block.add (bands[b]);
     if (runLowPass)
-        block.run (lowPass);
+        block.add (lowPass);
     if (s.switches[phaseSwitch])
         block.map ([] (int, float x) { return -x; });
+    block.run();
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (bands[hf][ch], bands[hmf][ch], bands[lmf][ch], bands[lf][ch], highPass[ch], lowPass[ch]);

@@ -106,16 +106,17 @@ void PultecEqModule::processBlock (juce::AudioBuffer<float>& buffer, const Proce
 
     eq::ChannelBlock block (buffer);
     if (runLowBoost)
-        block.run (lowBoost);
+        block.add (lowBoost);
     if (runLowAttenuation)
-        block.run (lowAttenuation);
+        block.add (lowAttenuation);
     if (runHighBoost)
-        block.run (highBoost);
+        block.add (highBoost);
     if (runHighAttenuation)
-        block.run (highAttenuation);
+        block.add (highAttenuation);
     block.map ([this] (int ch, float x) { return eq::valveMakeup (x, valveState[ch]); });
     // The high-pass after the valve also takes out the offset its squared term makes.
-    block.run (subsonic);
+    block.add (subsonic);
+    block.run();
 
     for (int ch = 0; ch < 2; ++ch)
         if (eq::resetIfBroken (lowBoost[ch], lowAttenuation[ch], highBoost[ch], highAttenuation[ch], subsonic[ch])

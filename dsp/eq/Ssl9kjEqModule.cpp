@@ -132,17 +132,18 @@ void Ssl9kjEqModule::processBlock (juce::AudioBuffer<float>& buffer, const Proce
 
     eq::ChannelBlock block (buffer);
     if (runFilters)
-        block.run (highPass);
+        block.add (highPass);
     if (runLf)
-        block.run (lf);
+        block.add (lf);
     if (runLmf)
-        block.run (lmf);
+        block.add (lmf);
     if (runHmf)
-        block.run (hmf);
+        block.add (hmf);
     if (runHf)
-        block.run (hf);
+        block.add (hf);
     if (runFilters)
-        block.run (lowPass);
+        block.add (lowPass);
+    block.run();
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (hf[ch], hmf[ch], lmf[ch], lf[ch], highPass[ch], lowPass[ch]);

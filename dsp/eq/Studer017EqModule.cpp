@@ -76,13 +76,14 @@ void Studer017EqModule::processBlock (juce::AudioBuffer<float>& buffer, const Pr
 
     eq::ChannelBlock block (buffer);
     if (runBass)
-        block.run (bass);
+        block.add (bass);
     if (runPresence)
-        block.run (presence);
+        block.add (presence);
     if (runTreble)
-        block.run (treble);
+        block.add (treble);
     // The saturation always runs; the blocker removes the offset its bias leaves.
     block.map ([&] (int ch, float x) { return dcBlocker[ch].process (stage.process (x), dc); });
+    block.run();
 
     for (int ch = 0; ch < 2; ++ch)
         if (eq::resetIfBroken (bass[ch], presence[ch], treble[ch])

@@ -117,24 +117,25 @@ void TridentArangeEqModule::processBlock (juce::AudioBuffer<float>& buffer, cons
     eq::ChannelBlock block (buffer);
     for (int k = 0; k < 3; ++k)
         if (s.highPassKeys[size_t (k)])
-            block.run (highPass[0][k], highPass[1][k]);
+            block.add (highPass[0][k], highPass[1][k]);
     if (runLow)
     {
-        block.run (lowShelf);
-        block.run (lowBump);
+        block.add (lowShelf);
+        block.add (lowBump);
     }
     if (runLmf)
-        block.run (lmfBell);
+        block.add (lmfBell);
     if (runHmf)
-        block.run (hmfBell);
+        block.add (hmfBell);
     if (runHigh)
     {
-        block.run (highShelf);
-        block.run (highBump);
+        block.add (highShelf);
+        block.add (highBump);
     }
     for (int k = 0; k < 3; ++k)
         if (s.lowPassKeys[size_t (k)])
-            block.run (lowPass[0][k], lowPass[1][k]);
+            block.add (lowPass[0][k], lowPass[1][k]);
+    block.run();
 
     for (int ch = 0; ch < 2; ++ch)
         eq::resetIfBroken (lowShelf[ch], lmfBell[ch], hmfBell[ch], highShelf[ch], lowBump[ch], highBump[ch],

@@ -1,9 +1,5 @@
 #include "dsp/filters/CutFilterPair.h"
 
-#include "dsp/primitives/SectionBlocks.h"
-
-#include <utility>
-
 namespace kol
 {
 
@@ -49,28 +45,37 @@ void CutFilterPair::designLowPass (int order, float frequency) noexcept
     lowPass.design (order, rate, frequency, false);
 }
 
-void CutFilterPair::process (juce::AudioBuffer<float>& buffer, bool useHighPass, bool useLowPass) noexcept
+SectionBank CutFilterPair::bankFor (juce::AudioBuffer<float>& buffer) const noexcept
 {
     const int numChannels = channelsIn (buffer);
-    const int numSamples = buffer.getNumSamples();
-    for (auto [filter, inUse] : { std::pair { &highPass, useHighPass }, { &lowPass, useLowPass } })
-    {
-        if (!inUse)
-            continue;
+    return SectionBank (numChannels > 0 ? buffer.getWritePointer (0) : nullptr,
+        numChannels > 1 ? buffer.getWritePointer (1) : nullptr, numChannels > 0 ? buffer.getNumSamples() : 0);
+}
 
-        // Stage after stage over the block gives, with float between stages, what running each
-        // sample through both filters in turn gives.
-        auto& cascades = filter->channel;
-        if (numChannels == maxChannels)
-            processInPlace (
-                cascades[0], cascades[1], buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
-        else if (numChannels == 1)
-            processInPlace (cascades[0], buffer.getWritePointer (0), numSamples);
+void CutFilterPair::queue (SectionBank& bank, bool useHighPass, bool useLowPass) noexcept
+{
+    if (useHighPass)
+        bank.add (highPass.channel[0], highPass.channel[1]);
+    if (useLowPass)
+        bank.add (lowPass.channel[0], lowPass.channel[1]);
+}
 
+void CutFilterPair::recoverBroken (int numChannels) noexcept
+{
+    for (auto* filter : { &highPass, &lowPass })
         for (int c = 0; c < numChannels; ++c)
-            if (cascades[c].stateIsBroken())
-                cascades[c].reset();
-    }
+            if (filter->channel[c].stateIsBroken())
+                filter->channel[c].reset();
+}
+
+void CutFilterPair::process (juce::AudioBuffer<float>& buffer, bool useHighPass, bool useLowPass) noexcept
+{
+    // Both filters in one bank: with float between stages this is what running each sample
+    // through both filters in turn gives.
+    auto bank = bankFor (buffer);
+    queue (bank, useHighPass, useLowPass);
+    bank.run();
+    recoverBroken (channelsIn (buffer));
 }
 
 } // namespace kol

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/primitives/ButterworthCascade.h"
+#include "dsp/primitives/SectionBank.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -40,6 +41,14 @@ public:
         memory became non-finite (NaN or infinite input), so one bad block does not silence the
         channel for good. */
     void process (juce::AudioBuffer<float>& buffer, bool useHighPass, bool useLowPass) noexcept;
+
+    /** A bank over the channels of this block to process (mono for one, empty for none). */
+    SectionBank bankFor (juce::AudioBuffer<float>& buffer) const noexcept;
+    /** Queues the filters in use on a bank, high-pass first. */
+    void queue (SectionBank& bank, bool useHighPass, bool useLowPass) noexcept;
+    /** After the bank has run: restarts every cascade of the first numChannels whose memory
+        became non-finite. */
+    void recoverBroken (int numChannels) noexcept;
 
 private:
     /** One filter (high-pass or low-pass) on both channels. */

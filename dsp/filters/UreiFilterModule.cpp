@@ -2,7 +2,6 @@
 
 #include "core/ChoiceLists.h"
 #include "dsp/primitives/ModuleCommon.h"
-#include "dsp/primitives/SectionBlocks.h"
 
 namespace kol
 {
@@ -57,17 +56,17 @@ void UreiFilterModule::NotchPeak::update (const Module& owner, double sampleRate
         bq.peaking (sampleRate, frequency, bellQ, gainDb);
 }
 
-void UreiFilterModule::NotchPeak::process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept
+void UreiFilterModule::NotchPeak::queue (SectionBank& bank) noexcept
 {
-    if (!active)
-        return;
+    if (active)
+        bank.add (channel[0], channel[1]);
+}
 
+void UreiFilterModule::NotchPeak::recoverBroken (int numChannels) noexcept
+{
     for (int c = 0; c < numChannels; ++c)
-    {
-        processInPlace (channel[c], buffer.getWritePointer (c), buffer.getNumSamples());
         if (channel[c].stateIsBroken())
             channel[c].reset();
-    }
 }
 
 UreiFilterModule::UreiFilterModule()
@@ -116,12 +115,18 @@ void UreiFilterModule::processBlock (juce::AudioBuffer<float>& buffer, const Pro
     for (auto& section : sections)
         section.update (*this, filters.sampleRate());
 
-    // Stage by stage over the block: with float between stages this is what running every
-    // sample through all four stages in turn gives.
-    filters.process (buffer, highPassIn, useLowPass);
-    const int numChannels = filters.channelsIn (buffer);
+    // All four stages in one bank: with float between stages this is what running every
+    // sample through them in turn gives.
+    auto bank = filters.bankFor (buffer);
+    filters.queue (bank, highPassIn, useLowPass);
     for (auto& section : sections)
-        section.process (buffer, numChannels);
+        section.queue (bank);
+    bank.run();
+
+    const int numChannels = filters.channelsIn (buffer);
+    filters.recoverBroken (numChannels);
+    for (auto& section : sections)
+        section.recoverBroken (numChannels);
 }
 
 } // namespace kol

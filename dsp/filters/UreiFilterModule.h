@@ -43,8 +43,10 @@ private:
 
         /** Reads the controls, decides whether the bell is in and redesigns it when its settings moved. */
         void update (const Module& owner, double sampleRate) noexcept;
-        /** Runs the bell over the first numChannels channels, restarting a channel whose memory broke. */
-        void process (juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
+        /** Queues the bell on a bank when it is in. */
+        void queue (SectionBank& bank) noexcept;
+        /** After the bank has run: restarts a channel of the first numChannels whose memory broke. */
+        void recoverBroken (int numChannels) noexcept;
     };
 
     CutFilterPair filters; // also holds the rate and channel count

@@ -249,30 +249,23 @@ TEST (RackWindowTimer, IdleTickRepaintsNothingAndMovingMetersOnlyTheirAreas)
     EXPECT_TRUE (probe.allInside (footer.trimValueArea().getUnion (e.trimSlider.getBounds())));
 }
 
-TEST (RackWindowTimer, TickLeavesTheStripHookAndTheOverlayAlone)
+TEST (RackWindowTimer, IdleTickRepaintsNothingWhileTheRoutingOverlayIsShown)
 {
-    // The routing overlay is repainted on every tick while it is shown.
+    // The overlay follows the parameters through its attachments: a tick has nothing to redraw.
     kol::test::RackWindow window;
     auto& e = *window.editor;
     e.setVisible (true);
-    e.routingOverlay = std::make_unique<juce::Component>();
-    e.addChildComponent (*e.routingOverlay);
-    e.resized();
+    ASSERT_NE (e.routingOverlay, nullptr);
     EXPECT_EQ (e.routingOverlay->getBounds(), e.getLocalBounds());
 
     kol::test::RepaintProbe probe (e);
     settleAnalyser (e, probe);
-    kol::test::tick (e);
-    EXPECT_TRUE (probe.nothingRepainted());
     e.showRoutingOverlay();
     probe.clear();
-    kol::test::tick (e);
-    EXPECT_EQ (probe.unionArea(), e.getLocalBounds());
+    kol::test::tick (e, 3);
+    EXPECT_TRUE (probe.nothingRepainted());
     e.closeRoutingOverlay();
     EXPECT_FALSE (e.routingOverlay->isVisible());
-    probe.release();
-    e.removeChildComponent (e.routingOverlay.get());
-    e.routingOverlay.reset();
 }
 
 } // namespace

@@ -168,11 +168,19 @@ TEST (EqModels, OutputDoesNotDependOnTheBlockSize)
     for (const auto& model : models())
     {
         SCOPED_TRACE (model.id);
-        Built whole (model, model.coloured), pieces (model, model.coloured);
-        auto a = noiseBlock (4096), b = noiseBlock (4096);
+        Built whole (model, model.coloured);
+        auto a = noiseBlock (4096);
         runModule (*whole.module, a, 48000.0, 4096);
-        runModule (*pieces.module, b, 48000.0, 37);
-        EXPECT_TRUE (bitIdentical (a, b));
+        // Hosts' usual blocks, blocks shorter than the section bank and one that is not a
+        // power of two: the bank must finish every block's samples in every section.
+        for (int blockSize : { 1, 7, 37, 64, 512 })
+        {
+            SCOPED_TRACE (blockSize);
+            Built pieces (model, model.coloured);
+            auto b = noiseBlock (4096);
+            runModule (*pieces.module, b, 48000.0, blockSize);
+            EXPECT_TRUE (bitIdentical (a, b));
+        }
     }
 }
 

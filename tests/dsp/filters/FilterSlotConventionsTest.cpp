@@ -128,6 +128,23 @@ TEST (FilterSlot, ResetRestartsFromSilenceKeepingTheDesign)
     }
 }
 
+TEST (FilterSlot, OutputDoesNotDependOnTheBlockSize)
+{
+    const auto in = signal::noise (4096, 0.8f);
+    for (const char* model : models)
+    {
+        FilterRig whole (model, 48000.0);
+        engage (whole, model);
+        const auto expected = whole.run (in, 4096);
+        for (int blockSize : { 1, 7, 64, 512 })
+        {
+            FilterRig pieces (model, 48000.0);
+            engage (pieces, model);
+            EXPECT_EQ (pieces.run (in, blockSize), expected) << model << " in blocks of " << blockSize;
+        }
+    }
+}
+
 TEST (FilterSlot, OneChannelOnceAndOnlyChannelsZeroAndOne)
 {
     const auto in = signal::noise (2048, 0.8f);

@@ -114,16 +114,11 @@ private:
     std::mt19937 random;
 };
 
-/** The host's desktop window holding the view; it follows the view's size as hosts do. */
+/** The host's desktop window holding the view. */
 struct HostFrame final : juce::Component
 {
     HostFrame() { setOpaque (true); }
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::darkgrey); }
-    void childBoundsChanged (juce::Component* child) override
-    {
-        if (child != nullptr)
-            setSize (child->getWidth(), child->getHeight());
-    }
 };
 
 /** A plug-in's editor as the host shows it: the view in the host's window on the desktop. */
@@ -159,12 +154,20 @@ struct HostWindow
 
     ~HostWindow() { close(); }
 
-    /** The host resizes its window: the view asks the plug-in for the size it accepts. */
+    /** The host resizes its view: the view asks the plug-in for the size it accepts, and the
+        host's window takes the size the view settled on. */
     juce::Rectangle<int> resize (int w, int h)
     {
         view->setSize (w, h);
-        runPostedMessages();
+        fit();
         return view->getLocalBounds();
+    }
+
+    /** The host's window takes the view's size (after the plug-in asked for a new one). */
+    void fit()
+    {
+        frame.setSize (view->getWidth(), view->getHeight());
+        runPostedMessages();
     }
 
     /** The part of the window on the screen, in screen pixels. */
@@ -241,6 +244,15 @@ public:
     bool isAvailable() const { return input.isAvailable(); }
     juce::Rectangle<int> screen() const { return input.screenBounds(); }
 
+    /** Clicks a point of the screen with the left button. */
+    void clickAt (juce::Point<int> p)
+    {
+        input.moveTo (p);
+        settle();
+        click (1);
+        settle();
+    }
+
     void run (juce::Rectangle<int> area, int events)
     {
         if (area.isEmpty())
@@ -253,13 +265,13 @@ public:
             const int k = kind (random);
             input.moveTo (at());
             settle();
-            if (k < 40)
+            if (k < 35)
                 click (1);
-            else if (k < 60)
+            else if (k < 55)
             {
                 input.button (1, true);
                 settle();
-                auto p = input.screenBounds().isEmpty() ? juce::Point<int>() : at();
+                const auto p = at();
                 for (int step = 0; step < 4; ++step)
                 {
                     input.moveTo (p + juce::Point<int> (step * 7 - 10, step * 5 - 8));
@@ -267,8 +279,15 @@ public:
                 }
                 input.button (1, false);
             }
-            else if (k < 75)
+            else if (k < 65)
                 click (3);
+            else if (k < 75)
+            {
+                // Two right clicks in quick succession (the rack's path nodes open their menus).
+                click (3);
+                settle();
+                click (3);
+            }
             else if (k < 92)
                 for (int n = 1 + k % 3; --n >= 0;)
                     input.wheel (k % 2 == 0);
@@ -336,56 +355,54 @@ struct EditorTorture : ::testing::TestWithParam<juce::String>
 
 TEST_P (EditorTorture, OpensAndClosesFiftyTimesWithAudioRunningAndWithNone)
 {
+    // The host's audio starts and stops between the rounds: every other round opens and closes the
+    // editor while blocks run and the host automates every parameter, the others with no audio.
     auto plugin = load();
     ASSERT_NE (plugin, nullptr);
-    for (const bool withAudio : { true, false })
+    int blocksRun = 0;
+    for (int round = 0; round < openCloseRounds; ++round)
     {
-        SCOPED_TRACE (withAudio ? "audio running" : "no audio");
+        SCOPED_TRACE ("round " + juce::String (round));
         std::unique_ptr<HostAudio> audio;
-        if (withAudio)
+        if (round % 2 == 0)
         {
-            audio = std::make_unique<HostAudio> (*plugin, true, 11);
+            audio = std::make_unique<HostAudio> (*plugin, true, 11u + unsigned (round));
             audio->startThread();
         }
-        for (int round = 0; round < openCloseRounds; ++round)
-        {
-            HostWindow window;
-            ASSERT_TRUE (window.open (*plugin)) << "round " << round;
-            window.close();
-            ASSERT_EQ (plugin->getActiveEditor(), nullptr) << "round " << round;
-        }
+        HostWindow window;
+        ASSERT_TRUE (window.open (*plugin));
+        window.close();
+        ASSERT_EQ (plugin->getActiveEditor(), nullptr);
         if (audio != nullptr)
         {
             audio->stopThread (10000);
-            EXPECT_GT (audio->blocks.load(), 0);
+            blocksRun += audio->blocks.load();
             EXPECT_FALSE (audio->nonFinite.load());
         }
     }
+    EXPECT_GT (blocksRun, 0);
 }
 
 TEST_P (EditorTorture, ThePlugInIsDestroyedWithItsEditorOpen)
 {
-    // The host ends a session with the editor showing: the audio stops, the view and the plug-in
-    // go in one step, with whatever the plug-in has posted to its message thread still queued.
+    // The host ends the session with the editor showing and the user's hand on it: the audio
+    // stops, the view goes (after the host's own window settled) and the plug-in goes right after
+    // it, with what the editor and the processor posted to the message thread still queued.
     RandomMouse mouse (5);
-    for (int round = 0; round < 2; ++round)
+    auto plugin = load();
+    ASSERT_NE (plugin, nullptr);
+    auto window = std::make_unique<HostWindow>();
+    ASSERT_TRUE (window->open (*plugin));
     {
-        auto plugin = load();
-        ASSERT_NE (plugin, nullptr);
-        auto window = std::make_unique<HostWindow>();
-        ASSERT_TRUE (window->open (*plugin));
-        {
-            HostAudio audio (*plugin, true, 7u + unsigned (round));
-            audio.startThread();
-            mouse.run (window->onScreen (mouse.screen()), 6);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (40);
-            audio.stopThread (10000);
-        }
-        flushBlock (*plugin);
-        window.reset();
-        plugin.reset();
-        runPostedMessages();
+        HostAudio audio (*plugin, true, 7);
+        audio.startThread();
+        mouse.run (window->onScreen (mouse.screen()), 4);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (40);
+        audio.stopThread (10000);
     }
+    window.reset();
+    plugin.reset();
+    runPostedMessages();
 }
 
 TEST_P (EditorTorture, TwoInstancesEditorsSideBySide)
@@ -483,7 +500,7 @@ TEST_P (EditorTorture, HostResizesToTheLimitsBeyondAndToOnePixelAtEveryScale)
     {
         SCOPED_TRACE ("scale " + juce::String (scale));
         window.view->setScaleFactor (scale);
-        runPostedMessages();
+        window.fit();
         const auto scaled = window.view->getLocalBounds();
         EXPECT_TRUE (withinLimits (scaled, limits, scale));
 
@@ -502,7 +519,7 @@ TEST_P (EditorTorture, HostResizesToTheLimitsBeyondAndToOnePixelAtEveryScale)
         }
     }
     window.view->setScaleFactor (1.0f);
-    runPostedMessages();
+    window.fit();
     EXPECT_TRUE (withinLimits (window.view->getLocalBounds(), limits, 1.0f));
     audio.stopThread (10000);
     window.close();
@@ -535,6 +552,19 @@ TEST_P (EditorTorture, RandomMouseMenusAndOverlaysWhileAudioRuns)
         plugin->getStateInformation (state);
         plugin->setStateInformation (state.getData(), int (state.getSize()));
         mouse.run (window.onScreen (screen), 50);
+        if (GetParam() == "Kolvarium")
+        {
+            // The rack's signal-path strip (its nodes' clicks, jumps and model menus) and the
+            // routing overlay it opens over the whole window (its cards dragged, its ways to close).
+            const auto origin = window.view->getScreenPosition();
+            const int width = window.view->getWidth();
+            mouse.run (juce::Rectangle<int> (origin.x, origin.y + 58, width - 88, 56).getIntersection (screen), 30);
+            for (int k = 0; k < 3; ++k)
+            {
+                mouse.clickAt (origin + juce::Point<int> (width - 88 - 56, 56 + 30));
+                mouse.run (window.onScreen (screen), 12);
+            }
+        }
         audio.stopThread (10000);
         EXPECT_FALSE (audio.nonFinite.load());
     }

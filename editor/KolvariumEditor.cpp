@@ -179,7 +179,8 @@ KolvariumEditor::~KolvariumEditor()
 //==============================================================================
 void KolvariumEditor::resized()
 {
-    backgroundCache.invalidate();
+    // The background cache renders anew when the window's size or pixel scale differs from its
+    // image's; a layout for the rack's new height (the timer's, on every routing change) keeps it.
 
     const int w = getWidth();
     const auto bands = kol::ui::cutRackBands (getLocalBounds());

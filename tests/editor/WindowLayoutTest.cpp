@@ -159,10 +159,16 @@ TEST (RackWindowLayout, TickLaysTheWindowOutOnlyWhenTheRacksHeightChanges)
     kol::test::snapshot (e);
     EXPECT_FALSE (e.backgroundCache.lastDrawRendered());
 
-    // The rack content no longer has the height it needs: the next tick lays the window out.
+    // The rack content no longer has the height it needs: the next tick lays the window out, and
+    // the window's background, whose size did not change, stays cached.
     e.rackContent->setSize (e.rackContent->getWidth(), 300);
     kol::test::tick (e);
     EXPECT_EQ (e.rackContent->getHeight(), e.rackContent->requiredHeight());
+    kol::test::snapshot (e);
+    EXPECT_FALSE (e.backgroundCache.lastDrawRendered());
+
+    // A new window size renders it anew.
+    e.setSize (e.getWidth() + 10, e.getHeight());
     kol::test::snapshot (e);
     EXPECT_TRUE (e.backgroundCache.lastDrawRendered());
 }

@@ -76,20 +76,6 @@ private:
     return kol::test::solo::keepsAspect (r, aspect, 1.0);
 }
 
-/** Runs what the message queue holds now. The framework's X embedding answers a move of the
-    plug-in's window with a call it posts on itself and does not withdraw when it is destroyed:
-    the host lets those calls run before it destroys the view's window. */
-void runPostedMessages()
-{
-    for (int pass = 0; pass < 2; ++pass)
-    {
-        auto done = std::make_shared<bool> (false);
-        juce::MessageManager::callAsync ([done] { *done = true; });
-        for (int i = 0; i < 1000 && !*done; ++i)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-    }
-}
-
 struct HostedSoloWindow : ::testing::TestWithParam<int>
 {
     static void SetUpTestSuite() { tolerateXErrors(); }

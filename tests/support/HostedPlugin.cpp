@@ -106,4 +106,15 @@ void pumpMessages (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
+void runPostedMessages()
+{
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        auto done = std::make_shared<bool> (false);
+        juce::MessageManager::callAsync ([done] { *done = true; });
+        for (int i = 0; i < 1000 && !*done; ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+    }
+}
+
 } // namespace kol::test

@@ -44,4 +44,10 @@ juce::MemoryBlock withComponentState (const juce::MemoryBlock& hostBlock, const 
 /** Lets the message loop deliver what the plug-in posted (latency changes, parameter echoes). */
 void pumpMessages (int milliseconds);
 
+/** Runs what the message queue holds now, the plug-in's posted calls and timers included. The
+    framework's X embedding answers a move of the plug-in's window with a call it posts on itself
+    and does not withdraw when it is destroyed: a host lets those calls run before it destroys the
+    view's window. */
+void runPostedMessages();
+
 } // namespace kol::test

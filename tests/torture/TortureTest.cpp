@@ -20,6 +20,13 @@ namespace
 
 using namespace kol::test;
 
+/** Where the output counts as run away. The rack stacks designed gain (input trim, a preamp's
+    gain above its reference, equaliser boosts, make-up and output controls) and a control
+    stepped every sample overshoots for a moment: full-scale noise has come out of it some 90 dB
+    up with its controls at random. The bound lies above that, so it catches a chain that
+    diverges, not a loud one; a non-finite sample reads as infinite and fails it too. */
+constexpr float runawayLevel = 1.0e7f;
+
 std::string testName (const ::testing::TestParamInfo<juce::String>& info)
 {
     auto s = info.param.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
@@ -121,7 +128,7 @@ TEST_P (Tortured, RatesBlockSizesAndLongBlocks)
                 fill (buffer, 1, random);
                 randomiseParameters (*p, random, 3);
                 p->processBlock (buffer, midi);
-                ASSERT_LT (peakAbs (buffer), 1.0e4f);
+                ASSERT_LT (peakAbs (buffer), runawayLevel);
                 done += n;
             }
             p->releaseResources();
@@ -147,7 +154,7 @@ TEST_P (Tortured, RatesThatAreNotRatesAreRefused)
             fill (buffer, 1, random);
             randomiseParameters (*p, random, 3);
             p->processBlock (buffer, midi);
-            ASSERT_LT (peakAbs (buffer), 1.0e4f) << "block " << k;
+            ASSERT_LT (peakAbs (buffer), runawayLevel) << "block " << k;
         }
     }
 }
@@ -174,7 +181,7 @@ TEST_P (Tortured, MonoInputWhereTheLayoutAllowsIt)
             fill (buffer, 1, random);
             randomiseParameters (*p, random, 2);
             p->processBlock (buffer, midi);
-            ASSERT_LT (peakAbs (buffer), 1.0e4f);
+            ASSERT_LT (peakAbs (buffer), runawayLevel);
         }
         p->releaseResources();
     }
@@ -207,7 +214,7 @@ TEST_P (Tortured, HostileInputRecovers)
             p->processBlock (buffer, midi);
             if (k >= 190)
             {
-                ASSERT_LT (peakAbs (buffer), 1.0e4f) << "round " << round << " block " << k;
+                ASSERT_LT (peakAbs (buffer), runawayLevel) << "round " << round << " block " << k;
             }
         }
     }
@@ -284,7 +291,7 @@ TEST_P (Tortured, StateBlocksOfAnyContent)
     juce::AudioBuffer<float> buffer (2, 512);
     fill (buffer, 1, random);
     p->processBlock (buffer, midi);
-    EXPECT_LT (peakAbs (buffer), 1.0e4f);
+    EXPECT_LT (peakAbs (buffer), runawayLevel);
 }
 
 TEST_P (Tortured, NoAllocationOnTheAudioThread)
@@ -405,7 +412,7 @@ TEST_P (Tortured, DamagedComponentStates)
             "private data asking for 2^31 - 1 children", withEndlessChildren (component, privateSize));
     for (const auto& [what, block] : damaged)
     {
-        EXPECT_LT (restore (withComponentState (savedA, block)), 1.0e4f) << what;
+        EXPECT_LT (restore (withComponentState (savedA, block)), runawayLevel) << what;
         EXPECT_EQ (held(), heldB) << what;
     }
 
@@ -419,7 +426,7 @@ TEST_P (Tortured, DamagedComponentStates)
             const size_t at = size_t (random()) % mutated.getSize();
             bytes[at] = random() % 2 ? (unsigned char)random() : (unsigned char)(bytes[at] ^ (1u << (random() % 8)));
         }
-        ASSERT_LT (restore (withComponentState (savedA, mutated)), 1.0e4f) << "mutation " << k;
+        ASSERT_LT (restore (withComponentState (savedA, mutated)), runawayLevel) << "mutation " << k;
     }
 
     // And A itself still comes back whole.

@@ -7,6 +7,7 @@
 #include "panels/kit/KnobPainters.h"
 #include "panels/kit/PlatePainters.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 namespace
 {
@@ -98,7 +99,7 @@ Neve1073ModulePanel::Neve1073ModulePanel (
 
     if (preampLive)
     {
-        driveSwitch = std::make_unique<NeveGainSwitch> (*tree.getParameter (kol::id::preDrive));
+        driveSwitch = std::make_unique<NeveGainSwitch> (treeParam (tree, kol::id::preDrive));
         addAndMakeVisible (*driveSwitch);
 
         outKnob.setTooltip ("Output trim -20..+10 dB");
@@ -111,11 +112,11 @@ Neve1073ModulePanel::Neve1073ModulePanel (
         autoKey.setTooltip ("Kolva-Erweiterung: Drive-Loudness-Kompensation");
         inKey.setTooltip ("Line-Amp in circuit");
         autoAttachment = std::make_unique<juce::ButtonParameterAttachment> (
-            *tree.getParameter (kol::id::preAutoGain), autoKey, nullptr);
+            treeParam (tree, kol::id::preAutoGain), autoKey, nullptr);
 
         // IN lit means the line amp is in circuit: the key shows the bypass inverted.
         bypassAttachment = std::make_unique<juce::ParameterAttachment> (
-            *tree.getParameter (kol::id::preBypass),
+            treeParam (tree, kol::id::preBypass),
             [this] (float v)
             {
                 if (isShowableValue (v))
@@ -133,7 +134,7 @@ Neve1073ModulePanel::Neve1073ModulePanel (
 
     const auto makeHighPassSwitch = [&]
     {
-        highPassSwitch = std::make_unique<NeveBlueSwitch> (*tree.getParameter (kol::id::neqHpfHz), hpfFreqs, blue);
+        highPassSwitch = std::make_unique<NeveBlueSwitch> (treeParam (tree, kol::id::neqHpfHz), hpfFreqs, blue);
         highPassSwitch->scaledLegends = true;
         highPassSwitch->startDeg = 86.0f;
         highPassSwitch->stepDeg = 32.0f;
@@ -141,13 +142,13 @@ Neve1073ModulePanel::Neve1073ModulePanel (
 
     if (eqLive)
     {
-        highPot = std::make_unique<NeveEqGainPot> (*tree.getParameter (kol::id::neqHighGain), 16.0f);
-        auto& midFreq = *tree.getParameter (kol::id::neqMidFreq);
+        highPot = std::make_unique<NeveEqGainPot> (treeParam (tree, kol::id::neqHighGain), 16.0f);
+        auto& midFreq = treeParam (tree, kol::id::neqMidFreq);
         midControl
-            = std::make_unique<NeveEqDualControl> (*tree.getParameter (kol::id::neqMidGain), midFreq, midFreqs, 18.0f);
-        auto& lowFreq = *tree.getParameter (kol::id::neqLowFreq);
+            = std::make_unique<NeveEqDualControl> (treeParam (tree, kol::id::neqMidGain), midFreq, midFreqs, 18.0f);
+        auto& lowFreq = treeParam (tree, kol::id::neqLowFreq);
         lowControl
-            = std::make_unique<NeveEqDualControl> (*tree.getParameter (kol::id::neqLowGain), lowFreq, lowFreqs, 16.0f);
+            = std::make_unique<NeveEqDualControl> (treeParam (tree, kol::id::neqLowGain), lowFreq, lowFreqs, 16.0f);
         for (auto* band : { midControl.get(), lowControl.get() })
         {
             band->scaledLegends = true;
@@ -164,8 +165,8 @@ Neve1073ModulePanel::Neve1073ModulePanel (
         addAndMakeVisible (*highPassSwitch);
         addAndMakeVisible (eqlKey);
         eqlKey.setTooltip ("1073 EQ in/out (EQL)");
-        eqlAttachment = std::make_unique<juce::ButtonParameterAttachment> (
-            *tree.getParameter (kol::id::neqBypass), eqlKey, nullptr);
+        eqlAttachment
+            = std::make_unique<juce::ButtonParameterAttachment> (treeParam (tree, kol::id::neqBypass), eqlKey, nullptr);
         addZone (phaseText, Region::phaseKey);
     }
     else

@@ -6,6 +6,7 @@
 #include "panels/kit/NeveGainSwitch.h"
 #include "panels/kit/PlatePainters.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 namespace
 {
@@ -42,11 +43,11 @@ void paintPadlock (juce::Graphics& g, float x, float y, float l)
 
 Neve1081ModulePanel::Neve1081ModulePanel (juce::AudioProcessorValueTreeState& tree, bool isLocked)
     : locked (isLocked)
-    , hfBand (*tree.getParameter (kol::id::n81HfGain), *tree.getParameter (kol::id::n81HfFreq), hfLabels, gainRange)
-    , hmfBand (*tree.getParameter (kol::id::n81HmfGain), *tree.getParameter (kol::id::n81HmfFreq), hmfLabels, gainRange)
-    , lmfBand (*tree.getParameter (kol::id::n81LmfGain), *tree.getParameter (kol::id::n81LmfFreq), lmfLabels, gainRange)
-    , lfBand (*tree.getParameter (kol::id::n81LfGain), *tree.getParameter (kol::id::n81LfFreq), lfLabels, gainRange)
-    , filter (*tree.getParameter (kol::id::n81HpHz), *tree.getParameter (kol::id::n81LpKhz), hpfLabels, lpfLabels)
+    , hfBand (treeParam (tree, kol::id::n81HfGain), treeParam (tree, kol::id::n81HfFreq), hfLabels, gainRange)
+    , hmfBand (treeParam (tree, kol::id::n81HmfGain), treeParam (tree, kol::id::n81HmfFreq), hmfLabels, gainRange)
+    , lmfBand (treeParam (tree, kol::id::n81LmfGain), treeParam (tree, kol::id::n81LmfFreq), lmfLabels, gainRange)
+    , lfBand (treeParam (tree, kol::id::n81LfGain), treeParam (tree, kol::id::n81LfFreq), lfLabels, gainRange)
+    , filter (treeParam (tree, kol::id::n81HpHz), treeParam (tree, kol::id::n81LpKhz), hpfLabels, lpfLabels)
 {
     hfBand.anglesDeg = { 0.0f, 152.0f, 125.0f, 98.0f, 71.0f, 44.0f, 20.0f };
     hmfBand.anglesDeg = evenAngles (hmfLabels.size(), 31.0f);
@@ -84,7 +85,7 @@ Neve1081ModulePanel::Neve1081ModulePanel (juce::AudioProcessorValueTreeState& tr
     addAndMakeVisible (blankKeyZone);
 
     for (auto& [key, id] : keys)
-        keyAttachments.add (new juce::ButtonParameterAttachment (*tree.getParameter (*id), *key, nullptr));
+        keyAttachments.add (new juce::ButtonParameterAttachment (treeParam (tree, *id), *key, nullptr));
 
     if (locked)
     {

@@ -6,6 +6,7 @@
 #include "panels/kit/PaintShapes.h"
 #include "panels/kit/RepaintOnToggle.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 #include <cmath>
 
@@ -113,20 +114,10 @@ struct KnurledFace
 };
 } // namespace
 
-juce::RangedAudioParameter& AnalogLimiterBase::parameter (const juce::String& id)
-{
-    if (auto* p = apvts.getParameter (id))
-        return *p;
-    // The faceplates are built on trees that hold their model's rows; should one be missing, the
-    // control works on a parameter of its own and reaches nothing.
-    jassertfalse;
-    return *standIns.add (new juce::AudioParameterFloat (juce::ParameterID { id, 1 }, id, 0.0f, 1.0f, 0.0f));
-}
-
 NevePot& AnalogLimiterBase::pot (
     const juce::String& parameterId, float min, float max, juce::Colour face, juce::Colour pointer)
 {
-    auto& knob = own (std::make_unique<NevePot> (parameter (parameterId), min, max, face));
+    auto& knob = own (std::make_unique<NevePot> (treeParam (apvts, parameterId), min, max, face));
     knob.face = KnurledFace { face, pointer };
     addAndMakeVisible (knob);
     return knob;
@@ -135,7 +126,7 @@ NevePot& AnalogLimiterBase::pot (
 NeveBlueSwitch& AnalogLimiterBase::step (const juce::String& parameterId, juce::StringArray labels,
     std::vector<float> angles, juce::Colour face, juce::Colour pointer)
 {
-    auto& sw = own (std::make_unique<NeveBlueSwitch> (parameter (parameterId), std::move (labels), face));
+    auto& sw = own (std::make_unique<NeveBlueSwitch> (treeParam (apvts, parameterId), std::move (labels), face));
     sw.scaledLegends = true;
     sw.anglesDeg = std::move (angles);
     sw.legendRadius = 0.0f;
@@ -150,10 +141,9 @@ void AnalogLimiterBase::attach (const juce::String& parameterId, juce::Button& b
 {
     // Only a button owned here: its attachment is then sure to go before it.
     jassert (controls.contains (&button));
-    auto* p = apvts.getParameter (parameterId);
-    jassert (p != nullptr);
-    if (p != nullptr && controls.contains (&button))
-        attachments.add (new juce::ButtonParameterAttachment (*p, button, nullptr));
+    auto& p = treeParam (apvts, parameterId);
+    if (controls.contains (&button))
+        attachments.add (new juce::ButtonParameterAttachment (p, button, nullptr));
 }
 
 void AnalogLimiterBase::repaintWhenToggled (juce::Button& button, std::function<juce::RectangleList<int>()> area)

@@ -98,9 +98,6 @@ protected:
     float lastLevel = 0.0f; ///< level last taken over by the poll; the faceplates draw this
 
 private:
-    juce::RangedAudioParameter& parameter (const juce::String& id);
-
-    juce::OwnedArray<juce::RangedAudioParameter> standIns; ///< for IDs the tree lacks; outlive the controls
     juce::OwnedArray<juce::Component> controls;
     juce::OwnedArray<juce::ButtonParameterAttachment> attachments; ///< after controls: destroyed first
     SurfaceCache plate;

@@ -9,6 +9,7 @@
 #include "panels/kit/PlateTexture.h"
 #include "panels/kit/RepaintOnToggle.h"
 #include "panels/kit/Text.h"
+#include "panels/kit/TreeParam.h"
 
 #include <cmath>
 
@@ -39,11 +40,6 @@ constexpr float holeY[] = { 2.2f, 97.0f };
 juce::StringArray labelsOf (const char* const* labels, int count)
 {
     return juce::StringArray (labels, count);
-}
-
-juce::RangedAudioParameter& param (juce::AudioProcessorValueTreeState& tree, const char* id)
-{
-    return *tree.getParameter (id);
 }
 
 void drawPotBody (juce::Graphics& g, juce::Point<float> c, float r)
@@ -93,12 +89,12 @@ juce::Rectangle<int> squareAround (juce::Point<float> c, float side)
 
 Neve2264ModulePanel::Neve2264ModulePanel (juce::AudioProcessorValueTreeState& apvts, const std::atomic<float>& gr)
     : grDb (gr)
-    , limThreshold (param (apvts, "limiter.neve2264.limThresholdDb"), 4.0f, 15.0f, potColour)
-    , compThreshold (param (apvts, "limiter.neve2264.compThresholdDb"), -20.0f, 10.0f, potColour)
-    , compGain (param (apvts, "limiter.neve2264.compMakeupDb"), 0.0f, 20.0f, potColour)
-    , limRecovery (param (apvts, "limiter.neve2264.limRecoveryMs"), labelsOf (l6a, 6), switchColour)
-    , compRecovery (param (apvts, "limiter.neve2264.compRecoveryMs"), labelsOf (l6b, 6), switchColour)
-    , compRatio (param (apvts, "limiter.neve2264.compRatio"), labelsOf (l5, 5), switchColour)
+    , limThreshold (treeParam (apvts, "limiter.neve2264.limThresholdDb"), 4.0f, 15.0f, potColour)
+    , compThreshold (treeParam (apvts, "limiter.neve2264.compThresholdDb"), -20.0f, 10.0f, potColour)
+    , compGain (treeParam (apvts, "limiter.neve2264.compMakeupDb"), 0.0f, 20.0f, potColour)
+    , limRecovery (treeParam (apvts, "limiter.neve2264.limRecoveryMs"), labelsOf (l6a, 6), switchColour)
+    , compRecovery (treeParam (apvts, "limiter.neve2264.compRecoveryMs"), labelsOf (l6b, 6), switchColour)
+    , compRatio (treeParam (apvts, "limiter.neve2264.compRatio"), labelsOf (l5, 5), switchColour)
     , bypassToggle ("BYPASS", true)
 {
     limInKey.colour = green;
@@ -131,7 +127,7 @@ Neve2264ModulePanel::Neve2264ModulePanel (juce::AudioProcessorValueTreeState& ap
         = { { "limiter.neve2264.limIn", &limInKey }, { "limiter.neve2264.compIn", &compInKey },
               { "limiter.neve2264.link", &linkKey }, { "limiter.neve2264.bypass", &bypassToggle } };
     for (auto& [id, button] : bindings)
-        attachments.add (new juce::ButtonParameterAttachment (param (apvts, id), *button, nullptr));
+        attachments.add (new juce::ButtonParameterAttachment (treeParam (apvts, id), *button, nullptr));
     // The gain-reduction LEDs go dark while bypassed.
     repaintOnToggle (bypassToggle, *this, [this] { return juce::RectangleList<int> (ledStrip()); });
 

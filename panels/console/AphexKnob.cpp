@@ -16,13 +16,14 @@ const juce::Colour scaleColour { 0xff5a5c5au };
 } // namespace
 
 AphexKnob::AphexKnob (juce::RangedAudioParameter& p, float minV, float maxV)
-    : attachment (
-        p, [this] (float v) { showValue (v); }, nullptr)
-    , param (p)
-    , minValue (minV)
-    , maxValue (maxV)
+    : bound (p, minV, maxV,
+        [this]
+        {
+            setTooltip (paramTip (bound.parameter()));
+            repaint();
+        })
 {
-    attachment.sendInitialUpdate();
+    bound.sendInitialUpdate();
 }
 
 AphexKnob::~AphexKnob() = default;
@@ -39,65 +40,44 @@ float AphexKnob::knobRadius() const
 
 float AphexKnob::pointerAngle() const
 {
-    const auto span = maxValue - minValue;
-    return (225.0f + 270.0f * (span > 0.0f ? (value - minValue) / span : 0.0f)) * n73::radPerDeg;
-}
-
-void AphexKnob::showValue (float v)
-{
-    if (!isShowableValue (v))
-        return;
-    if (!echo.isEcho())
-        value = juce::jlimit (minValue, maxValue, v);
-    setTooltip (paramTip (param));
-    repaint();
-}
-
-void AphexKnob::applyValue (float v)
-{
-    value = juce::jlimit (minValue, maxValue, v);
-    echo.send ([this] { attachment.setValueAsPartOfGesture (value); });
-    setTooltip (paramTip (param));
-    repaint();
+    const auto span = bound.span();
+    return (225.0f + 270.0f * (span > 0.0f ? (bound.value() - bound.minValue()) / span : 0.0f)) * n73::radPerDeg;
 }
 
 void AphexKnob::mouseDown (const juce::MouseEvent& e)
 {
     if (drag.press (e.position, centre(), pressFactor * knobRadius()))
-        attachment.beginGesture();
+        bound.beginGesture();
 }
 
 void AphexKnob::mouseDrag (const juce::MouseEvent& e)
 {
-    const auto span = maxValue - minValue;
+    const auto span = bound.span();
     if (!drag.isDragging() || span <= 0.0f)
         return;
     const auto step = drag.follow (e.position, centre(), minLever) * span / pxPerRange;
     if (std::abs (step) < deadBand)
         return;
-    applyValue (value + step);
+    bound.dragTo (bound.value() + step);
     drag.consume (step * pxPerRange / span);
 }
 
 void AphexKnob::mouseUp (const juce::MouseEvent&)
 {
     if (drag.isDragging())
-        attachment.endGesture();
+        bound.endGesture();
     drag.end();
 }
 
 void AphexKnob::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    const auto step = wheelShare * (maxValue - minValue);
-    value = juce::jlimit (minValue, maxValue, value + (isWheelUp (wheel) ? step : -step));
-    echo.send ([this] { sendWheelGesture (attachment, value); });
-    setTooltip (paramTip (param));
-    repaint();
+    const auto step = wheelShare * bound.span();
+    bound.wheelTo (bound.value() + (isWheelUp (wheel) ? step : -step));
 }
 
 void AphexKnob::paint (juce::Graphics& g)
 {
-    look.draw (g, getLocalBounds().toFloat(), std::pair { value, 0 },
+    look.draw (g, getLocalBounds().toFloat(), std::pair { bound.value(), 0 },
         [this] (juce::Graphics& lg, juce::Rectangle<float>)
         { drawKnob (lg, centre(), knobRadius(), pointerAngle(), 1.0f); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "panels/kit/BoundValue.h"
 #include "panels/kit/FaceCache.h"
-#include "panels/kit/OwnEcho.h"
 #include "panels/kit/RotaryDrag.h"
 
 #include <utility>
@@ -29,7 +29,7 @@ public:
     static constexpr float wheelShare = 0.02f;
 
     /** The value shown, within the knob's range. */
-    float getValue() const { return value; }
+    float getValue() const { return bound.value(); }
     /** True while a drag gesture is open. */
     bool isDragging() const { return drag.isDragging(); }
     /** The knob centre: the centre of the bounds. */
@@ -55,16 +55,8 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    void showValue (float plainValue);
-    void applyValue (float plainValue);
-
-    juce::ParameterAttachment attachment;
-    juce::RangedAudioParameter& param;
-    float minValue;
-    float maxValue;
-    float value = 0.0f;
+    BoundValue bound;
     RotaryDrag drag;
-    OwnEcho echo;
     FaceCache<std::pair<float, int>> look; ///< the look per shown value and highlighted legend
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AphexKnob)

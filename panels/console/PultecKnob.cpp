@@ -19,11 +19,14 @@ const juce::Colour tickColour { 0xb2eaeeecu };
 } // namespace
 
 PultecKnob::PultecKnob (juce::RangedAudioParameter& p)
-    : attachment (
-        p, [this] (float v) { showValue (v); }, nullptr)
-    , param (p)
+    : bound (p, 0.0f, maxValue,
+        [this]
+        {
+            setTooltip (paramTip (bound.parameter()));
+            repaint();
+        })
 {
-    attachment.sendInitialUpdate();
+    bound.sendInitialUpdate();
 }
 
 PultecKnob::~PultecKnob() = default;
@@ -60,24 +63,6 @@ int PultecKnob::numeralAt (juce::Point<float> p) const
     return -1;
 }
 
-void PultecKnob::showValue (float v)
-{
-    if (!isShowableValue (v))
-        return;
-    if (!echo.isEcho())
-        value = juce::jlimit (0.0f, maxValue, v);
-    setTooltip (paramTip (param));
-    repaint();
-}
-
-void PultecKnob::applyValue (float v)
-{
-    value = juce::jlimit (0.0f, maxValue, v);
-    echo.send ([this] { attachment.setValueAsPartOfGesture (value); });
-    setTooltip (paramTip (param));
-    repaint();
-}
-
 void PultecKnob::mouseMove (const juce::MouseEvent& e)
 {
     hover.follow (*this, numeralAt (e.position));
@@ -92,11 +77,11 @@ void PultecKnob::mouseDown (const juce::MouseEvent& e)
 {
     if (const auto hit = numeralAt (e.position); hit >= 0)
     {
-        attachment.setValueAsCompleteGesture (float (hit));
+        bound.setAsCompleteGesture (float (hit));
         return;
     }
     if (drag.press (e.position, knobCentre(), pressFactor * knobRadius()))
-        attachment.beginGesture();
+        bound.beginGesture();
 }
 
 void PultecKnob::mouseDrag (const juce::MouseEvent& e)
@@ -106,23 +91,20 @@ void PultecKnob::mouseDrag (const juce::MouseEvent& e)
     const auto step = drag.follow (e.position, knobCentre(), minLever) / pxPerUnit;
     if (std::abs (step) < deadBand)
         return;
-    applyValue (value + step);
+    bound.dragTo (bound.value() + step);
     drag.consume (pxPerUnit * step);
 }
 
 void PultecKnob::mouseUp (const juce::MouseEvent&)
 {
     if (drag.isDragging())
-        attachment.endGesture();
+        bound.endGesture();
     drag.end();
 }
 
 void PultecKnob::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    value = juce::jlimit (0.0f, maxValue, value + (isWheelUp (wheel) ? wheelStep : -wheelStep));
-    echo.send ([this] { sendWheelGesture (attachment, value); });
-    setTooltip (paramTip (param));
-    repaint();
+    bound.wheelTo (bound.value() + (isWheelUp (wheel) ? wheelStep : -wheelStep));
 }
 
 void PultecKnob::paint (juce::Graphics& g)
@@ -132,10 +114,10 @@ void PultecKnob::paint (juce::Graphics& g)
     // Scale, numerals and shadow stay within 1.5 radii of the centre.
     const auto area
         = juce::Rectangle<float> (3.1f * r, 3.1f * r).withCentre (c).getIntersection (getLocalBounds().toFloat());
-    look.draw (g, area, std::pair { value, hover.index() },
+    look.draw (g, area, std::pair { bound.value(), hover.index() },
         [&] (juce::Graphics& lg, juce::Rectangle<float>)
         {
-            const auto nearest = int (std::lround (value));
+            const auto nearest = int (std::lround (bound.value()));
             for (int j = 0; j <= 10; ++j)
             {
                 const auto a = angleFor (float (j));
@@ -144,6 +126,6 @@ void PultecKnob::paint (juce::Graphics& g)
                 n73::text (lg, juce::String (j), apiPointOnCircle (c, a, 1.32f * r), 0.26f * r, bright ? 1.0f : 0.9f,
                     juce::Justification::centred, n73::ink);
             }
-            n73::bakeliteKnob (lg, c, r, angleFor (value));
+            n73::bakeliteKnob (lg, c, r, angleFor (bound.value()));
         });
 }

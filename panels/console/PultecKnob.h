@@ -1,8 +1,8 @@
 #pragma once
 
+#include "panels/kit/BoundValue.h"
 #include "panels/kit/FaceCache.h"
 #include "panels/kit/LegendHover.h"
-#include "panels/kit/OwnEcho.h"
 #include "panels/kit/RotaryDrag.h"
 
 #include <utility>
@@ -34,7 +34,7 @@ public:
     static constexpr float wheelStep = 0.5f;
 
     /** The value shown, within 0 … 10. */
-    float getValue() const { return value; }
+    float getValue() const { return bound.value(); }
     /** The scale numeral under the mouse, or −1. */
     int getHover() const { return hover.index(); }
     /** True while a drag gesture is open. */
@@ -69,14 +69,8 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    void showValue (float plainValue);
-    void applyValue (float plainValue);
-
-    juce::ParameterAttachment attachment;
-    juce::RangedAudioParameter& param;
-    float value = 0.0f;
+    BoundValue bound;
     RotaryDrag drag;
-    OwnEcho echo;
     LegendHover hover;
     FaceCache<std::pair<float, int>> look; ///< the look per shown value and highlighted legend
 

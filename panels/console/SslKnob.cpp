@@ -16,20 +16,22 @@ constexpr float wheelStep = 0.01f;
 } // namespace
 
 SslKnob::SslKnob (juce::RangedAudioParameter& p, float minV, float maxV, juce::Colour colour)
-    : attachment (
-        p, [this] (float v) { showValue (v); }, nullptr)
-    , param (p)
-    , minValue (minV)
-    , maxValue (maxV)
+    : bound (p, minV, maxV,
+        [this]
+        {
+            setTooltip (paramTip (bound.parameter()));
+            repaint();
+        })
     , capColour (colour)
 {
-    attachment.sendInitialUpdate();
+    bound.sendInitialUpdate();
 }
 
 SslKnob::~SslKnob() = default;
 
 float SslKnob::travelFor (float v) const
 {
+    const auto minValue = bound.minValue(), maxValue = bound.maxValue();
     if (logScale)
         return std::log (v / minValue) / std::log (maxValue / minValue);
     return (v - minValue) / (maxValue - minValue);
@@ -37,6 +39,7 @@ float SslKnob::travelFor (float v) const
 
 float SslKnob::valueAt (float t) const
 {
+    const auto minValue = bound.minValue(), maxValue = bound.maxValue();
     if (logScale)
         return minValue * std::pow (maxValue / minValue, t);
     return minValue + t * (maxValue - minValue);
@@ -57,29 +60,15 @@ float SslKnob::knobRadius() const
     return radius > 0.0f ? radius : 0.32f * float (std::min (getWidth(), getHeight()));
 }
 
-void SslKnob::showValue (float v)
+float SslKnob::valueMovedBy (float deltaTravel) const
 {
-    if (!isShowableValue (v))
-        return;
-    if (!echo.isEcho())
-        value = juce::jlimit (minValue, maxValue, v);
-    setTooltip (paramTip (param));
-    repaint();
-}
-
-void SslKnob::moveTravel (float deltaTravel)
-{
-    const auto t = juce::jlimit (0.0f, 1.0f, travelFor (value) + deltaTravel);
-    value = juce::jlimit (minValue, maxValue, valueAt (t));
-    echo.send ([this] { attachment.setValueAsPartOfGesture (value); });
-    setTooltip (paramTip (param));
-    repaint();
+    return valueAt (juce::jlimit (0.0f, 1.0f, travelFor (bound.value()) + deltaTravel));
 }
 
 void SslKnob::mouseDown (const juce::MouseEvent& e)
 {
     if (drag.press (e.position, centre(), pressFactor * knobRadius()))
-        attachment.beginGesture();
+        bound.beginGesture();
 }
 
 void SslKnob::mouseDrag (const juce::MouseEvent& e)
@@ -91,30 +80,28 @@ void SslKnob::mouseDrag (const juce::MouseEvent& e)
         delta = -delta;
     if (std::abs (delta) < deadBand)
         return;
-    moveTravel (delta);
+    bound.dragTo (valueMovedBy (delta));
     drag.clearArc();
 }
 
 void SslKnob::mouseUp (const juce::MouseEvent&)
 {
     if (drag.isDragging())
-        attachment.endGesture();
+        bound.endGesture();
     drag.end();
 }
 
 void SslKnob::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
-    attachment.beginGesture();
     const auto step = isWheelUp (wheel) ? wheelStep : -wheelStep;
-    moveTravel (inverted ? -step : step);
-    attachment.endGesture();
+    bound.wheelTo (valueMovedBy (inverted ? -step : step));
 }
 
 void SslKnob::paint (juce::Graphics& g)
 {
     const auto c = centre();
     const auto r = knobRadius();
-    const auto a = angleFor (value);
+    const auto a = angleFor (bound.value());
     if (face)
     {
         face (g, c, r, a);

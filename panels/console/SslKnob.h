@@ -1,7 +1,7 @@
 #pragma once
 
+#include "panels/kit/BoundValue.h"
 #include "panels/kit/Faces.h"
-#include "panels/kit/OwnEcho.h"
 #include "panels/kit/RotaryDrag.h"
 #include "panels/kit/SurfaceCache.h"
 
@@ -35,7 +35,7 @@ public:
     float valueAt (float t) const;
 
     /** The plain value shown, within [min, max]. */
-    float getValue() const { return value; }
+    float getValue() const { return bound.value(); }
 
     /** The knob centre: the centre of the bounds. */
     juce::Point<float> centre() const;
@@ -67,17 +67,12 @@ private:
         }
     };
 
-    void showValue (float plainValue);
-    void moveTravel (float deltaTravel);
+    /** The plain value deltaTravel of travel away from the value shown, within the travel. */
+    float valueMovedBy (float deltaTravel) const;
     void paintLook (juce::Graphics& g, juce::Point<float> c, float r, float a) const;
 
-    juce::ParameterAttachment attachment;
-    juce::RangedAudioParameter& param;
-    float minValue;
-    float maxValue;
+    BoundValue bound;
     juce::Colour capColour;
-    float value = 0.0f;
-    OwnEcho echo;
     RotaryDrag drag;
     SurfaceCache picture;
     Look shownLook;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/kit/OwnEcho.h"
+#include "panels/kit/BoundValue.h"
 #include "panels/kit/RotaryDrag.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -25,17 +25,17 @@ public:
     void sendInitialUpdate();
 
     /** The gain shown, in dB within ±range. */
-    float gainDb() const { return shown; }
+    float gainDb() const { return gain.value(); }
     /** The gain limit in dB. */
-    float range() const { return limit; }
+    float range() const { return gain.maxValue(); }
     /** The bound parameter. */
-    juce::RangedAudioParameter& parameter() const { return param; }
+    juce::RangedAudioParameter& parameter() const { return gain.parameter(); }
 
     /** The pointer angle of a gain in degrees: 180 + 135·gain/range, so 0 dB points straight
         down, +range to 315° and −range to 45°. */
     static float pointerDeg (float gainDb, float range);
     /** The pointer angle of the gain shown, in degrees. */
-    float pointerDeg() const { return pointerDeg (shown, limit); }
+    float pointerDeg() const { return pointerDeg (gainDb(), range()); }
 
     /** Opens the change gesture of a drag. */
     void beginGesture();
@@ -48,15 +48,7 @@ public:
     void wheel (bool up);
 
 private:
-    void show (float plainValue);
-    void apply (float gain);
-
-    juce::RangedAudioParameter& param;
-    float limit;
-    std::function<void()> onShown;
-    float shown = 0.0f;
-    OwnEcho echo;
-    juce::ParameterAttachment attachment;
+    BoundValue gain;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EqGainBinding)
 };

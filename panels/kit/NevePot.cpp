@@ -17,14 +17,15 @@ constexpr float pressFactor = 1.3f;
 } // namespace
 
 NevePot::NevePot (juce::RangedAudioParameter& p, float minV, float maxV, juce::Colour colour)
-    : attachment (
-        p, [this] (float v) { showValue (v); }, nullptr)
-    , param (p)
-    , minValue (minV)
-    , maxValue (maxV)
+    : bound (p, minV, maxV,
+        [this]
+        {
+            setTooltip (paramTip (bound.parameter()));
+            repaint();
+        })
     , knobColour (colour)
 {
-    attachment.sendInitialUpdate();
+    bound.sendInitialUpdate();
 }
 
 NevePot::~NevePot() = default;
@@ -41,27 +42,9 @@ float NevePot::knobRadius() const
 
 float NevePot::pointerAngle() const
 {
-    const auto span = maxValue - minValue;
-    const auto t = span > 0.0f ? (value - minValue) / span : 0.0f;
+    const auto span = bound.span();
+    const auto t = span > 0.0f ? (bound.value() - bound.minValue()) / span : 0.0f;
     return n73::potAngle (t, reversed);
-}
-
-void NevePot::showValue (float v)
-{
-    if (!isShowableValue (v))
-        return;
-    if (!echo.isEcho())
-        value = v < minValue ? minValue : std::min (v, maxValue);
-    setTooltip (paramTip (param));
-    repaint();
-}
-
-void NevePot::applyValue (float v)
-{
-    value = juce::jlimit (minValue, maxValue, v);
-    echo.send ([this] { attachment.setValueAsPartOfGesture (value); });
-    setTooltip (paramTip (param));
-    repaint();
 }
 
 juce::String NevePot::endValueText (float v)
@@ -72,36 +55,32 @@ juce::String NevePot::endValueText (float v)
 void NevePot::mouseDown (const juce::MouseEvent& e)
 {
     if (drag.press (e.position, centre(), pressFactor * knobRadius()))
-        attachment.beginGesture();
+        bound.beginGesture();
 }
 
 void NevePot::mouseDrag (const juce::MouseEvent& e)
 {
     if (!drag.isDragging())
         return;
-    const auto span = maxValue - minValue;
+    const auto span = bound.span();
     const auto step = drag.follow (e.position, centre()) * span / pxPerSpan;
     if (std::abs (step) < deadBand || span <= 0.0f)
         return;
-    applyValue (reversed ? value - step : value + step);
+    bound.dragTo (reversed ? bound.value() - step : bound.value() + step);
     drag.consume (pxPerSpan / span * step);
 }
 
 void NevePot::mouseUp (const juce::MouseEvent&)
 {
     if (drag.isDragging())
-        attachment.endGesture();
+        bound.endGesture();
     drag.end();
 }
 
 void NevePot::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
 {
     const auto up = isWheelUp (wheel) != reversed;
-    const auto v = juce::jlimit (minValue, maxValue, value + (up ? 0.01f : -0.01f) * (maxValue - minValue));
-    value = v;
-    echo.send ([this, v] { sendWheelGesture (attachment, v); });
-    setTooltip (paramTip (param));
-    repaint();
+    bound.wheelTo (bound.value() + (up ? 0.01f : -0.01f) * bound.span());
 }
 
 void NevePot::paint (juce::Graphics& g)
@@ -128,8 +107,8 @@ void NevePot::paint (juce::Graphics& g)
         const juce::Rectangle<int> box (int (p.x - 8.0f * s), int (p.y - 4.0f * s), int (16.0f * s), int (8.0f * s));
         g.drawText (endValueText (v), box, juce::Justification::centred, false);
     };
-    endValue (minValue, reversed ? 495.0f : 225.0f);
-    endValue (maxValue, reversed ? 225.0f : 495.0f);
+    endValue (bound.minValue(), reversed ? 495.0f : 225.0f);
+    endValue (bound.maxValue(), reversed ? 225.0f : 495.0f);
 
     drawNeveFluted (g, c, r, knobColour, pointerAngle());
 }

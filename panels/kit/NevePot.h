@@ -1,7 +1,7 @@
 #pragma once
 
+#include "panels/kit/BoundValue.h"
 #include "panels/kit/Faces.h"
-#include "panels/kit/OwnEcho.h"
 #include "panels/kit/RotaryDrag.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -26,7 +26,7 @@ public:
     bool reversed = false;
 
     /** The plain value the pot shows, within [min, max]. */
-    float getValue() const { return value; }
+    float getValue() const { return bound.value(); }
 
     /** The knob centre: the centre of the local bounds. */
     juce::Point<float> centre() const;
@@ -52,16 +52,8 @@ public:
     void paint (juce::Graphics& g) override;
 
 private:
-    void showValue (float plainValue);
-    void applyValue (float plainValue);
-
-    juce::ParameterAttachment attachment;
-    juce::RangedAudioParameter& param;
-    float minValue;
-    float maxValue;
+    BoundValue bound;
     juce::Colour knobColour;
-    float value = 0.0f;
-    OwnEcho echo;
     RotaryDrag drag;
 
 public:

@@ -237,14 +237,7 @@ void La2aModulePanel::paintPlate (juce::Graphics& g) const
     n73::text (g, "MODEL LA-2A", { 0.277f * W, 31.9f * u }, 1.8f * u, 1.0f, juce::Justification::centred, ink);
 
     const juce::Point<float> badge (0.494f * W, 12.2f * u);
-    juce::Path diamond;
-    diamond.startNewSubPath (badge.x - 2.8f * u, badge.y);
-    diamond.lineTo (badge.x, badge.y - 2.3f * u);
-    diamond.lineTo (badge.x + 2.8f * u, badge.y);
-    diamond.lineTo (badge.x, badge.y + 2.3f * u);
-    diamond.closeSubPath();
-    g.setColour (ink);
-    g.strokePath (diamond, juce::PathStrokeType (0.25f * u));
+    n73::shape::diamond (g, badge, 2.8f * u, 2.3f * u, 0.25f * u, ink);
     n73::text (g, "TE", badge, 1.5f * u, 1.0f, juce::Justification::centred, ink);
     n73::text (g, "OPTICAL", { badge.x + 5.8f * u, 13.9f * u }, u, 1.0f, juce::Justification::centred, ink);
 

@@ -276,14 +276,7 @@ void Urei1176ModulePanel::paintPlate (juce::Graphics& g, bool meterDark) const
     paintMeterCase (g, meterDark);
 
     const auto badge = at (0.705f, 8.5f);
-    juce::Path diamond;
-    diamond.startNewSubPath (badge.x - 3.6f * u, badge.y);
-    diamond.lineTo (badge.x, badge.y - 3.0f * u);
-    diamond.lineTo (badge.x + 3.6f * u, badge.y);
-    diamond.lineTo (badge.x, badge.y + 3.0f * u);
-    diamond.closeSubPath();
-    g.setColour (n73::ink);
-    g.strokePath (diamond, juce::PathStrokeType (0.3f * u));
+    n73::shape::diamond (g, badge, 3.6f * u, 3.0f * u, 0.3f * u, n73::ink);
     centredText (g, "UA", badge, 2.1f * u);
     n73::text (
         g, "UREI", { badge.x + 8.6f * u, badge.y + 0.2f * u }, 1.7f * u, 1.0f, juce::Justification::left, n73::ink);

@@ -364,14 +364,7 @@ void AmpexAtr102Panel::paintDeck (juce::Graphics& g) const
     }
 
     const auto badge = P (410.0f, 300.0f);
-    juce::Path diamond;
-    diamond.startNewSubPath (badge.x - 26.0f * s, badge.y);
-    diamond.lineTo (badge.x, badge.y - 22.0f * s);
-    diamond.lineTo (badge.x + 26.0f * s, badge.y);
-    diamond.lineTo (badge.x, badge.y + 22.0f * s);
-    diamond.closeSubPath();
-    g.setColour (white (0.55f));
-    g.strokePath (diamond, juce::PathStrokeType (2.0f * s));
+    n73::shape::diamond (g, badge, 26.0f * s, 22.0f * s, 2.0f * s, white (0.55f));
     n73::text (g, "AX", badge, 16.0f * s, 0.6f, juce::Justification::centred, n73::ink);
 
     paintChannel (g, 0.0f, "LEFT");

@@ -93,4 +93,17 @@ void ellipse (juce::Graphics& g, juce::Point<float> c, juce::Point<float> corner
     g.fillEllipse (c.x + corner.x, c.y + corner.y, w, h);
 }
 
+void diamond (
+    juce::Graphics& g, juce::Point<float> c, float halfWidth, float halfHeight, float strokeWidth, juce::Colour colour)
+{
+    juce::Path path;
+    path.startNewSubPath (c.x - halfWidth, c.y);
+    path.lineTo (c.x, c.y - halfHeight);
+    path.lineTo (c.x + halfWidth, c.y);
+    path.lineTo (c.x, c.y + halfHeight);
+    path.closeSubPath();
+    g.setColour (colour);
+    g.strokePath (path, juce::PathStrokeType (strokeWidth));
+}
+
 } // namespace n73::shape

@@ -56,4 +56,9 @@ juce::Path outline (juce::Point<float> c, int n, const std::function<float (floa
 void ellipse (
     juce::Graphics& g, juce::Point<float> c, juce::Point<float> corner, float w, float h, juce::Colour colour);
 
+/** Strokes the diamond with its corners halfWidth left and right of c and halfHeight above and
+    below it (a maker's badge), with the stroke width, in the colour. */
+void diamond (
+    juce::Graphics& g, juce::Point<float> c, float halfWidth, float halfHeight, float strokeWidth, juce::Colour colour);
+
 } // namespace n73::shape

@@ -165,20 +165,27 @@ void KolMeterPanel::show (const MeterFaceView& next)
             const auto c = (size_t)i;
             if (now.vu && next.needle[c] != shown.needle[c])
                 repaint (face::vuArea (i, s));
-            if (!now.vu && (next.lit[c] != shown.lit[c] || next.hold[c] != shown.hold[c]))
-                repaint (face::levelBarArea (i, now.square, s));
+            if (!now.vu)
+                repaintUnlessEmpty (face::levelBarChange (i, shown, next, s));
         }
     }
 
-    if (was.square != now.square || was.shortTermBar != now.shortTermBar || was.targetLufs != now.targetLufs
-        || next.lufsLit != shown.lufsLit)
+    if (was.square != now.square || was.shortTermBar != now.shortTermBar || was.targetLufs != now.targetLufs)
         repaint (face::lufsArea (s));
+    else
+        repaintUnlessEmpty (face::lufsBarChange (shown, next, s));
 
     for (int i = 0; i < kol::meter::layout::readoutCount; ++i)
         if (next.readouts[(size_t)i] != shown.readouts[(size_t)i])
             repaint (face::readoutArea (i, s));
 
     shown = next;
+}
+
+void KolMeterPanel::repaintUnlessEmpty (juce::Rectangle<int> area)
+{
+    if (!area.isEmpty())
+        repaint (area);
 }
 
 void KolMeterPanel::paint (juce::Graphics& g)

@@ -107,6 +107,7 @@ private:
     void followHolds (const kol::meter::MeterReadings& r);
     void followNeedles (const kol::meter::MeterReadings& r);
     void show (const kol::meter::MeterFaceView& next);
+    void repaintUnlessEmpty (juce::Rectangle<int> area);
     void setRstDown (bool down);
     bool isOn (const juce::RangedAudioParameter& p) const { return p.getValue() > 0.5f; }
 

@@ -8,7 +8,9 @@ void MeterFace::paint (juce::Graphics& g, const kol::meter::MeterFaceView& view,
     juce::Rectangle<float> rst, bool rstPressed)
 {
     const auto s = face::scaleFor (W);
-    face::paintStrip (g, W, H, s);
+    strip.opaque = true;
+    strip.draw (
+        g, { 0.0f, 0.0f, W, H }, [&] (juce::Graphics& ig, juce::Rectangle<float>) { face::paintStrip (ig, W, H, s); });
 
     for (int i = 0; i < 2; ++i)
     {

@@ -8,11 +8,11 @@
 #include <array>
 
 /** The meter bridge's face as the panel paints it: the picture the face painters draw, with the
-    costly parts kept as images. The VU dials are made once per size (a moving needle redraws only
-    itself and the glass over the dial's image), every LED of the three bars comes from its sprite,
-    and each readout is remade only when what it shows changes. Flat fills, plates and the few
-    short texts are drawn directly, which costs less than blitting them. Only the parts inside the
-    context's clip are drawn. */
+    costly parts kept as images. The strip (background, cheeks, screws, outline, title) and the VU
+    dials are made once per size (a moving needle redraws only itself and the glass over the
+    dial's image), every LED of the three bars comes from its sprite, and each readout is remade
+    only when what it shows changes. The bars' plates and their few short texts are drawn
+    directly. Only the parts inside the context's clip are drawn. */
 class MeterFace
 {
 public:
@@ -21,6 +21,7 @@ public:
         juce::Rectangle<float> rst, bool rstPressed);
 
 private:
+    SurfaceCache strip;
     std::array<SurfaceCache, 2> vuDials;
     std::array<LedSprites, 2> levelLeds;
     LedSprites lufsLeds;

@@ -88,16 +88,47 @@ LedRow lufsRow (bool square, float s)
     return LedRow::of (layout::lufsBar, lufsLedCount, square, s);
 }
 
+/** True when LED j of a row shows lit: below the lit count or the held one. */
+bool ledOn (int j, int lit, int hold)
+{
+    return j < lit || j == hold;
+}
+
+/** Everything LED j of the row paints lit or dark, in whole pixels. */
+juce::Rectangle<int> ledArea (const LedRow& row, int j, bool on)
+{
+    return LedSprites::reachOf (row, j, on).getSmallestIntegerContainer();
+}
+
+/** The area of the row's LEDs that show differently lit up to litA with holdA and up to litB
+    with holdB, lit and dark reach both; empty when every LED shows the same. */
+juce::Rectangle<int> changedLeds (const LedRow& row, int litA, int holdA, int litB, int holdB)
+{
+    juce::Rectangle<int> area;
+    for (int j = 0; j < row.count; ++j)
+        if (ledOn (j, litA, holdA) != ledOn (j, litB, holdB))
+        {
+            const auto reach = ledArea (row, j, true).getUnion (ledArea (row, j, false));
+            area = area.isEmpty() ? reach : area.getUnion (reach);
+        }
+    return area;
+}
+
 /** The plate and the LEDs of a row, LED j lit below lit or at hold, in the zone colour zoneOf (j),
-    from the sprites when given. */
+    from the sprites when given; LEDs outside the context's clip are left out. */
 template <typename ZoneOf>
 void paintLeds (juce::Graphics& g, const LedRow& row, int lit, int hold, ZoneOf zoneOf, LedSprites* sprites)
 {
+    // Held to the row, the clip gives each LED's blit the one piece of the row it repaints.
+    const juce::Graphics::ScopedSaveState state (g);
+    g.reduceClipRegion (row.reach().getSmallestIntegerContainer().expanded (1));
     g.setColour (plate);
     g.fillRoundedRectangle (row.plate(), 3.0f * row.s);
     for (int j = 0; j < row.count; ++j)
     {
-        const bool on = j < lit || j == hold;
+        const bool on = ledOn (j, lit, hold);
+        if (!g.clipRegionIntersects (ledArea (row, j, on)))
+            continue;
         if (sprites != nullptr)
             sprites->draw (g, row, j, zoneOf (j), on);
         else if (row.square)
@@ -335,6 +366,17 @@ juce::Rectangle<int> vuArea (int channel, float s)
 juce::Rectangle<int> levelBarArea (int channel, bool square, float s)
 {
     return levelRow (channel, square, s).reach().getSmallestIntegerContainer().expanded (1);
+}
+
+juce::Rectangle<int> levelBarChange (int channel, const MeterFaceView& was, const MeterFaceView& now, float s)
+{
+    const auto c = (size_t)channel;
+    return changedLeds (levelRow (channel, now.settings.square, s), was.lit[c], was.hold[c], now.lit[c], now.hold[c]);
+}
+
+juce::Rectangle<int> lufsBarChange (const MeterFaceView& was, const MeterFaceView& now, float s)
+{
+    return changedLeds (lufsRow (now.settings.square, s), was.lufsLit, -1, now.lufsLit, -1);
 }
 
 juce::Rectangle<int> levelBarSection (int channel, float s)

@@ -56,6 +56,11 @@ void squareLed (juce::Graphics& g, juce::Rectangle<float> cell, juce::Colour zon
 juce::Rectangle<int> vuArea (int channel, float s);
 /** The area a level bar's LEDs (with their glow) paint in the style, in whole pixels. */
 juce::Rectangle<int> levelBarArea (int channel, bool square, float s);
+/** The area of a level bar's LEDs that show differently in the two views (both in one LED
+    style), glow included, in whole pixels; empty when every LED shows the same. */
+juce::Rectangle<int> levelBarChange (int channel, const MeterFaceView& was, const MeterFaceView& now, float s);
+/** The same for the LUFS bar's LEDs (both views in one LED style, on one target). */
+juce::Rectangle<int> lufsBarChange (const MeterFaceView& was, const MeterFaceView& now, float s);
 /** Everything a level bar of the channel paints in either style: letter, LEDs, scale. */
 juce::Rectangle<int> levelBarSection (int channel, float s);
 /** Everything either meter style paints, both channels with their letters and scales. */

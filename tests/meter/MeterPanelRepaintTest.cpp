@@ -29,6 +29,20 @@ int pixelsOutside (const juce::Image& before, const juce::Image& after, const st
     return outside;
 }
 
+/** The largest difference of a colour channel between two images of one size. */
+int worstDifference (const juce::Image& a, const juce::Image& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            worst = std::max ({ worst, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                std::abs (p.getBlue() - q.getBlue()) });
+        }
+    return worst;
+}
+
 class MeterPanelRepaint : public MeterPanelTest
 {
 protected:
@@ -188,6 +202,85 @@ TEST_F (MeterPanelRepaint, EachChangeRepaintsOnlyItsParts)
     }
 }
 
+/** The snapshot before, with only the areas painted over at the scale: what a host's window
+    shows after painting just what the panel asked for. */
+juce::Image paintedOver (
+    const juce::Image& before, juce::Component& panel, const std::vector<juce::Rectangle<int>>& areas, float scale)
+{
+    auto image = before.createCopy();
+    juce::RectangleList<int> dirty;
+    for (const auto& area : areas)
+        dirty.add (area);
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (scale));
+    g.reduceClipRegion (dirty);
+    panel.paintEntireComponent (g, true);
+    return image;
+}
+
+TEST_F (MeterPanelRepaint, AMovingBarRepaintsOnlyTheLedsThatChangeAndPaintsTheWholePicture)
+{
+    namespace layout = kol::meter::layout;
+    struct Move
+    {
+        const char* what;
+        bool lufs; ///< the LUFS bar (momentary loudness), else the left level bar
+        bool square;
+        float from, to; ///< dB of the left peak, or LUFS
+        int farLed; ///< an LED well away from the change, which must not be repainted
+    };
+    const Move moves[] = {
+        { "round, up a few LEDs", false, false, -24.0f, -18.0f, 0 },
+        { "round, down a few LEDs", false, false, -6.0f, -12.0f, 2 },
+        { "square, up a few LEDs", false, true, -24.0f, -18.0f, 0 },
+        { "square, down, the hold left behind", false, true, -3.0f, -9.0f, 25 },
+        { "round, from silence to full scale", false, false, -90.0f, 0.0f, -1 },
+        { "LUFS bar, round, up", true, false, -20.0f, -16.0f, 0 },
+        { "LUFS bar, square, down", true, true, -10.0f, -16.0f, 29 },
+    };
+    for (const auto& move : moves)
+        for (const auto scale : { 1.0f, 2.0f })
+        {
+            SCOPED_TRACE (juce::String (move.what) + " at " + juce::String (scale) + "x");
+            SetUp();
+            tree.setPlain ("meter.bridge.squareLeds", move.square ? 1.0f : 0.0f);
+            auto& fedValue = move.lufs ? fed.momentary : fed.peakL;
+            const auto value = [&move] (float v) { return move.lufs ? v : linear (v); };
+            const auto lit = [&] { return move.lufs ? panel->view().lufsLit : panel->view().lit[0]; };
+            fedValue = value (move.from);
+            settle();
+            const auto wasLit = lit();
+
+            const auto before = snapshot (*panel, scale);
+            std::vector<juce::Rectangle<int>> areas;
+            {
+                RepaintProbe probe (*panel);
+                fedValue = value (move.to);
+                tick (*panel);
+                areas = probe.areas();
+            }
+            ASSERT_NE (lit(), wasLit);
+            ASSERT_FALSE (areas.empty());
+            // The framework gives a path cut by the clip's right edge 255/256 of its cover in the
+            // last column, so the bar's plate may differ there by one level.
+            EXPECT_LE (worstDifference (paintedOver (before, *panel, areas, scale), snapshot (*panel, scale)), 1)
+                << "painting only the repainted areas leaves a different picture";
+
+            const auto s = this->s();
+            const auto row = move.lufs
+                ? layout::LedRow::of (layout::lufsBar, kol::meter::lufsLedCount, move.square, s)
+                : layout::LedRow::of (layout::levelBar (0), kol::meter::levelLedCount (move.square), move.square, s);
+            const auto barArea = move.lufs ? face::lufsArea (s) : face::levelBarArea (0, move.square, s);
+            for (const auto& area : areas)
+            {
+                // The momentary readout moves with the LUFS bar.
+                EXPECT_TRUE (barArea.contains (area) || (move.lufs && area == face::readoutArea (2, s)));
+                if (move.farLed >= 0)
+                    EXPECT_FALSE (area.toFloat().contains (row.centre (move.farLed))) << "LED " << move.farLed;
+            }
+        }
+}
+
 TEST_F (MeterPanelRepaint, RstRepaintsTheKeyAndTheHoldsItCleared)
 {
     tree.setPlain ("meter.bridge.hold", 1.0f);
@@ -266,14 +359,7 @@ TEST_F (MeterPanelRepaint, TheFacePaintedFromImagesIsTheFaceDrawnDirectly)
                 scale);
             const auto direct = paintToImage (
                 1200, 220, [&] (juce::Graphics& g) { face::paint (g, view, 1200.0f, 220.0f, rst, false); }, scale);
-            int worst = 0;
-            for (int y = 0; y < direct.getHeight(); ++y)
-                for (int x = 0; x < direct.getWidth(); ++x)
-                {
-                    const auto a = direct.getPixelAt (x, y), b = viaImages.getPixelAt (x, y);
-                    worst = std::max ({ worst, std::abs (a.getRed() - b.getRed()),
-                        std::abs (a.getGreen() - b.getGreen()), std::abs (a.getBlue() - b.getBlue()) });
-                }
+            const auto worst = worstDifference (direct, viaImages);
             EXPECT_LE (worst, 3) << row.what << " at " << scale << "x";
         }
     }

@@ -283,20 +283,34 @@ void CrtAnalyzerComponent::repaintMovedSpectrum (bool wholeScreen)
     {
         // Above and below both the old line and the new one the screen stays as it was: each band
         // repaints between them, with room for the line's width and its mitred corners (at most
-        // three widths beyond a point) and a pixel of anti-aliasing.
+        // three widths beyond a point) and a pixel of anti-aliasing. That room reaches into the
+        // neighbouring bands, which are wider than it: a band's rectangle takes its neighbours'
+        // moves too, so that the rectangles lie side by side without overlapping.
         constexpr float reach = 6.0f;
-        const float left = float (plotArea (getLocalBounds()).getX());
-        for (size_t b = 0; b < nextBands.size(); ++b)
+        const auto moved = [this] (size_t b)
         {
             const auto& was = shownBands[b];
             const auto& now = nextBands[b];
-            if (!was.any && !now.any)
+            if (!was.any)
+                return now;
+            if (!now.any)
+                return was;
+            return BandExtent { std::min (was.top, now.top), std::max (was.bottom, now.bottom), true };
+        };
+        const float left = float (plotArea (getLocalBounds()).getX());
+        const size_t count = nextBands.size();
+        for (size_t b = 0; b < count; ++b)
+        {
+            BandExtent area;
+            for (size_t n = b == 0 ? 0 : b - 1; n <= std::min (count - 1, b + 1); ++n)
+                if (const auto m = moved (n); m.any)
+                    area = area.any ? BandExtent { std::min (area.top, m.top), std::max (area.bottom, m.bottom), true }
+                                    : m;
+            if (!area.any)
                 continue;
-            const float top = !was.any ? now.top : (!now.any ? was.top : std::min (was.top, now.top));
-            const float bottom = !was.any ? now.bottom : (!now.any ? was.bottom : std::max (was.bottom, now.bottom));
-            const float x = left + float (b) * float (bandWidth);
-            repaint (juce::Rectangle<float>::leftTopRightBottom (
-                x - reach, top - reach, x + float (bandWidth) + reach, bottom + reach)
+            const float x0 = left + float (b) * float (bandWidth) - (b == 0 ? reach : 0.0f);
+            const float x1 = left + float (b + 1) * float (bandWidth) + (b + 1 == count ? reach : 0.0f);
+            repaint (juce::Rectangle<float>::leftTopRightBottom (x0, area.top - reach, x1, area.bottom + reach)
                          .getSmallestIntegerContainer()
                          .getIntersection (getLocalBounds()));
         }

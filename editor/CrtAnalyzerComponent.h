@@ -59,8 +59,10 @@ public:
     /** Forgets where the spectrum was drawn: the next change repaints the whole screen. */
     void resized() override;
 
-    /** Width of the plot's bands that a tick repaints on their own when only the spectrum moved. */
-    static constexpr int bandWidth = 32;
+    /** Width of the plot's bands that a tick repaints on their own when only the spectrum moved:
+        wide enough that a tick asks for a handful of rectangles, which the framework's region
+        lists (they split rectangles side by side to line up their edges) handle cheaply. */
+    static constexpr int bandWidth = 128;
 
     /** Smoothed level of FFT bins 0 to 1024 in dB. */
     const std::array<float, numBins>& spectrum() const noexcept { return spectrumDb; }

@@ -195,11 +195,128 @@ void CrtAnalyzerComponent::update()
         screenChanged = decaySpectrum();
     }
 
-    if (curveInputsChanged())
+    const bool curveChanged = curveInputsChanged();
+    if (curveChanged)
         computeCurve();
 
     if (screenChanged)
+        repaintMovedSpectrum (curveChanged);
+}
+
+void CrtAnalyzerComponent::resized()
+{
+    bandsKnown = false;
+    const auto bands = size_t (std::max (1, (plotArea (getLocalBounds()).getWidth() + bandWidth - 1) / bandWidth));
+    shownBands.assign (bands, {});
+    nextBands.assign (bands, {});
+}
+
+template <typename PointFunction>
+bool CrtAnalyzerComponent::forEachSpectrumPoint (juce::Rectangle<int> plot, PointFunction&& point) const
+{
+    // Bins from 20 Hz to 20 kHz, -72 dB at the bottom edge, 0 dB at the top.
+    const float left = float (plot.getX()), bottom = float (plot.getBottom());
+    const float w = float (plot.getWidth()), h = float (plot.getHeight());
+    const double rate = currentRate();
+    bool started = false;
+    for (int k = 1; k < numBins; ++k)
+    {
+        const double f = double (k) * rate / double (fftSize);
+        if (f < 20.0 || f > 20000.0)
+            continue;
+
+        const float d = spectrumDb[(size_t)k];
+        const float n = d < -spectrumRangeDb ? 0.0f : (std::min (d, 0.0f) + spectrumRangeDb) / spectrumRangeDb;
+        point (left + float (double (w) * std::log (f / 20.0) / logThreeDecades), bottom - h * n);
+        started = true;
+    }
+    return started;
+}
+
+void CrtAnalyzerComponent::measureBands (std::vector<BandExtent>& bands) const
+{
+    for (auto& band : bands)
+        band = {};
+    const auto plot = plotArea (getLocalBounds());
+    const float left = float (plot.getX());
+    const int last = int (bands.size()) - 1;
+    const auto bandOf = [&] (float x) { return juce::jlimit (0, last, int ((x - left) / float (bandWidth))); };
+
+    // Each segment counts in every band it crosses, with both of its ends; the fill's edges to
+    // the bottom corners count as the line's own.
+    float fromX = 0.0f, fromY = 0.0f;
+    bool first = true;
+    const auto segmentTo = [&] (float x, float y)
+    {
+        if (!first)
+            for (int b = bandOf (fromX); b <= bandOf (x); ++b)
+            {
+                auto& band = bands[(size_t)b];
+                const float top = std::min (fromY, y), bottom = std::max (fromY, y);
+                band.top = band.any ? std::min (band.top, top) : top;
+                band.bottom = band.any ? std::max (band.bottom, bottom) : bottom;
+                band.any = true;
+            }
+        fromX = x;
+        fromY = y;
+        first = false;
+    };
+    segmentTo (left, float (plot.getBottom()));
+    if (forEachSpectrumPoint (plot, segmentTo))
+        segmentTo (float (plot.getRight()), float (plot.getBottom()));
+    else
+        for (auto& band : bands)
+            band = {};
+}
+
+void CrtAnalyzerComponent::repaintMovedSpectrum (bool wholeScreen)
+{
+    if (nextBands.empty())
+        resized();
+    measureBands (nextBands);
+
+    if (wholeScreen || !bandsKnown)
+    {
         repaint();
+    }
+    else
+    {
+        // Above and below both the old line and the new one the screen stays as it was: each band
+        // repaints between them, with room for the line's width and its mitred corners (at most
+        // three widths beyond a point) and a pixel of anti-aliasing. That room reaches into the
+        // neighbouring bands, which are wider than it: a band's rectangle takes its neighbours'
+        // moves too, so that the rectangles lie side by side without overlapping.
+        constexpr float reach = 6.0f;
+        const auto moved = [this] (size_t b)
+        {
+            const auto& was = shownBands[b];
+            const auto& now = nextBands[b];
+            if (!was.any)
+                return now;
+            if (!now.any)
+                return was;
+            return BandExtent { std::min (was.top, now.top), std::max (was.bottom, now.bottom), true };
+        };
+        const float left = float (plotArea (getLocalBounds()).getX());
+        const size_t count = nextBands.size();
+        for (size_t b = 0; b < count; ++b)
+        {
+            BandExtent area;
+            for (size_t n = b == 0 ? 0 : b - 1; n <= std::min (count - 1, b + 1); ++n)
+                if (const auto m = moved (n); m.any)
+                    area = area.any ? BandExtent { std::min (area.top, m.top), std::max (area.bottom, m.bottom), true }
+                                    : m;
+            if (!area.any)
+                continue;
+            const float x0 = left + float (b) * float (bandWidth) - (b == 0 ? reach : 0.0f);
+            const float x1 = left + float (b + 1) * float (bandWidth) + (b + 1 == count ? reach : 0.0f);
+            repaint (juce::Rectangle<float>::leftTopRightBottom (x0, area.top - reach, x1, area.bottom + reach)
+                         .getSmallestIntegerContainer()
+                         .getIntersection (getLocalBounds()));
+        }
+    }
+    std::swap (shownBands, nextBands);
+    bandsKnown = true;
 }
 
 void CrtAnalyzerComponent::pullFifo (int& framesThisTick)
@@ -467,11 +584,15 @@ void CrtAnalyzerComponent::paint (juce::Graphics& g)
     const auto plot = plotArea (getLocalBounds());
 
     // Screen, bezel, grid and every legend do not move: drawn once per size into an opaque
-    // image, which is copied inside the screen's rounded outline.
+    // image, which is copied inside the screen's rounded outline. A paint that stays clear of
+    // the outline (a repaint of the spectrum's bands) copies it without the outline's clip.
     const auto& layer = staticLayer (g, plot);
     {
         const juce::Graphics::ScopedSaveState outlineOnly (g);
-        g.reduceClipRegion (screenOutline);
+        const auto clip = g.getClipBounds();
+        const auto covered = coveredAreas (getLocalBounds());
+        if (!covered[0].contains (clip) && !covered[1].contains (clip))
+            g.reduceClipRegion (screenOutline);
         if (staticImageScale == 1.0f)
             g.drawImageAt (layer, 0, 0);
         else
@@ -482,26 +603,17 @@ void CrtAnalyzerComponent::paint (juce::Graphics& g)
     const float right = float (plot.getRight()), bottom = float (plot.getBottom());
     const float w = float (plot.getWidth()), h = float (plot.getHeight());
 
-    // Spectrum: bins from 20 Hz to 20 kHz, -72 dB at the bottom edge, 0 dB at the top.
-    const double rate = currentRate();
     spectrumLine.clear();
-    bool started = false;
-    for (int k = 1; k < numBins; ++k)
-    {
-        const double f = double (k) * rate / double (fftSize);
-        if (f < 20.0 || f > 20000.0)
-            continue;
-
-        const float d = spectrumDb[(size_t)k];
-        const float n = d < -spectrumRangeDb ? 0.0f : (std::min (d, 0.0f) + spectrumRangeDb) / spectrumRangeDb;
-        const float x = left + float (double (w) * std::log (f / 20.0) / logThreeDecades);
-        const float y = bottom - h * n;
-        if (started)
-            spectrumLine.lineTo (x, y);
-        else
-            spectrumLine.startNewSubPath (x, y);
-        started = true;
-    }
+    bool begun = false;
+    const bool started = forEachSpectrumPoint (plot,
+        [this, &begun] (float x, float y)
+        {
+            if (begun)
+                spectrumLine.lineTo (x, y);
+            else
+                spectrumLine.startNewSubPath (x, y);
+            begun = true;
+        });
 
     if (started)
     {

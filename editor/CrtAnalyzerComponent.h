@@ -56,6 +56,13 @@ public:
     float paramValue (const juce::String& parameterId, float fallback) const;
 
     void paint (juce::Graphics& g) override;
+    /** Forgets where the spectrum was drawn: the next change repaints the whole screen. */
+    void resized() override;
+
+    /** Width of the plot's bands that a tick repaints on their own when only the spectrum moved:
+        wide enough that a tick asks for a handful of rectangles, which the framework's region
+        lists (they split rectangles side by side to line up their edges) handle cheaply. */
+    static constexpr int bandWidth = 128;
 
     /** Smoothed level of FFT bins 0 to 1024 in dB. */
     const std::array<float, numBins>& spectrum() const noexcept { return spectrumDb; }
@@ -82,6 +89,20 @@ private:
     std::array<Module*, equaliserCount> equalisers() noexcept;
     void prepareEqualisers (double rate);
     double equaliserMagnitude (int model, double hz) const;
+    /** Where the spectrum's line and fill edge lie, per band of the plot: each band's highest and
+        lowest y of the points (and the segments between them) that reach into it. */
+    struct BandExtent
+    {
+        float top = 0.0f, bottom = 0.0f;
+        bool any = false;
+    };
+    /** Calls point (x, y) for every point of the spectrum's line, left to right; false when it
+        has none. */
+    template <typename PointFunction>
+    bool forEachSpectrumPoint (juce::Rectangle<int> plot, PointFunction&& point) const;
+    void measureBands (std::vector<BandExtent>& bands) const;
+    /** Repaints what the spectrum's move from the shown bands to the current ones changes. */
+    void repaintMovedSpectrum (bool wholeScreen);
     void paintStaticLayer (juce::Graphics& g, juce::Rectangle<int> plot) const;
     const juce::Image& staticLayer (juce::Graphics& g, juce::Rectangle<int> plot);
 
@@ -117,6 +138,10 @@ private:
     bool curveValid = false;
     bool screenChanged = false;
     int curveCount = 0;
+
+    /** Where the spectrum was when its last repaint was asked for, and where it is now. */
+    std::vector<BandExtent> shownBands, nextBands;
+    bool bandsKnown = false;
 
     juce::Path spectrumLine, spectrumFill, curveLine, screenOutline;
     juce::Image staticImage;

@@ -9,6 +9,7 @@
 #include "editor/RackContent.h"
 #include "editor/RackLayout.h"
 #include "editor/RackMenus.h"
+#include "editor/RackPainters.h"
 #include "editor/RackPalette.h"
 #include "editor/ZoomOverlay.h"
 #include "panels/kit/FixUtf8.h"
@@ -16,8 +17,6 @@
 #include "panels/kit/PlatePainters.h"
 #include "presets/RackPresets.h"
 #include "presets/store/UserPresetStore.h"
-
-#include <thread>
 
 namespace
 {
@@ -27,11 +26,6 @@ constexpr int minWidth = 1000, maxWidth = 2200, minHeight = 880, maxHeight = 180
 constexpr int openingWidth = 1250, openingHeight = 1176;
 
 const juce::String noMasterPresetText { " -  master preset  - " };
-
-int backgroundStripes()
-{
-    return int (std::clamp (std::thread::hardware_concurrency(), 1u, 8u));
-}
 
 /** The window's wood and brass: the whole window, then the header and footer plates. */
 void paintPlates (juce::Graphics& g, juce::Rectangle<float> area)
@@ -68,6 +62,9 @@ KolvariumEditor::KolvariumEditor (KolvariumProcessor& owner)
 {
     applyRackColourScheme (rackLnf);
     setOpaque (true);
+    // The plates fill the whole window from its origin: its image needs no alpha, and its blit
+    // copies rather than blends.
+    backgroundCache.opaque = true;
     setLookAndFeel (&rackLnf);
     trimValue = proc.apvts.getRawParameterValue (kol::id::inputTrim);
     bypassValue = proc.apvts.getRawParameterValue (kol::id::globalBypass);
@@ -236,7 +233,8 @@ void KolvariumEditor::paint (juce::Graphics& g)
                 g.excludeClipRegion (covered);
         backgroundCache.drawInStripes (
             g, getLocalBounds().toFloat(),
-            [] (juce::Graphics& ig, juce::Rectangle<float> area) { paintPlates (ig, area); }, backgroundStripes());
+            [] (juce::Graphics& ig, juce::Rectangle<float> area) { paintPlates (ig, area); },
+            kol::ui::surfaceStripes());
     }
 
     g.setColour (kol::ui::accent);

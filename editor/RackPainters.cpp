@@ -34,7 +34,9 @@ void earScrews (juce::Graphics& g, juce::Rectangle<int> bounds)
 
 int surfaceStripes()
 {
-    return int (std::clamp (std::thread::hardware_concurrency(), 1u, 8u));
+    // Asked once: the system answers from its files, which a paint should not read.
+    static const int stripes = int (std::clamp (std::thread::hardware_concurrency(), 1u, 8u));
+    return stripes;
 }
 
 } // namespace kol::ui

@@ -294,7 +294,9 @@ TEST (RackWindowTimer, AMovingBarRepaintsOnlyTheSegmentsThatChangeInEitherStyle)
                     outside += before.getPixelAt (x, y) != after.getPixelAt (x, y) && !asked.containsPoint ({ x, y });
             EXPECT_EQ (outside, 0);
             if (out == 0.3f)
+            {
                 EXPECT_LT (asked.getBounds().getWidth(), outBar.getWidth() / 2) << "a small move, not the whole bar";
+            }
         }
     }
 }

@@ -31,8 +31,10 @@ void CachedReelWindows::draw (juce::Graphics& g, juce::Point<float> c, float R, 
         contentsScale = scale;
         const auto w = int (std::ceil (float (box.getWidth()) * scale));
         const auto h = int (std::ceil (float (box.getHeight()) * scale));
+        // The ground fills the whole image, so it is kept without alpha: inside the windows the
+        // blit copies rows where an image with alpha would blend every pixel.
         contents
-            = w > 0 && h > 0 ? juce::Image (juce::Image::ARGB, w, h, true, juce::SoftwareImageType()) : juce::Image();
+            = w > 0 && h > 0 ? juce::Image (juce::Image::RGB, w, h, true, juce::SoftwareImageType()) : juce::Image();
     }
     if ((rendered || repacked) && contents.isValid())
     {

@@ -71,9 +71,19 @@ void SurfaceCache::render (juce::Graphics& g, juce::Rectangle<float> area, const
     }
     if (image.isValid())
     {
+        // Only the part of the image within the clip (and two pixels more, for a resampled blit's
+        // neighbours) is handed on: a blit of the whole image would clip every row of it.
+        const auto visible = ((g.getClipBounds() - box.getPosition()).toFloat() * scale)
+                                 .getSmallestIntegerContainer()
+                                 .expanded (2)
+                                 .getIntersection (image.getBounds());
+        if (visible.isEmpty())
+            return;
         g.setOpacity (1.0f);
-        g.drawImageTransformed (
-            image, juce::AffineTransform::scale (1.0f / scale).translated (float (box.getX()), float (box.getY())));
+        g.drawImageTransformed (image.getClippedImage (visible),
+            juce::AffineTransform::translation (visible.getPosition().toFloat())
+                .scaled (1.0f / scale)
+                .translated (float (box.getX()), float (box.getY())));
     }
 }
 

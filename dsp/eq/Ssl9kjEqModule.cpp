@@ -1,6 +1,7 @@
 #include "dsp/eq/Ssl9kjEqModule.h"
 
 #include "dsp/eq/EqChannels.h"
+#include "dsp/primitives/BlockMath.h"
 #include "dsp/primitives/PassSection.h"
 
 #include <algorithm>
@@ -20,18 +21,6 @@ double eSeriesQ (double q, double gainDb)
     return q * std::min (1.0 + 0.5 * (std::pow (10.0, std::abs (gainDb) / 20.0) - 1.0), 6.0);
 }
 
-/** Largest finite magnitude of a channel; non-finite samples say nothing about the level. */
-float channelPeak (const float* samples, int numSamples) noexcept
-{
-    float peak = 0.0f;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const float m = std::abs (samples[i]);
-        if (m > peak && m <= std::numeric_limits<float>::max())
-            peak = m;
-    }
-    return peak;
-}
 } // namespace
 
 void Ssl9kjEqModule::prepare (double newSampleRate, int, int)
@@ -55,7 +44,7 @@ void Ssl9kjEqModule::updateInputReading (const juce::AudioBuffer<float>& buffer)
     {
         const int channels = std::min (2, buffer.getNumChannels());
         for (int ch = 0; ch < channels; ++ch)
-            peak = std::max (peak, channelPeak (buffer.getReadPointer (ch), buffer.getNumSamples()));
+            peak = std::max (peak, blockmath::finitePeak (buffer.getReadPointer (ch), buffer.getNumSamples()));
     }
 
     const float level = std::max (-60.0f, 20.0f * std::log10 (peak + 0.000001f));

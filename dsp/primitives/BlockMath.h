@@ -5,8 +5,12 @@
 
 #include <emmintrin.h>
 
-// Logarithms, exponentials and tanh over whole blocks, four floats at a time in SSE2 (every x86-64
-// CPU has it). The dynamics models call them outside their per-sample recursions: a
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// Logarithms, exponentials, tanh and peaks over whole blocks, four floats at a time in SSE2
+// (every x86-64 CPU has it). The dynamics models call them outside their per-sample recursions: a
 // feed-forward detector converts a block of levels to dB before its envelope runs, and every
 // model converts a block of smoothed reductions back to gains after it; saturation stages run
 // their curves on both channels side by side. Each result is within a
@@ -111,6 +115,44 @@ inline void gainFromReductionBlock (const float* reductionsDb, float* gains, int
 inline void tanhBlock (const float* in, float* out, int n, float scale = 1.0f) noexcept
 {
     applyRule (in, out, n, lanes::ScaledTanhRule { scale });
+}
+
+/** The largest finite magnitude among n floats, 0 when there is none: infinities and NaN say
+    nothing about a level and are passed over. Four floats at a time in two registers; the
+    maximum is exact, so the result does not depend on the order the samples are taken in. */
+inline float finitePeak (const float* x, int n) noexcept
+{
+    const __m128 magnitudeBits = _mm_castsi128_ps (_mm_set1_epi32 (0x7fffffff));
+    const __m128 largest = _mm_set1_ps (std::numeric_limits<float>::max());
+    const auto finiteMagnitude = [&] (const float* at)
+    {
+        const __m128 m = _mm_and_ps (_mm_loadu_ps (at), magnitudeBits);
+        return _mm_and_ps (m, _mm_cmple_ps (m, largest)); // NaN and infinity compare false: 0
+    };
+
+    __m128 even = _mm_setzero_ps(), odd = _mm_setzero_ps();
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        even = _mm_max_ps (even, finiteMagnitude (x + i));
+        odd = _mm_max_ps (odd, finiteMagnitude (x + i + 4));
+    }
+    if (i + 4 <= n)
+    {
+        even = _mm_max_ps (even, finiteMagnitude (x + i));
+        i += 4;
+    }
+
+    alignas (16) float lanesOut[4];
+    _mm_store_ps (lanesOut, _mm_max_ps (even, odd));
+    float peak = std::max (std::max (lanesOut[0], lanesOut[1]), std::max (lanesOut[2], lanesOut[3]));
+    for (; i < n; ++i)
+    {
+        const float m = std::abs (x[i]);
+        if (m > peak && m <= std::numeric_limits<float>::max())
+            peak = m;
+    }
+    return peak;
 }
 
 } // namespace kol::blockmath

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace
@@ -196,3 +198,42 @@ TEST (BlockMath, BlocksOfEveryLengthAndInPlace)
 }
 
 } // namespace
+
+TEST (BlockMath, FinitePeakIsTheLargestFiniteMagnitudeAtEveryLengthAndPlace)
+{
+    // The scalar rule the block form stands for.
+    const auto reference = [] (const float* x, int n)
+    {
+        float peak = 0.0f;
+        for (int i = 0; i < n; ++i)
+        {
+            const float m = std::abs (x[i]);
+            if (m > peak && m <= std::numeric_limits<float>::max())
+                peak = m;
+        }
+        return peak;
+    };
+
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float specials[] = { inf, -inf, nan, -0.0f, 1.0e-42f, std::numeric_limits<float>::max(),
+        -std::numeric_limits<float>::max(), -3.5f };
+
+    std::mt19937 random (5);
+    std::uniform_real_distribution<float> value (-1.0f, 1.0f);
+    std::vector<float> block (80);
+    for (int n = 0; n <= 37; ++n)
+        for (int round = 0; round < 40; ++round)
+        {
+            for (auto& x : block)
+                x = value (random);
+            // A special value at every place in turn, past the end of the block too.
+            const int at = round % 40;
+            block[size_t (at)] = specials[size_t (round) % std::size (specials)];
+            const float* x = block.data() + round % 3; // unaligned starts
+            EXPECT_EQ (kol::blockmath::finitePeak (x, n), reference (x, n)) << "length " << n << ", round " << round;
+        }
+
+    const float onlyNonFinite[] = { nan, inf, -inf, nan, inf, -inf, nan, inf, -inf };
+    EXPECT_EQ (kol::blockmath::finitePeak (onlyNonFinite, 9), 0.0f);
+}

@@ -34,7 +34,11 @@ target_compile_definitions(kol_juce
     JUCE_PLUGINHOST_LADSPA=0
     JUCE_PLUGINHOST_LV2=0
     JUCE_MODAL_LOOPS_PERMITTED=1
-    JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
+    JUCE_SILENCE_XCODE_15_LINKER_WARNING=1
+    # The parameter IDs are the ones saved projects and host automation know, and none of the
+    # deliverables is built for the one plug-in format that limits an ID's length: debug builds
+    # leave out the framework's check of that limit.
+    JUCE_DISABLE_CAUTIOUS_PARAMETER_ID_CHECKING=1)
 
 target_include_directories(kol_juce INTERFACE
   $<TARGET_PROPERTY:kol_juce,INCLUDE_DIRECTORIES>)

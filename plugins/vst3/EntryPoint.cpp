@@ -81,6 +81,7 @@ public:
         , gate (gateIn)
     {
         std::memcpy (componentClass, componentClassIn, sizeof componentClass);
+        processorHandOverId (componentClass).toTUID (processorHandOver);
     }
 
     ~GuardedComponent()
@@ -107,9 +108,14 @@ public:
             || FUnknownPrivate::iidEqual (iid, kol::StateGate::interfaceId))
             return kNoInterface;
 
-        // What else the framework answers (the hand-over of its processor to its edit controller)
-        // belongs to other objects; anything that would lead back to the unguarded component is
-        // refused.
+        // The framework's hand-over of its processor to its edit controller is no interface
+        // object: its queryInterface is a stub (which asserts in debug builds), so it is passed
+        // on without being asked anything.
+        if (FUnknownPrivate::iidEqual (iid, processorHandOver))
+            return component->queryInterface (iid, obj);
+
+        // What else the framework answers belongs to other objects; anything that would lead
+        // back to the unguarded component is refused.
         void* found = nullptr;
         if (component->queryInterface (iid, &found) != kResultOk || found == nullptr)
             return kNoInterface;
@@ -365,6 +371,16 @@ private:
         return first;
     }
 
+    /** The interface ID under which the framework's component hands its processor to its edit
+        controller. The framework makes it, as it makes the component's class ID, from the
+        manufacturer's and the plug-in's codes, the class ID's last two words. */
+    static FUID processorHandOverId (const TUID componentClassId)
+    {
+        uint32 prefix1 = 0, prefix2 = 0, manufacturer = 0, plugin = 0;
+        FUID::fromTUID (componentClassId).to4Int (prefix1, prefix2, manufacturer, plugin);
+        return FUID (0x0101ABAB, 0xABCDEF01, manufacturer, plugin);
+    }
+
     /** This object under an interface the framework's component offers, or null. */
     void* ownInterface (const TUID iid) noexcept
     {
@@ -389,6 +405,7 @@ private:
     Vst::IProcessContextRequirements* contextRequirements;
     FUnknown* frameworkIdentity;
     TUID componentClass {};
+    TUID processorHandOver {};
     kol::StateGate* gate; // the processor's, lives as long as the framework's component
     int32 maxSamples = std::numeric_limits<int32>::max();
     std::vector<Vst::AudioBusBuffers> pieceBuses;

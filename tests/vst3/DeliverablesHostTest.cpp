@@ -1,6 +1,7 @@
 // Every deliverable as a host sees it, loaded through the framework's VST3 hosting: what the
 // host may ask before it activates the plug-in, a saved project coming back as it was, blocks
-// the plug-in refuses changing nothing, and one object behind every interface of the component.
+// the plug-in refuses changing nothing, one object behind every interface of the component, and
+// no framework assertion on the way.
 
 #include "core/ParamIds.h"
 #include "core/StateBlock.h"
@@ -282,6 +283,29 @@ TEST_P (EveryDeliverable, EveryInterfaceOfTheComponentLeadsToTheSameObject)
             EXPECT_EQ (query (direct[a], *interfaces[b].second), direct[b])
                 << interfaces[b].first << " asked of " << interfaces[a].first;
     EXPECT_EQ (direct[0], query (component, FUnknown::iid));
+}
+
+TEST_P (EveryDeliverable, RaisesNoFrameworkAssertionFromLoadToRelease)
+{
+    // A debug build of the framework logs every assertion it raises. Loading the plug-in, the
+    // connection of its component to its edit controller (which hands the processor over), a
+    // block of audio and the release must raise none; a release build has nothing to log.
+    ::testing::internal::CaptureStderr();
+    {
+        auto plugin = load();
+        if (plugin != nullptr)
+        {
+            plugin->prepareToPlay (rate, block);
+            juce::AudioBuffer<float> buffer (2, block);
+            buffer.clear();
+            juce::MidiBuffer midi;
+            plugin->processBlock (buffer, midi);
+            plugin->releaseResources();
+        }
+        pumpMessages (20);
+    }
+    const auto logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ (logged.find ("JUCE Assertion failure"), std::string::npos) << logged;
 }
 
 INSTANTIATE_TEST_SUITE_P (Deliverables, EveryDeliverable, ::testing::ValuesIn (deliverables()), testName);

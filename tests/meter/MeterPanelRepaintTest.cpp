@@ -276,7 +276,9 @@ TEST_F (MeterPanelRepaint, AMovingBarRepaintsOnlyTheLedsThatChangeAndPaintsTheWh
                 // The momentary readout moves with the LUFS bar.
                 EXPECT_TRUE (barArea.contains (area) || (move.lufs && area == face::readoutArea (2, s)));
                 if (move.farLed >= 0)
+                {
                     EXPECT_FALSE (area.toFloat().contains (row.centre (move.farLed))) << "LED " << move.farLed;
+                }
             }
         }
 }

@@ -365,7 +365,9 @@ TEST (RackState, ResetAndEntriesSetEachParameterOnceStraightToItsFinalValue)
     {
         ++setsPerParameter[index];
         if (index == comp->getParameterIndex())
+        {
             EXPECT_FLOAT_EQ (comp->convertFrom0to1 (value), 5.0f);
+        }
     }
     for (auto [index, count] : setsPerParameter)
         EXPECT_EQ (count, 1) << f.rack->getParameters()[index]->getName (64);

@@ -358,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P (Tapes, LatencyAtHighRates,
     ::testing::Values (HighRate { "Kolvarium", 96000.0 }, HighRate { "Kolvarium", 192000.0 },
         HighRate { "KOL Studer A80", 96000.0 }, HighRate { "KOL Studer A80", 192000.0 },
         HighRate { "KOL Ampex ATR-102", 96000.0 }, HighRate { "KOL Ampex ATR-102", 192000.0 }),
-    [] (const ::testing::TestParamInfo<HighRate>& info)
-    { return identifierOf (info.param.name) + "At" + std::to_string ((int)info.param.rate); });
+    [] (const ::testing::TestParamInfo<HighRate>& rateInfo)
+    { return identifierOf (rateInfo.param.name) + "At" + std::to_string ((int)rateInfo.param.rate); });
 
 TEST (HostedRackLatency, TheRestoredChainsLatencyIsKnownBeforeActivation)
 {

@@ -409,7 +409,9 @@ TEST (TapeMachines, RestDelayIsTheShortestThatHoldsTheWidestSwing)
             EXPECT_GE (rest, kol::tape::shortestRestDelay);
             EXPECT_GE (rest, widestSwing) << "holds the widest swing";
             if (rest > kol::tape::shortestRestDelay)
+            {
                 EXPECT_LT (rest - 1, widestSwing) << "and is the shortest that does";
+            }
 
             for (float percent : { 0.0f, 50.0f, 100.0f, 150.0f, 200.0f, 400.0f })
             {

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <type_traits>
 
 namespace
 {
@@ -27,41 +30,36 @@ struct Subject
     float readings[5];
 };
 
+/** The readings of a gain-reduction needle: small and large swings up and down, then rest. */
+constexpr float reductionSwings[5] = { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f };
+
+/** A faceplate at its opening size, built on the reading (and, where it takes one, a silent
+    output level), ticked through the harness. */
+template <typename Panel> Subject subject (const char* name, const char* prefix, const float (&readings)[5])
+{
+    Subject s { name,
+        [] (kol::test::PanelTree& tree, juce::LookAndFeel& lnf,
+            std::atomic<float>& reading) -> std::unique_ptr<juce::Component>
+        {
+            static std::atomic<float> silent { 0.0f };
+            if constexpr (std::is_constructible_v<Panel, juce::AudioProcessorValueTreeState&, juce::LookAndFeel&,
+                              std::atomic<float>&, std::atomic<float>&>)
+                return std::make_unique<Panel> (tree.state(), lnf, reading, silent);
+            else
+                return std::make_unique<Panel> (tree.state(), lnf, reading);
+        },
+        prefix, [] (juce::Component& c) { kol::test::tick (dynamic_cast<Panel&> (c)); }, Panel::openingWidth,
+        Panel::openingHeight, {} };
+    std::copy (std::begin (readings), std::end (readings), s.readings);
+    return s;
+}
+
 const Subject subjects[] = {
-    { "LA-2A gain reduction",
-        [] (kol::test::PanelTree& tree, juce::LookAndFeel& lnf, std::atomic<float>& reading)
-        {
-            static std::atomic<float> silent { 0.0f };
-            return std::make_unique<La2aModulePanel> (tree.state(), lnf, reading, silent);
-        },
-        "comp.la2a.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<La2aModulePanel&> (c)); },
-        La2aModulePanel::openingWidth, La2aModulePanel::openingHeight, { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f } },
-    { "API 312 output level",
-        [] (kol::test::PanelTree& tree, juce::LookAndFeel& lnf, std::atomic<float>& reading)
-        { return std::make_unique<Api312ModulePanel> (tree.state(), lnf, reading); },
-        "preamp.api312.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Api312ModulePanel&> (c)); },
-        Api312ModulePanel::openingWidth, Api312ModulePanel::openingHeight, { -10.0f, 2.0f, -19.0f, 3.0f, -60.0f } },
-    { "UREI 1176LN gain reduction",
-        [] (kol::test::PanelTree& tree, juce::LookAndFeel& lnf, std::atomic<float>& reading)
-        {
-            static std::atomic<float> silent { 0.0f };
-            return std::make_unique<Urei1176ModulePanel> (tree.state(), lnf, reading, silent);
-        },
-        "comp.urei1176.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Urei1176ModulePanel&> (c)); },
-        Urei1176ModulePanel::openingWidth, Urei1176ModulePanel::openingHeight, { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f } },
-    { "Neve 2254 gain reduction",
-        [] (kol::test::PanelTree& tree, juce::LookAndFeel& lnf, std::atomic<float>& reading)
-        {
-            static std::atomic<float> silent { 0.0f };
-            return std::make_unique<Neve2254ModulePanel> (tree.state(), lnf, reading, silent);
-        },
-        "comp.neve2254.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Neve2254ModulePanel&> (c)); },
-        Neve2254ModulePanel::openingWidth, Neve2254ModulePanel::openingHeight, { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f } },
-    { "Neve 33609 gain reduction",
-        [] (kol::test::PanelTree& tree, juce::LookAndFeel& lnf, std::atomic<float>& reading)
-        { return std::make_unique<Neve33609ModulePanel> (tree.state(), lnf, reading); },
-        "comp.neve33609.", [] (juce::Component& c) { kol::test::tick (dynamic_cast<Neve33609ModulePanel&> (c)); },
-        Neve33609ModulePanel::openingWidth, Neve33609ModulePanel::openingHeight, { 3.0f, 12.0f, 0.5f, 20.0f, 0.0f } },
+    subject<La2aModulePanel> ("LA-2A gain reduction", "comp.la2a.", reductionSwings),
+    subject<Api312ModulePanel> ("API 312 output level", "preamp.api312.", { -10.0f, 2.0f, -19.0f, 3.0f, -60.0f }),
+    subject<Urei1176ModulePanel> ("UREI 1176LN gain reduction", "comp.urei1176.", reductionSwings),
+    subject<Neve2254ModulePanel> ("Neve 2254 gain reduction", "comp.neve2254.", reductionSwings),
+    subject<Neve33609ModulePanel> ("Neve 33609 gain reduction", "comp.neve33609.", reductionSwings),
 };
 
 TEST (NeedleRepaint, EveryPixelATickChangesLiesInsideWhatItAskedFor)

@@ -211,29 +211,46 @@ void CrtAnalyzerComponent::resized()
     nextBands.assign (bands, {});
 }
 
+const std::vector<double>& CrtAnalyzerComponent::binLogFrequencies()
+{
+    const double rate = currentRate();
+    if (rate != binLogRate || binLogs.empty())
+    {
+        binLogRate = rate;
+        binLogs.assign (size_t (numBins), -1.0);
+        for (int k = 1; k < numBins; ++k)
+        {
+            const double f = double (k) * rate / double (fftSize);
+            if (f >= 20.0 && f <= 20000.0)
+                binLogs[(size_t)k] = std::log (f / 20.0);
+        }
+    }
+    return binLogs;
+}
+
 template <typename PointFunction>
-bool CrtAnalyzerComponent::forEachSpectrumPoint (juce::Rectangle<int> plot, PointFunction&& point) const
+bool CrtAnalyzerComponent::forEachSpectrumPoint (juce::Rectangle<int> plot, PointFunction&& point)
 {
     // Bins from 20 Hz to 20 kHz, -72 dB at the bottom edge, 0 dB at the top.
     const float left = float (plot.getX()), bottom = float (plot.getBottom());
     const float w = float (plot.getWidth()), h = float (plot.getHeight());
-    const double rate = currentRate();
+    const auto& logs = binLogFrequencies();
     bool started = false;
     for (int k = 1; k < numBins; ++k)
     {
-        const double f = double (k) * rate / double (fftSize);
-        if (f < 20.0 || f > 20000.0)
+        const double logRatio = logs[(size_t)k];
+        if (logRatio < 0.0)
             continue;
 
         const float d = spectrumDb[(size_t)k];
         const float n = d < -spectrumRangeDb ? 0.0f : (std::min (d, 0.0f) + spectrumRangeDb) / spectrumRangeDb;
-        point (left + float (double (w) * std::log (f / 20.0) / logThreeDecades), bottom - h * n);
+        point (left + float (double (w) * logRatio / logThreeDecades), bottom - h * n);
         started = true;
     }
     return started;
 }
 
-void CrtAnalyzerComponent::measureBands (std::vector<BandExtent>& bands) const
+void CrtAnalyzerComponent::measureBands (std::vector<BandExtent>& bands)
 {
     for (auto& band : bands)
         band = {};

@@ -98,9 +98,11 @@ private:
     };
     /** Calls point (x, y) for every point of the spectrum's line, left to right; false when it
         has none. */
-    template <typename PointFunction>
-    bool forEachSpectrumPoint (juce::Rectangle<int> plot, PointFunction&& point) const;
-    void measureBands (std::vector<BandExtent>& bands) const;
+    template <typename PointFunction> bool forEachSpectrumPoint (juce::Rectangle<int> plot, PointFunction&& point);
+    /** ln (f / 20 Hz) of every bin at the current rate, −1 for bins outside 20 Hz … 20 kHz; kept
+        until the rate changes, so the tick's measure and the paint take no logarithm. */
+    const std::vector<double>& binLogFrequencies();
+    void measureBands (std::vector<BandExtent>& bands);
     /** Repaints what the spectrum's move from the shown bands to the current ones changes. */
     void repaintMovedSpectrum (bool wholeScreen);
     void paintStaticLayer (juce::Graphics& g, juce::Rectangle<int> plot) const;
@@ -142,6 +144,8 @@ private:
     /** Where the spectrum was when its last repaint was asked for, and where it is now. */
     std::vector<BandExtent> shownBands, nextBands;
     bool bandsKnown = false;
+    std::vector<double> binLogs;
+    double binLogRate = 0.0;
 
     juce::Path spectrumLine, spectrumFill, curveLine, screenOutline;
     juce::Image staticImage;
